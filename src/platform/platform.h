@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/resources.h"
+#include "platform/routines.h"
+#include "platform/scene/scene.h"
+#include "platform/store.h"
+
+namespace platform {
+
+// Everything the game asks of the machine it runs on. The game reaches the
+// backend only through this object.
+class Platform {
+ public:
+  explicit Platform(std::unique_ptr<Store> store) : store_(std::move(store)) {}
+
+  Scene scene;
+  Routines routines;
+  Frame frame;
+  Log log;
+  SpriteLibrary sprites;
+  // Separate streams, so that the computer players' choices do not move the wall.
+  RandomStream wallRandom;
+  RandomStream aiRandom;
+  RandomStream displayRandom;
+
+  Store& store() { return *store_; }
+
+  // Seeds the three streams from one number (each stream gets its own sequence).
+  void seed(std::uint64_t seed) {
+    wallRandom.seed(seed * 3 + 1);
+    aiRandom.seed(seed * 3 + 2);
+    displayRandom.seed(seed * 3 + 3);
+  }
+
+ private:
+  std::unique_ptr<Store> store_;
+};
+
+}  // namespace platform

@@ -1,0 +1,153 @@
+#include "platform/scene/scene.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void Button::addListener(std::function<void()> listener) {
+  listeners_.push_back(std::move(listener));
+}
+
+void Button::removeAllListeners() { listeners_.clear(); }
+
+void Button::click() {
+  // A listener may add listeners; run the ones present at the click.
+  const auto current = listeners_;
+  for (const auto& listener : current) listener();
+}
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* o = this; o != nullptr; o = o->parent_) {
+    if (!o->active_) return false;
+  }
+  return true;
+}
+
+void GameObject::setParent(GameObject* parent) {
+  for (GameObject* p = parent; p != nullptr; p = p->parent_) {
+    if (p == this) return;  // would make a cycle
+  }
+  if (parent_ != nullptr) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  parent_ = parent;
+  if (parent_ != nullptr) parent_->children_.push_back(this);
+}
+
+std::size_t GameObject::siblingIndex() const {
+  if (parent_ == nullptr) return 0;
+  const auto& siblings = parent_->children_;
+  return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) -
+                                  siblings.begin());
+}
+
+void GameObject::setSiblingIndex(std::size_t index) {
+  if (parent_ == nullptr) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  index = std::min(index, siblings.size());
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
+}
+
+void GameObject::setAsLastSibling() {
+  if (parent_ != nullptr) setSiblingIndex(parent_->children_.size());
+}
+
+GameObject* GameObject::findChild(const std::string& name) const {
+  for (GameObject* child : children_) {
+    if (child->name_ == name) return child;
+  }
+  for (GameObject* child : children_) {
+    if (GameObject* found = child->findChild(name)) return found;
+  }
+  return nullptr;
+}
+
+namespace {
+template <class T>
+T& ensure(std::unique_ptr<T>& slot) {
+  if (!slot) slot = std::make_unique<T>();
+  return *slot;
+}
+template <class T>
+std::unique_ptr<T> copyOf(const std::unique_ptr<T>& slot) {
+  return slot ? std::make_unique<T>(*slot) : nullptr;
+}
+}  // namespace
+
+Image& GameObject::addImage() { return ensure(image_); }
+Text& GameObject::addText() { return ensure(text_); }
+Button& GameObject::addButton() { return ensure(button_); }
+Renderer& GameObject::addRenderer() { return ensure(renderer_); }
+Camera& GameObject::addCamera() { return ensure(camera_); }
+AudioSource& GameObject::addAudio() { return ensure(audio_); }
+
+GameObject& Scene::create(std::string name, GameObject* parent) {
+  objects_.push_back(std::make_unique<GameObject>(std::move(name)));
+  GameObject& object = *objects_.back();
+  if (parent != nullptr) object.setParent(parent);
+  return object;
+}
+
+GameObject* Scene::find(const std::string& name) const {
+  for (const auto& object : objects_) {
+    if (object->name_ == name) return object.get();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::findWithTag(const std::string& tag) const {
+  for (const auto& object : objects_) {
+    if (object->tag_ == tag) return object.get();
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
+  std::vector<GameObject*> found;
+  for (const auto& object : objects_) {
+    if (object->tag_ == tag) found.push_back(object.get());
+  }
+  return found;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+  std::vector<GameObject*> found;
+  for (const auto& object : objects_) {
+    if (object->parent_ == nullptr) found.push_back(object.get());
+  }
+  return found;
+}
+
+GameObject& Scene::clone(const GameObject& original) { return cloneInto(original, nullptr); }
+
+GameObject& Scene::cloneInto(const GameObject& original, GameObject* parent) {
+  GameObject& copy = create(original.name_, parent);
+  copy.tag_ = original.tag_;
+  copy.active_ = original.active_;
+  copy.localPosition = original.localPosition;
+  copy.localEulerAngles = original.localEulerAngles;
+  copy.localScale = original.localScale;
+  copy.image_ = copyOf(original.image_);
+  copy.text_ = copyOf(original.text_);
+  if (original.button_) {
+    copy.button_ = std::make_unique<Button>();
+    copy.button_->interactable = original.button_->interactable;
+  }
+  if (original.renderer_) {
+    // Each clone gets materials of its own, so recolouring one leaves the template alone.
+    copy.renderer_ = std::make_unique<Renderer>(*original.renderer_);
+    for (auto& material : copy.renderer_->materials) {
+      if (material) material = std::make_shared<Material>(*material);
+    }
+  }
+  copy.camera_ = copyOf(original.camera_);
+  copy.audio_ = copyOf(original.audio_);
+  // Copy the children list first: cloning adds objects to the scene.
+  const std::vector<GameObject*> children = original.children_;
+  for (const GameObject* child : children) cloneInto(*child, &copy);
+  return copy;
+}
+
+}  // namespace platform

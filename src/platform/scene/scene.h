@@ -1,0 +1,214 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace platform {
+
+class GameObject;
+
+// Base of the game's own components (the controller, the table model, the message
+// records, touch and sound components), attached to scene objects and found
+// through them. The object owns them.
+class Behaviour {
+ public:
+  virtual ~Behaviour() = default;
+  GameObject* gameObject() const { return gameObject_; }
+
+ private:
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+};
+
+// A material: the picture it draws and the colour it tints it with.
+struct Material {
+  std::string name;
+  std::string texture;
+  Color color;
+};
+
+// A 2D picture on the canvas. Only an enabled image of an active object is drawn
+// and takes pointer input.
+struct Image {
+  bool enabled = true;
+  Color color;
+  Rect rect;
+  std::string sprite;
+  bool raycastTarget = true;
+};
+
+struct Text {
+  bool enabled = true;
+  std::string text;
+  Color color;
+  int fontSize = 24;
+};
+
+// A clickable button. Listeners run in the order they were added.
+class Button {
+ public:
+  bool interactable = true;
+
+  void addListener(std::function<void()> listener);
+  void removeAllListeners();
+  std::size_t listenerCount() const { return listeners_.size(); }
+  // Runs every listener, as a click on the button does.
+  void click();
+
+ private:
+  std::vector<std::function<void()>> listeners_;
+};
+
+// Draws a 3D object with its list of materials, tinted with `color`.
+struct Renderer {
+  bool enabled = true;
+  std::vector<std::shared_ptr<Material>> materials;
+  Color color;
+};
+
+struct Camera {
+  bool enabled = true;
+  bool orthographic = false;
+  float orthographicSize = 5.0f;
+  float nearClip = 0.3f;
+  float farClip = 1000.0f;
+  float fieldOfView = 60.0f;
+  Rect viewport{0.5f, 0.5f, 1.0f, 1.0f};  // normalised, centre and size
+  int clearFlags = 1;
+  int cullingMask = -1;
+  float depth = 0.0f;
+  Color background{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+// Plays one clip, once or looped. The backend does the sound; the scene only
+// keeps what was asked, so tests can read it.
+struct AudioSource {
+  std::string clip;
+  bool loop = false;
+  bool playing = false;
+  float volume = 1.0f;
+  int playCount = 0;
+
+  void play() {
+    playing = true;
+    ++playCount;
+  }
+  void stop() { playing = false; }
+};
+
+// One object of the scene: a name, a tag, an active flag, a local transform,
+// a parent with an ordered list of children, and optional components.
+class GameObject {
+ public:
+  explicit GameObject(std::string name) : name_(std::move(name)) {}
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+
+  bool activeSelf() const { return active_; }
+  // Active in the hierarchy: this object and every ancestor are active.
+  bool activeInHierarchy() const;
+  void setActive(bool active) { active_ = active; }
+
+  Vec3 localPosition;
+  Vec3 localEulerAngles;  // degrees, applied z, then x, then y
+  Vec3 localScale{1.0f, 1.0f, 1.0f};
+
+  GameObject* parent() const { return parent_; }
+  // Moves this object under `parent` (or to the root with nullptr), as its last child.
+  void setParent(GameObject* parent);
+  const std::vector<GameObject*>& children() const { return children_; }
+  std::size_t siblingIndex() const;
+  void setSiblingIndex(std::size_t index);
+  void setAsLastSibling();
+  void setAsFirstSibling() { setSiblingIndex(0); }
+  // The first child (direct or deeper) with this exact name, or nullptr.
+  GameObject* findChild(const std::string& name) const;
+
+  Image* image() const { return image_.get(); }
+  Text* text() const { return text_.get(); }
+  Button* button() const { return button_.get(); }
+  Renderer* renderer() const { return renderer_.get(); }
+  Camera* camera() const { return camera_.get(); }
+  AudioSource* audio() const { return audio_.get(); }
+
+  // Attaches a new component of type T, built from `args`, and returns it.
+  template <class T, class... Args>
+  T& addComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    component->gameObject_ = this;
+    behaviours_.push_back(std::move(component));
+    return ref;
+  }
+  // The first attached component of type T (or derived from it), or nullptr.
+  template <class T>
+  T* getComponent() const {
+    for (const auto& b : behaviours_) {
+      if (auto* found = dynamic_cast<T*>(b.get())) return found;
+    }
+    return nullptr;
+  }
+
+  Image& addImage();
+  Text& addText();
+  Button& addButton();
+  Renderer& addRenderer();
+  Camera& addCamera();
+  AudioSource& addAudio();
+
+ private:
+  friend class Scene;
+
+  std::string name_;
+  std::string tag_;
+  bool active_ = true;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::unique_ptr<Image> image_;
+  std::unique_ptr<Text> text_;
+  std::unique_ptr<Button> button_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Camera> camera_;
+  std::unique_ptr<AudioSource> audio_;
+  // Game components are not cloned: a clone is a copy of the scene data only.
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
+};
+
+// Owns every object. Objects live as long as the scene; nothing is destroyed
+// during play, so pointers to objects stay valid.
+class Scene {
+ public:
+  Scene() = default;
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  GameObject& create(std::string name, GameObject* parent = nullptr);
+  // The first object (in creation order) with exactly this name, or nullptr.
+  GameObject* find(const std::string& name) const;
+  GameObject* findWithTag(const std::string& tag) const;
+  std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+  // A copy of the template's current state and of its children, with no parent.
+  // Button listeners are not copied. The copy keeps the template's name.
+  GameObject& clone(const GameObject& original);
+  // The root objects in order.
+  std::vector<GameObject*> roots() const;
+  std::size_t size() const { return objects_.size(); }
+
+ private:
+  GameObject& cloneInto(const GameObject& original, GameObject* parent);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+};
+
+}  // namespace platform
