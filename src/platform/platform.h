@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"
@@ -19,6 +20,8 @@ class Platform {
   explicit Platform(std::unique_ptr<Store> store) : store_(std::move(store)) {}
 
   Scene scene;
+  // Pointer input routed to the scene's images.
+  Input input{scene};
   Routines routines;
   Frame frame;
   Log log;

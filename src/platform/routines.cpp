@@ -2,6 +2,10 @@
 
 namespace platform {
 
+namespace {
+constexpr double kDueTolerance = 1e-9;  // seconds
+}  // namespace
+
 RoutineHandle Routines::start(double delaySeconds, std::function<void()> body) {
   return startRepeating(delaySeconds, 0.0, std::move(body));
 }
@@ -55,8 +59,11 @@ void Routines::runFront() {
 
 void Routines::advance(double seconds) {
   const double target = now_ + (seconds > 0.0 ? seconds : 0.0);
-  while (!queue_.empty() && queue_.begin()->first.first <= target) runFront();
-  now_ = target;
+  // Frame times added up in floating point fall a hair short of the sum they stand for (ten
+  // frames of 0.1 s make 0.9999999999999999 s): a routine due within that error of the target
+  // is due now, or it would run a whole frame late.
+  while (!queue_.empty() && queue_.begin()->first.first <= target + kDueTolerance) runFront();
+  if (target > now_) now_ = target;
 }
 
 bool Routines::runNext() {

@@ -40,8 +40,9 @@ class Routines {
   bool running(RoutineHandle handle) const;
 
   double now() const { return now_; }
-  // Runs every routine that falls due up to now + seconds, moving the clock to each
-  // one's due time as it runs, and leaves the clock at now + seconds.
+  // Runs every routine that falls due up to now + seconds (a nanosecond of rounding
+  // included), moving the clock to each one's due time as it runs, and leaves the clock at
+  // now + seconds.
   void advance(double seconds);
   // Moves the clock to the earliest waiting routine and runs it. False when none waits.
   bool runNext();

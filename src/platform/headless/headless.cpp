@@ -10,6 +10,18 @@ HeadlessPlatform::HeadlessPlatform(std::uint64_t seed)
 void HeadlessPlatform::step(float deltaSeconds) {
   frame.tick(deltaSeconds);
   routines.advance(deltaSeconds);
+  input.endFrame();
+}
+
+void HeadlessPlatform::tap(Vec2 position) {
+  input.press(0, position);
+  input.release(0, position);
+}
+
+bool HeadlessPlatform::tapObject(GameObject& object) {
+  if (!input.pressOn(object)) return false;
+  input.releaseOn(object);
+  return true;
 }
 
 }  // namespace platform::headless

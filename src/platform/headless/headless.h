@@ -16,6 +16,15 @@ class HeadlessPlatform : public Platform {
 
   // One frame of `deltaSeconds`: the frame callback, then every routine due by then.
   void step(float deltaSeconds);
+
+  // Injected pointer input (pointer 0): a press and a release at canvas positions, or a
+  // tap (press, then release at the same place).
+  void pointerDown(Vec2 position) { input.press(0, position); }
+  void pointerUp(Vec2 position) { input.release(0, position); }
+  void tap(Vec2 position);
+  // A press and a release on an object, as a finger on its image would give; false when
+  // the object takes no pointer input (inactive or its image disabled).
+  bool tapObject(GameObject& object);
 };
 
 }  // namespace platform::headless

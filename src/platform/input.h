@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/scene/scene.h"
+#include "platform/types.h"
+
+namespace platform {
+
+// Implemented by components that take pointer events of the object they sit on.
+// An object takes pointer events only while it is active in the hierarchy and its
+// image is enabled (and is a raycast target).
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+  // The pointer went down on the object.
+  virtual void onPointerDown() {}
+  // The pointer that went down on the object came up, wherever it was lifted.
+  virtual void onPointerUp() {}
+  // The pointer came up over the object that it went down on.
+  virtual void onPointerClick() {}
+};
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+  int id = 0;
+  Vec2 position;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// Pointer input on the 2D canvas (reference 1280 x 720, origin at the centre, y up).
+//
+// A press goes to the top-most enabled image under it: the one drawn last, where the
+// scene is drawn root by root in creation order and each object before its children,
+// children in sibling order. The release goes to the object that took the press; a
+// release over that same object is also a click, which runs the object's button (when
+// it is interactable) and then its handlers' onPointerClick. The backends feed the
+// events; tests inject them.
+class Input {
+ public:
+  explicit Input(Scene& scene) : scene_(scene) {}
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  void press(int pointer, Vec2 position);
+  void move(int pointer, Vec2 position);
+  void release(int pointer, Vec2 position);
+
+  // The same events aimed at one object, as if the pointer were over it and it were
+  // the top-most image there. Refused (false) when the object takes no pointer input.
+  bool pressOn(GameObject& object, int pointer = 0);
+  bool releaseOn(GameObject& object, int pointer = 0);
+
+  // The top-most object under the position that takes pointer input, or nullptr.
+  GameObject* hit(Vec2 position) const;
+  // Whether the object takes pointer events now.
+  static bool takesPointer(const GameObject& object);
+  // The area an object's image covers on the canvas: its rect, scaled by the object's
+  // and its ancestors' scales.
+  static Rect area(const GameObject& object);
+
+  // The pointers that are down or came up since the last endFrame.
+  const std::vector<Touch>& touches() const { return touches_; }
+  std::size_t touchCount() const { return touches_.size(); }
+  // Drops ended touches and makes the rest stationary; the backend calls it after each frame.
+  void endFrame();
+
+ private:
+  struct Pressed {
+    int pointer;
+    GameObject* object;
+  };
+  Touch* touch(int pointer);
+  GameObject* takePressed(int pointer);
+  void deliverPress(int pointer, GameObject* object);
+  void deliverRelease(GameObject* pressed, GameObject* over);
+
+  Scene& scene_;
+  std::vector<Touch> touches_;
+  std::vector<Pressed> pressed_;
+};
+
+}  // namespace platform

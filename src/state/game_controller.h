@@ -1,0 +1,1214 @@
+#pragma once
+
+// The game's one controller component. Every piece of game state lives in its fields; each
+// subsystem is a group of its member functions, declared in the sections at the end of the
+// class and defined in the folder of that subsystem.
+//
+// Index conventions: arrays indexed by a seat (1..4), a view seat (1..4), a hand slot (1..14),
+// a tile code (1..37), a wall position (1..136) or a river position (1..30) are one larger than
+// needed and used from index 1; arrays indexed by the 0-based seat index have four entries.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace platform {
+// Advertisement and web-view objects of the platform layer, held by pointer.
+class InterstitialAd;
+class RewardedAd;
+class BannerView;
+class WebView;
+}  // namespace platform
+
+namespace mahjong {
+
+class JyanTakuScript;
+class mgfirstscript;
+class mghomsgscript;
+class mgnkmsgscript;
+class mgnkclmsgscript;
+class mgoumsgscript;
+class Camera_Pivot;
+
+template <std::size_t N>
+using Ints = std::array<int, N>;
+template <std::size_t A, std::size_t B>
+using IntTable = std::array<std::array<int, B>, A>;
+template <std::size_t N>
+using Floats = std::array<float, N>;
+// A table of scene objects filled at start-up.
+template <std::size_t N>
+using Objects = std::array<platform::GameObject*, N>;
+// A table of rows of scene objects; start-up creates the rows.
+template <std::size_t N>
+using ObjectRows = std::array<std::vector<platform::GameObject*>, N>;
+using MaterialList = std::vector<std::shared_ptr<platform::Material>>;
+
+// A colour with 8-bit channels.
+struct Color32 {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+  friend bool operator==(const Color32&, const Color32&) = default;
+};
+
+// Which payment a point table gives.
+enum class PointKind {
+  RonNonDealer,       // HY: what the discarder pays a non-dealer winner
+  RonDealer,          // HO: what the discarder pays the dealer
+  TsumoDealer,        // IO: what each other player pays the dealer on a self-draw
+  TsumoNonDealerKo,   // IY, even entries: what each non-dealer pays a non-dealer's self-draw
+  TsumoNonDealerOya,  // IY, odd entries: what the dealer pays a non-dealer's self-draw
+};
+
+class GameController : public platform::Behaviour {
+ public:
+  // ---------------------------------------------------------------------------------------
+  // Value records
+  // ---------------------------------------------------------------------------------------
+
+  // One slot of a displayed hand: display tile code (a red five is its code plus 5; 0 empty),
+  // copy 1..4 of the tile image, and the image's anchored position.
+  struct POIN {
+    int k = 0;
+    int u = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+  };
+
+  // One action-button slot: which button occupies it (0 free) and its rectangle.
+  struct TENTOU {
+    int kind = 0;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+  };
+
+  // The character at a seat: voice class (1 male, 2 second male, 3 female, 4 second female,
+  // 100 a challenge-series opponent) and character number (1..36, 101..106).
+  struct CharData {
+    int SEX = 0;
+    int charno = 0;
+  };
+
+  // The scene objects of the challenge-series result and announcement screens.
+  struct JYU {
+    platform::GameObject* syouri = nullptr;
+    platform::GameObject* win = nullptr;
+    platform::GameObject* lose = nullptr;
+    platform::GameObject* konkainokiroku = nullptr;
+    platform::GameObject* syou = nullptr;
+    platform::GameObject* saikoukiroku = nullptr;
+    platform::GameObject* yonma = nullptr;
+    platform::GameObject* sanma = nullptr;
+    platform::GameObject* saikou = nullptr;
+    platform::GameObject* sinkiroku = nullptr;
+    platform::GameObject* taikyokukekka = nullptr;
+    platform::GameObject* haiboku = nullptr;
+    platform::GameObject* senme = nullptr;
+    platform::GameObject* jyouken = nullptr;
+    platform::GameObject* tensuframe = nullptr;
+    platform::GameObject* frame = nullptr;
+    platform::GameObject* frame2 = nullptr;
+    platform::GameObject* ending = nullptr;
+    platform::GameObject* jansin0 = nullptr;
+    platform::GameObject* jansin1 = nullptr;
+    platform::GameObject* jansin2 = nullptr;
+    platform::GameObject* framy_back = nullptr;
+  };
+
+  // ---------------------------------------------------------------------------------------
+  // Construction, wake and the state's own services (state/)
+  // ---------------------------------------------------------------------------------------
+
+  // Sets every constructor value, sizes every array, fills the rule tables and sets the
+  // screen ids. Touches nothing outside the controller.
+  explicit GameController(platform::Platform& engine);
+  ~GameController() override;
+  GameController(const GameController&) = delete;
+  GameController& operator=(const GameController&) = delete;
+
+  // Registers this controller as the static instance when none is registered yet.
+  void Awake();
+
+  // The first sprite named `spriteName` in the resource file `fileName`, or nothing.
+  std::optional<platform::Sprite> GetSprite(const std::string& fileName,
+                                            const std::string& spriteName) const;
+
+  // Row of the point tables for a rounded fu: 1..10 for 20..110 fu, 25 for the 25-fu
+  // (seven pairs) tables, 0 for any other value (such a hand is worth nothing).
+  static int pointRow(int roundedFu);
+  // An entry of the point tables. `row` as pointRow gives, or 50 for the yakuman tables, where
+  // `han` is the yakuman count instead. A han above the tables' end takes the last entry (a
+  // counted yakuman); a yakuman count above the tables' end pays by the same linear rule.
+  // Row 0, an unknown row or a negative han gives 0.
+  int pointEntry(PointKind kind, int row, int han) const;
+
+  // The engine this controller runs on: scene, routines, frame, store, log and random streams.
+  platform::Platform& engine;
+
+  // The first controller that woke.
+  static inline GameController* instance_GameController = nullptr;
+  // The background camera, created once by start-up.
+  static inline platform::Camera* _backgroundCamera = nullptr;
+  // The same static under the name the camera set-up uses.
+  static inline platform::Camera*& backgroundCamera = _backgroundCamera;
+
+  // ---------------------------------------------------------------------------------------
+  // Named constants
+  // ---------------------------------------------------------------------------------------
+
+  // Yaku ids (51 is not used).
+  static constexpr int YAKU_REACH = 1;
+  static constexpr int YAKU_DOUBLE_REACH = 2;
+  static constexpr int YAKU_IPPATU = 3;
+  static constexpr int YAKU_TON = 4;
+  static constexpr int YAKU_DOUBLE_TON = 5;
+  static constexpr int YAKU_NAN = 6;
+  static constexpr int YAKU_DOUBLE_NAN = 7;
+  static constexpr int YAKU_SYA = 8;
+  static constexpr int YAKU_DOUBLE_SYA = 9;
+  static constexpr int YAKU_PEI = 10;
+  static constexpr int YAKU_DOUBLE_PEI = 11;
+  static constexpr int YAKU_HAKU = 12;
+  static constexpr int YAKU_HATU = 13;
+  static constexpr int YAKU_TYUN = 14;
+  static constexpr int YAKU_PINFU = 15;
+  static constexpr int YAKU_TANYAO = 16;
+  static constexpr int YAKU_IPEKO = 17;
+  static constexpr int YAKU_3SYOKU = 18;
+  static constexpr int YAKU_IKKITUUKAN = 19;
+  static constexpr int YAKU_TOITOI = 20;
+  static constexpr int YAKU_TITOITU = 21;
+  static constexpr int YAKU_CHANTA = 22;
+  static constexpr int YAKU_JYUNCYAN = 23;
+  static constexpr int YAKU_RYANPEIKOU = 24;
+  static constexpr int YAKU_HONITU = 25;
+  static constexpr int YAKU_TINITU = 26;
+  static constexpr int YAKU_HAITEITUMO = 27;
+  static constexpr int YAKU_HOUTEIRON = 28;
+  static constexpr int YAKU_CYANKAN = 29;
+  static constexpr int YAKU_RINSYANKAIHOU = 30;
+  static constexpr int YAKU_3SYOKUDOUKOU = 31;
+  static constexpr int YAKU_3ANKO = 32;
+  static constexpr int YAKU_3KANTU = 33;
+  static constexpr int YAKU_SYOU3GEN = 34;
+  static constexpr int YAKU_HONROUTOU = 35;
+  static constexpr int YAKU_DAI3GEN = 36;
+  static constexpr int YAKU_KOKUSIMUSOU = 37;
+  static constexpr int YAKU_KOKUSI_13MEN = 38;
+  static constexpr int YAKU_4ANKO = 39;
+  static constexpr int YAKU_4ANKO_TANKI = 40;
+  static constexpr int YAKU_DAI4SI = 41;
+  static constexpr int YAKU_SYOU4SI = 42;
+  static constexpr int YAKU_TUISO = 43;
+  static constexpr int YAKU_RYUISO = 44;
+  static constexpr int YAKU_TINROUTOU = 45;
+  static constexpr int YAKU_TYUURENPOTOU = 46;
+  static constexpr int YAKU_4KANTU = 47;
+  static constexpr int YAKU_TENHOU = 48;
+  static constexpr int YAKU_TIHOU = 49;
+  static constexpr int YAKU_DAISYARIN = 50;
+  static constexpr int YAKU_RENHOU = 52;
+  static constexpr int YAKU_NAGASI_MANGAN = 53;
+  static constexpr int YAKU_DORA = 54;
+  static constexpr int YAKU_TYUURENPOTOU_9MEN = 55;
+  static constexpr int YAKU_TUMO = 56;
+
+  // Limit classes.
+  static constexpr int TENSUU_NORMAL = 0;
+  static constexpr int TENSUU_MANGAN = 1;
+  static constexpr int TENSUU_HANEMAN = 2;
+  static constexpr int TENSUU_BAIMAN = 3;
+  static constexpr int TENSUU_3BAIMAN = 4;
+  static constexpr int TENSUU_YAKUMAN = 5;
+  static constexpr int TENSUU_DOUBLE_YAKUMAN = 6;
+  static constexpr int TENSUU_KAZOE_YAKUMAN = 7;
+
+  // What the host asks a computer player, and what it answers.
+  static constexpr int T_SUTEPAI = 0;
+  static constexpr int T_ACTION = 1;
+  static constexpr int T_KAN = 2;
+  static constexpr int A_CANCEL = 0;
+  static constexpr int A_CHI = 1;
+  static constexpr int A_PON = 2;
+  static constexpr int A_RON = 6;
+  static constexpr int A_TUMO = 7;
+
+  // Sizes.
+  static constexpr int PLAYER_MAX = 4;
+  static constexpr int TEHAI_MAX = 14;
+  static constexpr int FURO_MAX = 4;
+  static constexpr int DORA_MAX = 5;
+  static constexpr int MACHIPAI_MAX = 13;
+  static constexpr int SUTEPAI_MAX = 30;
+  static constexpr int ACTION_MAX = 8;
+  static constexpr int JONGRULE_MAX = 20;
+  static constexpr int YAKU_MAX = 200;
+  static constexpr int KIKENPAI_MAX = 37;
+  static constexpr int MODEL_MAX = 36;
+  static constexpr int TEYAKU_MAX = 61;
+  static constexpr int YAKU_N_MAX = 16;
+  static constexpr int FANFU_N_MAX = 4;
+  static constexpr int TENSU_N_MAX = 7;
+  static constexpr int RYUKYOKU_MAX = 6;
+  static constexpr int MANGAN_NAME_MAX = 8;
+  static constexpr int CHAR_ACT_SITUATION_MAX = 34;
+  static constexpr int TITLE_BUTTON_MAX = 12;
+  static constexpr int TITLE_BUTTUN_MAX = 14;
+  static constexpr int JYU_MAX = 7;
+
+  // Screen geometry: the design canvas and screen pixels per world unit.
+  static constexpr int BaseScreenWidth = 1600;
+  static constexpr int BaseScreenHeight = 900;
+  static constexpr float PixelToUnits = 100.0f;
+
+  // Class-wide codes, set once before first use.
+  static inline const int MODE_DANKYUISEN = 1;
+  static inline const int MODE_JIYUTAIKYOKU = 2;
+  static inline const int MODE_SASIUMASEN = 3;
+  static inline const int MODE_RASUMAESEN = 4;
+  static inline const int MODE_1500 = 6;  // no mode selection sets it
+  static inline const int PROCESS_MAHJONG = 2;
+  static inline const int PROCESS_CHIE_SELECT = 3;
+  static inline const int D_TITLE = 1;
+  static inline const int D_TITLE_STEP = 2;
+  static inline const int D_MENU = 5;
+  static inline const int D_JONG = 6;
+  static inline const int D_TITLESUB_SENSEKI = 8;
+  static inline const int GAME_HITORINORMAL = 0;
+  static inline const int GAME_HITORIOPEN = 1;
+  static inline const int GAME_REVIEW = 2;
+  static inline const int MAJONG_NO_INPUT = 0;
+  static inline const int MAJONG_SUTEPAI = 1;
+  static inline const int MAJONG_SUTEPAI_WITH_REACH = 2;
+  static inline const int MAJONG_CHIE = 4;
+  static inline const int MAJONG_PON = 5;
+  static inline const int MAJONG_KAN = 6;
+  static inline const int MAJONG_AGARI = 7;
+  static inline const int MAJONG_RYU = 8;
+  static inline const int MAJONG_CANCEL = 9;
+
+  // ---------------------------------------------------------------------------------------
+  // Screen ids (values of SCREEN_PROCESS; the overlay ids are values of SCREEN_OVER)
+  // ---------------------------------------------------------------------------------------
+  int SCREEN_TITLE = -1;
+  int SCREEN_MEMBER = 1;
+  int SCREEN_GAME_INITIALIZE = 2;
+  int SCREEN_JONG = 4;
+  int SCREEN_YAKU = 5;
+  int SCREEN_YAKU_PRE = 6;
+  int SCREEN_SYUSI_PRE = 7;
+  int SCREEN_SYUSI = 8;
+  int SCREEN_SYUSI_END = 9;
+  int SCREEN_JYUNI_PRE = 10;
+  int SCREEN_JYUNI = 11;
+  int SCREEN_JYUNI_AFTER = 12;
+  int SCREEN_JYUNI_SABAIBARU_AFTER = 13;
+  int SCREEN_MEMBER_HENKOU = 14;
+  int SCREEN_DANKYUI0 = 15;
+  int SCREEN_SYOUKAKU_KOKUCHI = 16;
+  int SCREEN_DANKYUI1 = 17;
+  int SCREEN_DANKYUI1_AFTER = 18;
+  int SCREEN_DANKYUISYOUKAKU0 = 19;
+  int SCREEN_DANKYUISYOUKAKU1 = 20;
+  int SCREEN_PRE_DANKYUISYOUKAKU0 = 21;
+  int SCREEN_SABAIBARUSEN_MANUAL = 22;
+  int SCREEN_SABAIBARUSEN_SUCCESS = 23;
+  int SCREEN_SABAIBARUSEN_FAIL = 24;
+  int SCREEN_SABAIBARUSEN_NORMAL = 25;
+  int SCREEN_JYUSASIUMA_0 = 26;
+  int SCREEN_JYUSASIUMA_1 = 27;
+  int SCREEN_SABAIBARUSEN_0 = 28;
+  int SCREEN_SABAIBARUSEN_1 = 29;
+  int SCREEN_JYUSASIUMASEN_SUCCESS = 30;
+  int SCREEN_JYUSASIUMASEN_FAIL = 31;
+  int SCREEN_JYUSASIUMASEN_SUCCESS_AFTER = 32;
+  int SCREEN_JYUSASIUMASEN_JANSIN0 = 33;
+  int SCREEN_JYUSASIUMASEN_JANSIN1 = 34;
+  int SCREEN_RYUKYOKU = 35;
+  int SCREEN_JYOUKEN = 38;
+  int SCREEN_SYOUKAKU_PRE = 39;
+  int SCREEN_SYOUKAKU = 40;
+  int SCREEN_SYOUKAKU_ENDING = 41;
+  int SCREEN_FAIL = 42;
+  int SCREEN_CONFIG_SCORE = 51;
+  int SCREEN_OSIRASE0 = 52;
+  int SCREEN_OSIRASE1 = 53;
+  int SCREEN_OSIRASE2 = 54;
+  int SCREEN_OSIRASE3 = 55;
+  int SCREEN_OSIRASE4 = 56;
+  int SCREEN_OSIRASE5 = 57;
+  int SCREEN_SCORE1 = 56;
+  int SCREEN_SCORE2 = 57;
+  int SCREEN_SCORE3 = 58;
+  int SCREEN_REVIEW = 60;
+  int SCREEN_REWARD = 61;
+  int SCREEN_REWARD_MIRU = 62;
+  int SCREEN_REWARD_MINAI = 63;
+  int SCREEN_GOLDRECOVER = 65;
+  int SCREEN_SASIUMASEN_JYOUKEN = 66;
+  int SCREEN_YOUKOSO = 67;
+  int SCREEN_KOUKOKU_INTER0 = 70;
+  int SCREEN_KOUKOKU_INTER1 = 71;
+  int SCREEN_KOUKOKU_BANNER = 72;
+  // Overlays.
+  int SCREEN_RIGHT_BUTTON_PUSHED = 42;
+  int SCREEN_NORMAL = 45;
+  int SCREEN_CONFIG_ENVIRONMENT = 47;
+  int SCREEN_CONFIG_RULE = 48;
+  int SCREEN_CONFIG_DIFFICULT = 49;
+  int SCREEN_CONFIG_CYUDAN = 50;
+
+  // ---------------------------------------------------------------------------------------
+  // Rule tables, filled by the constructor and never written afterwards
+  // ---------------------------------------------------------------------------------------
+
+  // Point tables by han 0..30. HY ron paid to a non-dealer, HO ron paid to the dealer, IO what
+  // each seat pays the dealer's self-draw; digit n is the fu row 10(n + 1) (1 = 20 fu .. 8 =
+  // 90 fu, 9 = 100 fu, 10 = 110 fu), T the 25-fu (seven pairs) row.
+  Ints<31> HY1{}, HY2{}, HY3{}, HY4{}, HY5{}, HY6{}, HY7{}, HY8{}, HY9{}, HY10{}, HYT{};
+  Ints<31> HO1{}, HO2{}, HO3{}, HO4{}, HO5{}, HO6{}, HO7{}, HO8{}, HO9{}, HO10{}, HOT{};
+  Ints<31> IO1{}, IO2{}, IO3{}, IO4{}, IO5{}, IO6{}, IO7{}, IO8{}, IO9{}, IO10{}, IOT{};
+  // A non-dealer's self-draw: entry 2h what each non-dealer pays, 2h + 1 what the dealer pays.
+  Ints<62> IY1{}, IY2{}, IY3{}, IY4{}, IY5{}, IY6{}, IY7{}, IY8{}, IY9{}, IY10{};
+  Ints<64> IYT{};  // han 0..31
+  // Yakuman tables by yakuman count 0..6 (IYY two entries per count).
+  Ints<7> HYY{}, HOY{}, IOY{};
+  Ints<14> IYY{};
+  // Kuikae partners by called tile code c (entries 2c and 2c + 1), for a chi with the called
+  // tile highest (KIEE5) or lowest (KIEE7).
+  Ints<60> KIEE5{}, KIEE7{};
+  // Suji partners of tile code c in entries 2c - 1 and 2c.
+  Ints<75> sujii{};
+  // Centrality of a suited tile: the smaller of its digit and 10 minus its digit.
+  Ints<35> ODPK{};
+
+  // ---------------------------------------------------------------------------------------
+  // Fields: host match state (host/)
+  // ---------------------------------------------------------------------------------------
+  bool GAME_JOIN = true;  // four-player table
+  int hito = 0;           // seats of the match, 4 or 3
+  int GAME_MODE = 0;      // 0 before a mode is chosen
+  int TONKYOKU = 0, HONBA = 0, RIICHBOU = 0;
+  int MYOY = 0, KAIKYOKU_OY = 0;
+  int yk1 = 0;   // round wind, tile code 31..34
+  Ints<5> yk{};  // seat winds by seat
+  Ints<5> TOKUU{}, kTOKUU{};
+  Ints<137> M{};        // the wall by position
+  Ints<138> infreym{};  // red-five mark by wall position: 0 none, else the suit
+  Ints<4> infre{};      // red fives in play per suit
+  IntTable<5, 4> infre_my{};
+  int oppen = 0, mNOKORI = 0;
+  IntTable<5, 15> MQ_Kind{}, MQ_Aka{};
+  int MU_FF = 0, MU_Kind = 0, MU_Aka = 0, Tumo = 0;
+  Ints<38> NOPAI{};
+  IntTable<5, 15> RNN{};  // wait list by seat, entries 1..13, 0 ends it
+  Ints<15> pRNN{};        // wait list of a kan check, entries 1..13, 0 ends it
+  Ints<21> DORA{};        // [0] first dora, [1..4] kan dora, [5..9] ura dora
+  int mkunk = 0;
+  IntTable<5, 31> SUTEPAI_paikind{};
+  Ints<5> SUTEWHERE{};
+  IntTable<5, 38> KOHO{};
+  IntTable<4, 38> STOCK11{}, STOCK21{}, STOCK31{}, STOCK41{};
+  // Melds of seat index 0..3: row = kind (0 chi by lowest tile, 1 pon, 2 concealed kan,
+  // 3 open kan, 4 added kan), column = tile code, entry = count.
+  IntTable<5, 38> FUROKIND0{}, FUROKIND1{}, FUROKIND2{}, FUROKIND3{};
+  Ints<4> mrichiko{};
+  Ints<5> doubree{}, mNPHO{}, HOTEJI{}, ngmngn{}, wherecyonbo{}, mYNKIKN{};
+  Ints<4> mfurokazu{}, Friten_mino{}, Friten_minogo{}, cyonbokind{}, FUROTENP{}, Pcompu{};
+  Ints<5> NKfuro{};
+  Ints<4> PLFF{}, NPFF{}, MWFF{}, RONROM{}, NKFF{};
+  IntTable<4, 4> NKGOON{}, mNKGOON{};
+  IntTable<4, 9> nknk{};
+  IntTable<4, 38> compuDMKN{};
+  Ints<5> JUN{}, UM{}, UMPOINT{}, UMTENSU{};
+  std::array<CharData, 5> CharDataSetting{};
+  int cyonbo_kind = 0, NV = 0, Kcoro1 = 0, PAO_Mn = 0, HCK = 0, preHCK = 0, mngnijyou = 0;
+  int nkch = 0, mchomsg_EP = 0, mchomsg_xm = 0, GOhomsg_EP = 0, GOhomsg_lpno = 0, GOhomsg_PKind = 0;
+  int mcompu_MO_FF = 0, mcompu_MO_ON = 0, mcompu_MO_Kind = 0, mcompu_MO_Aka = 0, compureech = 0;
+  int NKpeek = 0, epron = 0, REECHGEN = 0, ponchie_ryukyoku = 0, canselji = 0, sutecount = 0,
+      cykn = 0, rnyn = 0, mFFKind = 0, glmoho_check = 0, npng = 0, nhoura = 0, FUKURON = 0,
+      HOST_ChieKind = 0, wmojhain = 0, ignore_jyoukyou = 0;
+  Ints<4> NakinasiFlag{};  // never set: no seat is barred from calls
+  int cyknHOUJYU = 0;      // never written
+  Ints<4> PLAYER_REACH_SUTE_count{};
+  Ints<38> SOKUHIKKAKE{};
+  int NKop_ChieKind = 0;  // chi shape of the last chi answer recorded
+
+  // ---------------------------------------------------------------------------------------
+  // Fields: hand analysis and scoring workspace (rules/)
+  // ---------------------------------------------------------------------------------------
+  Ints<38> Q{}, H{}, HOJYOQ{};
+  Ints<15> RON{};
+  Ints<6> oHed{}, kHed{};
+  Ints<20> WW{}, WF{};
+  Ints<10> MA{}, PI{}, SO{};
+  Ints<10> MAK{}, PIK{}, SOK{};
+  Ints<8> JIK{};
+  Ints<5> TOKUWEP{}, FUWEP{};
+  int fan = 0, fu = 0, yakuman = 0, DOR = 0, HED = 0, HIKUHED = 0, DAME = 0, Toku = 0, PHCK = 0,
+      tann = 0, KOSU = 0, pinfu = 0, pinfuda = 0, rya = 0, sha = 0, pen = 0, kan = 0, iipe = 0,
+      JCHAN = 0, honrou = 0, jcstep = 0, jcstep2 = 0, churen = 0, CHU = 0, honchi = 0, ma = 0,
+      pi = 0, so = 0, ji = 0, KUTTA = 0, kuitn = 0, koku = 0, mychitoi = 0, nm = 0, mngncheck = 0,
+      Friten_ho = 0, CYONBO = 0, HOUJYU = 0, KOY = 0, OMn = 0, minacyonbo = 0, NKkind = 0, fe = 0,
+      HO = 0, rTENSUU_MANGAN = 0, ron = 0, nHed = 0, INKO4 = 0, HEDEJECT = 0, tenpaikun = 0, D = 0,
+      iu = 0;
+  int triple = 0, minko = 0;  // never written
+  int myyaku = 0;             // han of the check pass, capped at 2
+  int chi = 0;                // 6 when the win is read as seven pairs, else 0 (added by rules/)
+  int Gosyugi = 0;            // red fives among the dora of the win
+  Ints<80> kako{};            // per-yaku statistics counters of the settling pass
+
+  // ---------------------------------------------------------------------------------------
+  // Fields: computer players' input block, workspace and answers (ai/)
+  // ---------------------------------------------------------------------------------------
+  Ints<20> THINK_rule{}, comp_rule{};
+  Ints<5> SITUATION_dora{};
+  Ints<4> PLAYER_tokuten{}, PLAYER_REACH_on{}, PLAYER_kaze{}, RESULT_PLAYER_action{},
+      RESULT_PLAYER_chikind{}, comp_REACH{}, comp_FUROED{}, comp_NAKI{}, comp_TOKUTEN{},
+      comp_furokazu{}, comp_CHITOI_ON{}, comp_TOITOI_ON{}, comp_PLAYER_ykponed{},
+      comp_PLAYER_yakuhaipon{}, comp_PLAYER_CHIN{}, comp_PLAYER_Old_toitu{},
+      comp_PLAYER_TEHAI_dora_n{}, comp_PLAYER_ORI{}, comp_IE_feature{};
+  Ints<4> comp_PLAYER_backdrop{}, comp_PLAYER_kuitan{}, comp_TE_FURO_n_aka{};  // stay 0
+  Ints<4> RICHKO{};
+  Ints<5> comp_Tenpaikun{}, comp_Tenpaikun_zenkai{}, comp_DORA{};
+  IntTable<4, 8> PLAYER_action{};
+  IntTable<4, 30> PLAYER_SUTEPAI_paikind{};
+  IntTable<4, 15> PLAYER_TEHAI_paikind{};
+  IntTable<4, 120> PLAYER_SUTEPAI_paicount{};
+  Ints<14> TEBAN_TEHAI_paikind{}, TEBAN_TEHAI_aka{};
+  Ints<38> comp_Q{}, comp_DQ{}, comp_YKNQ{}, comp_EQ{}, comp_NOPAI{}, compQ_Aka{}, comp_KABE{},
+      comp_ODPN10{}, comp_SUTEJI{}, comp_CHITOJI{}, comp_HIKAKE_SUTEJI{};
+  Ints<15> comp_KRON{}, comp_ODP1{}, comp_ODPN{}, comp_french{}, comp_PENCYAN{};
+  IntTable<16, 16> comp_pRON{}, comp_nop{};
+  IntTable<16, 15> comp_JONGTO_KOHO{};
+  IntTable<8, 11> comp_FN_DECIDE{}, comp_FN{};
+  IntTable<4, 38> comp_SUTEPAI{};
+  IntTable<6, 50> comp_MO{}, comp_Mf{};
+  IntTable<3, 50> comp_MORI{}, MMO{}, Mf{};
+  IntTable<4, 41> comp_LOCKEN{}, comp_LOCKEN_p{};
+  IntTable<5, 4> comp_PLAYER_MF{};
+  IntTable<6, 10> YK_KOKE{};
+  IntTable<5, 38> comp_IE_FUROKIND{};
+  IntTable<8, 8> nop{}, noko{};
+  Ints<200> comp_YK{}, comp_YN{};
+  Ints<3> comp_menn{};
+  Ints<10> YK_MA{}, YK_PI{}, YK_SO{};
+  IntTable<5, 31> ORIHO{};
+  IntTable<5, 5> rTOCK{};
+  int THINK_kind = 0, THINK_SUTEPAI_turn = 0, THINK_SUTEPAI_paikind = 0, SITUATION_nokori = 0,
+      SITUATION_ba = 0, TEBAN_turn = 0, compaka = 0, RESULT_SUTEPAI_paikind = 0,
+      RESULT_SUTEPAI_reach = 0, RESULT_SUTEPAI_tennpai = 0, NOKORIN_ZENBU = 0, NINZU = 0,
+      PLUSTEN = 0, JYUNMOKU = 0;
+  int comp_Mn = 0, comp_ho = 0, comp_reech_ho = 0, comp_muni = 0, comp_futa = 0, comp_futa5 = 0,
+      comp_toitu = 0, comp_fan = 0, comp_reechplus = 0, comp_RONNPAI = 0, comp_Kcoro1 = 0,
+      comp_JONGTO = 0, comp_NOKORI = 0, comp_in_tennpai = 0, comp_SANKA = 0, comp_SAN2 = 0,
+      comp_BAFU = 0, comp_MYFU = 0, comp_pokemon = 0, comp_pokemon_p = 0, comp_RC_MCNOKORI = 0,
+      comp_RC_FURITEN = 0, comp_RC_damten = 0, comp_RC_KOKUSI_MACHI = 0, comp_tenp = 0,
+      comp_d_ODPN = 0, comp_d_ODPN10 = 0, comp_mowhere = 0, comp_reach_last_sutecount = 0;
+  int comp_cyonbo_kind = 0;  // stays 0
+  int comp_RC_PENCYAN = 0, comp_noreaction = 0, comp_compureech = 0, comp_TONKYOKU = 0,
+      comp_TOK = 0, comp_KOK = 0, comp_preKOK = 0, comp_RNYN = 0;
+  int comp_FROMTENP = 0;  // set to 1 by every fresh decision
+  Ints<5> comp_URADORA{};
+  Ints<14> comp_TE_Q_kind{};
+  Ints<4> comp_PLAYER_tenp{}, comp_PLAYER_TOITOI{};
+  Ints<15> comp_ODFRITEN{};
+  IntTable<4, 4> sutehon{};
+  int Reachkun = 0, keiten_ikeru = 0, MENZEN_NAITEMOYOI = 0, kokusi_machi = 0, RASKAKU = 0;
+  int YK_pinfu = 0, YK_iipe = 0, YK_nn = 0, YK_KOSU = 0, YK_ma = 0, YK_pi = 0, YK_so = 0, YK_ji = 0,
+      YK_JONGTO = 0, YK_rya = 0, YK_tann = 0, YK_kan = 0, YK_sha = 0, YK_pen = 0, YK_DHIKI = 0,
+      YK_yakuman = 0, YK_pinfuda = 0, YK_iip = 0, YK_fu = 0, YK_Tumo = 0, YK_DOR = 0, YK_CHU = 0;
+  double nper = 0.0;  // 1.0 at the four-player table, 0.8 at the three-player table
+
+  // ---------------------------------------------------------------------------------------
+  // Fields: player client, the human's side (client/)
+  // ---------------------------------------------------------------------------------------
+  int lp = 1;  // the human's seat
+  int xm = 1;  // hand slot of the tile chosen for an own-turn kan or a call
+  Ints<15> pRON{}, ppRON{};
+  Ints<38> DMKN{}, uujj{}, uukk{}, nnk1{}, nnk2{};
+  Ints<137> pM_Kind{}, pM_Aka{};  // dora indicators 1..10
+  IntTable<5, 15> WQ_Kind{}, WQ_Aka{};
+  IntTable<5, 38> GQ{};
+  IntTable<5, 4> oq{};
+  Ints<5> NPHO{}, pYNKIKN{}, CharAct_OpenChar{}, reach_posi_y{}, JYUNK{};
+  Ints<5> infre_me{};  // red fives per suit of the hand being checked
+  Ints<4> richiko{}, furokazu{};  // by view seat minus 1
+  IntTable<4, 4> chee_pm{};
+  Ints<137> CharAct_Situation{};
+  std::array<TENTOU, 10> Tentou{};
+  std::array<POIN, 15> poin0{}, poin1{}, poin2{}, poin3{}, poin4{};
+  int Nyuryoku = 0, Nyuryoku_kind = 0, Nyuryoku_pai = 0, Nyuryoku_up_pai = 0, REACHPUSHED_COUNT = 0,
+      Tm = 0, FUROED = 0, KAKANDA = 0, knp = 0, KNP = 0, kuk = 0, FOX = 0, FOX2 = 0, FOX3 = 0,
+      cinopai = 0, ChieKind = 0, pHO = 0, Pkot = 0, pkunk = 0, pMYOY = 0, motoOY = 0, KYOKUN = 0,
+      Gamekind = 0, Changeflag = 0, CharAct_TurnChar = 0, CLHOUJYU = 0, hm_REECHGEN = 0,
+      HancyanOwari = 0, RYON = 0, ghomsg_RN = 0, down_pai = 0, paiupon = 0, PEN_NO = 0, hj = 0,
+      oj = 0, PN5 = 0, count_haipai = 0, p_mycharno = 0, mykaze = 0, REACHSITA = 0, bgmon = 0;
+  int houra_number = 1;  // the winner entry the result screens show
+  int mycharno = 1;      // the human's character until the saved one is read
+  int Lookmode = 0, ment_ponn = 0, boxy_moji_during_y = 0, reach_myprocess = 0;  // stay 0
+
+  // ---------------------------------------------------------------------------------------
+  // Fields: screens, modes, settings and statistics (screens/, results/)
+  // ---------------------------------------------------------------------------------------
+  int SCREEN_PROCESS = 0, SCREEN_OVER = 0;
+  int SUB_MODE = 0, d_mode = 0;
+  bool cyudan_flag = false, TITLE_BUTTON_BACK_HYOUJI = false;
+  bool RECORD_KIND = true;  // the records screen shows the four-player statistics
+  Ints<80> rule{}, k_rule{};
+  Ints<100> option{};
+  Ints<121> ykun{};
+  Ints<4> menber{};
+  Ints<37> Nmember{}, tekisex{};
+  Ints<10> n_koukokun{};
+  Ints<50> LEVELPOINT{};
+  Ints<5> tokun{}, jyunikun{};
+  int goldn = 0, m_goldn = 0, gold_count = 0, charget = 0, levelkun = 0, Koukoku_count = 0,
+      k_increment = 0, jyoken_first = 0, jyoken_clear = 0, jyoken_1 = 0, jyoken_2 = 0, jyoken_5 = 0,
+      jyoken_6 = 0, clear_juni = 0, D_JUNI = 0, syoukakun = 0, HOUJYUSITA = 0, GOUKEIPOINT = 0,
+      jyu_kind = 0, jyu_senme = 0, jyu_position = 0, win_count = 0, top_record = 0, gedan = 0,
+      charn = 0, Bgm_jyoukyou = 0, SYUSI_KESITA = 0, jyoken_cpulevel = 0, record_cyui0 = 0,
+      record_cyui1 = 0;
+  bool Kyoku_kaisikun = false;
+  // Version and advertising-level checks.
+  std::string APP_VER = "1";
+  std::string CheckURL;
+  std::string latestVersion;
+  std::string admob_level_text;
+  int admob_level = 0;
+  int DEVE_NOW = 1;  // 1 the game's own advertisement units, 0 the public test units
+  // Editor switches: no code writes them.
+  int test = 0, tocyu = 0, openmode = 0, JIDOKUN = 0;
+  int jidou = 1;
+
+  // ---------------------------------------------------------------------------------------
+  // Fields: shared scratch (any operation may change them)
+  // ---------------------------------------------------------------------------------------
+  int i = 0, j = 0, k = 0, u = 0, e = 0, d = 0, n = 0, p = 0, f = 0, v = 0, dr = 0, loop = 0,
+      posi_y = 0;
+
+  // ---------------------------------------------------------------------------------------
+  // Fields: table presentation, camera and timing (presentation/)
+  // ---------------------------------------------------------------------------------------
+  int ukind = 3;  // camera view preset until the saved one is read
+  int ukind_back = 0, VIEW_HENKOU = 0, homebar_kind = 0;
+  float from_angle = 0.0f;
+  platform::Vec3 motoScale{}, roteuler{};
+  float motoScale_x = 0.0f, motoScale_y = 0.0f, motoScale_z = 0.0f;
+  float backDist = 0.0f;
+  int idoun = 0;
+  Floats<5> fromn0{}, fromn1{}, fromn2{}, fromn3{};
+  Floats<20> nori{};
+  float alfa = 0.0f, red = 0.0f, green = 0.0f, blue = 0.0f;
+  float timeElapsed = 0.0f, voice_wait = 0.0f, speedkun = 0.0f, timespan_furen = 0.0f;
+  float timercount_center_light = 0.0f, timercount_yaku_back = 0.0f,
+        timercount_ryukyoku_back = 0.0f, timercount_furen = 0.0f, timercount_syoukaku = 0.0f,
+        totalTimerCount = 0.0f, count_timer_pairefresh = 0.0f, count_timer_pairefresh2 = 0.0f,
+        count_timer_pairefresh3 = 0.0f, count_timer_pairefresh4 = 0.0f, count_timer_kiru = 0.0f;
+  float timercount_furen_kesi = 1.0f;  // fade-out progress of the call cut-in
+  int timer_center_light = 0, timer_pairefresh = 0, timer_pairefresh2 = 0, timer_pairefresh3 = 0,
+      timer_pairefresh4 = 0, timer_kiru = 0, timer_ryukyoku_back_flag = 0, timer_furen_flag = 0,
+      timer_taikyoku_kaisi_moji_flag = 0, taikyoku_kaisi_moji_hyouji = 0,
+      timer_taikyoku_kaisi_expansion_flag = 0, timer_furen_kesi_flag = 0,
+      timer_kaisi_tonkyoku_expansion_flag = 0, timer_syoukaku_back_flag = 0,
+      timer_yaku_back_flag = 0;
+  float time_taikyoku_kaisi = 0.11f;   // seconds per step of the match-opening letters
+  float TIME_REFRESH_DURING = 0.294f;  // seconds before a hand is re-sorted after a discard
+  float limit_syusi_timer = 0.1f;      // wait of the next-hand routine
+  float alfhagen = 0.965f;             // alpha at which darkened backdrops stop fading in
+  float pai_up = 35.0f;                // rise of a marked hand tile during a choice
+  // 3D meld-tile records per view seat (pose, display code, copy; the fourth only cleared).
+  Ints<41> furo_front_p{}, furo_front_k{}, furo_front_u{}, furo_front_e{};
+  Ints<41> furo_right_p{}, furo_right_k{}, furo_right_u{}, furo_right_e{};
+  Ints<41> furo_rear_p{}, furo_rear_k{}, furo_rear_u{}, furo_rear_e{};
+  Ints<41> furo_left_p{}, furo_left_k{}, furo_left_u{}, furo_left_e{};
+  Ints<5> furo1{}, furo2{}, furo3{}, furo4{};
+  IntTable<38, 5> dorahyouji_pai_u{};
+  Ints<4> fpoint_x{}, fpoint_y{};
+  Ints<5> boxy_x{}, boxy_y{};
+  std::array<platform::Vec2, 37> pos_face{};
+  // Placement fields.
+  float offset_x = 0.0f, offset_z = 0.0f;
+  float KYOKU_TEHAI_Y = 0.0f, tumo_p = 0.0f, PAI_POSI_FURO_X = 0.0f, PAI_POSI_FURO_Z = 0.0f;
+  float PAI_POSI_FURO_DURING = 2.4804745f;  // pitch between table melds
+  float sutepai_x = 0.0f, sutepai_y = 0.0f, sutepai_z = 0.0f, open_rotation = 0.0f, plus_x = 0.0f,
+        houra_plus_z1 = 0.0f, houra_plus_z2 = 0.0f, houra_plus_z3 = 0.0f, tensu_rotate = 0.0f;
+  int BUTTON_TEN_Y0_up = 0, BUTTON_TEN_Y1_up = 0;
+  float moto_kaisi_tonkyoku_scale = 0.0f, moto_taikyoku_kaisi_scale = 0.0f,
+        model_taikyokukaisi_jyu_scale = 0.0f, model_juni_jyu_scale = 0.0f, syoukaku_scale_x = 0.0f,
+        syoukaku_scale_y = 0.0f;
+  int DFU_N_SIZE_X = 0, Position_x = 0, Position_y = 0, yaku_banner_y = 0, syusi_banner_y = 0,
+      during_x = 0, during_y = 0, cyousei_x = 0, cyousei_y = 0;
+  int n_tonkyoku = 0, furen_kind = 0, model_kind = 0, nkgon_k = 0, nkgon_u = 0, nkgon_vector = 0,
+      hozon_ff = 0, hozon_ghomsg_RIICHIFF = 0, dore = 0, nkgon_p = 0, nkgon_r = 0;
+  float nkgon_time = 0.0f;
+  Ints<5> g_dore{};
+  int DBRN_HANE_OY_NORENCYAN = 0;  // stays 0
+  int falsen = 0, falsen_tehai = 0;
+  float jyoken_hyouji_timer = 0.0f;
+  // Visual values.
+  Color32 backgroundColor{0, 0, 0, 255};
+  float RotateSpeed = 0.12f, UpDownSpeed = 0.012f;
+  float druf = 0.68f;   // blue channel of the dora and red-five tint
+  float kuron = 0.73f;  // grey of dimmed settings rows
+  float center_floating = 0.1588f;
+
+  // Layout: 2D positions on the 1600 x 900 design canvas.
+  float ok_button_x = 600.0f, ok_button_y = -163.0f, gold_x = 501.0f, gold_y = 215.0f,
+        koukoku_right_x = 504.0f, koukoku_right_y = 274.0f, kakunin_button_x = 430.0f,
+        kakunin_button_y = -270.0f;
+  int button_ten_y = -146, BUTTON_TEN_Y0 = -170, BUTTON_TEN_Y1 = -146;
+  float PAI_POSI_TEHAI_FURO_Y = -303.0f, rule_posi_x = -460.0f, rule_posi_y = 270.0f,
+        rule_posi_b_x = -200.0f, rule_posi_b_y = 237.0f, rule_posi_b_difficult_x = -222.0f,
+        rule_during_x = 175.0f, rule_during_y = 120.0f, rule_during_difficult_x = 134.5f,
+        cume0_x = 596.0f, cume0_y = 221.0f, homebar_x = 597.0f, homebar_y = 138.0f,
+        leftwaku_x = -592.0f, leftwaku_y = 147.0f, tenbouhyouji_x = -606.0f,
+        tenbouhyouji_y = 312.0f, dorahyouji_x = -592.0f, dorahyouji_y = 181.0f,
+        PAI_TE_FRONT_X = -585.0f, PAI_TE_FRONT_Y = -332.7f, PAI_TE_FRONT_SIZE = 92.1f,
+        mytumo_blank = 27.6f;
+  // Layout: scales.
+  float button_ok_scale = 1.16f, paise_dorahyouji_scale = 0.53f, chitext_scale = 0.68f,
+        chitext_back_scale = 0.73f, rconfig_scale = 0.87f, r_back_scale = 1.41f,
+        leftwaku_scale = 1.0f, tenbou_scale = 0.9f, tenbou_n_scale = 0.63f, homebar_scale = 0.6f,
+        kyoku_frame_scale = 1.31f, kyoku_frame_back_scale = 1.33f, kyoku_juni_cg_scale = 0.85f,
+        kyoku_zougen_scale = 0.82f, juni_frame_scale = 1.24f, juni_oukan_scale = 0.47f,
+        juni_1_scale = 0.76f, juni_n_scale = 0.91f, compname_juni_scale = 0.9f,
+        compname_syusi_scale = 1.05f, document_taikyoku_scale = 1.2f, member_cg_scale = 1.42f,
+        member_cg_scale2 = 0.42f, model_member_scale = 0.82f, model_back_scale = 1.28f,
+        member_frame_scale = 0.42f, model_juni_scale = 0.82f, model_kyoku_scale = 0.94f,
+        model_kyoku_jyu_scale = 0.94f, model_furen_scale = 1.2f, model_furen_jyu_scale = 1.062f,
+        model_taikyokukaisi_scale = 1.13f, title_button_back_scale = 0.9f,
+        kaisi_tonkyoku_scale = 0.88f, furen_scale = 0.84f, taikyoku_kaisi_scale = 0.78f,
+        kaihou_scale = 0.6f, jyoken_scale = 1.0f, syoukaku_scale = 1.35f,
+        kaisi_frame_waku_scale = 1.21f, kaisi_frame_back_scale = 1.22f, osirase_back_scale = 1.5f,
+        osirase_scale = 0.93f, osirase_finger_scale = 0.5f, record_object0_scale = 0.66f,
+        record_object_scale = 0.647f, button_miru_scale = 1.24f, docun_scale = 1.0f,
+        premium_scale = 0.62f, gold_moji_scale = 0.75f, jyu_scale = 1.25f, jyu_jansin_scale = 1.25f,
+        jyu_jyouken_scale = 1.0f, jyu_model_scale = 1.0f, konkaino_kiroku_scale = 0.75f,
+        y_scale = 1.0f, right_button_scale = 1.5f, tentou_scale = 0.77f, yohaku_scale = 1.25f,
+        tentou_agari_scale = 1.45f, yku_scale = 1.3f, juni_ten_scale = 0.77f, u_tehai_scale = 0.56f,
+        furo_tehai_scale = 0.72f, mangan_hyouji_scale = 0.98f, mangan_hyouji_scale2 = 1.3f,
+        hourframe_scale = 1.2f, model_hourframe_scale = 1.14f, button_config_scale = 0.6f,
+        button_decide_scale = 1.18f, button_kakunin_scale = 1.24f, tehai_scale = 0.931f,
+        osirase_tehai_scale = 0.76f;
+  // Layout: the 3D table, in world units.
+  float offset_y = 0.86f, reachbou_y = 0.08f, reachbou_z = -1.424f, DURING_Y = 0.93948764f,
+        pai_x_during = 0.006f, PAI_SIZE_FRONT_SUTE_X = 0.70348567f, PAI_SIZE_FRONT_X = 0.698568f,
+        PAI_SIZE_FRONT_Y = 0.814f, PAI_SIZE_FRONT_HEIGHT = 0.5225f, PAI_POSI_SUTE_X = 1.2992951f,
+        PAI_POSI_SUTE_Y1 = 2.3054826f, PAI_POSI_SUTE_Y2 = 2.3054826f, PAI_POSI_TE_Z1 = 4.9760723f,
+        PAI_POSI_TE_Z2 = 6.0826397f, PAI_POSI_TE_X = 4.158382f, tehai_posi_x1 = -1.21f,
+        tehai_posi_x2 = -0.91f, tehai_posi_x3 = 0.65f, tehai_posi_x4 = 1.23f, tumo_blank = 0.178f,
+        PAI_TATEYOKOSA = 0.102f, PAI_SUKIMA = 0.0075f, PAI_POSI_FURO_X1 = 4.6f,
+        PAI_POSI_FURO_X2 = 3.7f, PAI_POSI_FURO_X3 = 3.6f, PAI_POSI_FURO_X4 = 2.2f,
+        PAI_POSI_FURO_Z1 = 5.75f, PAI_POSI_FURO_Z2 = 7.6000004f, PAI_POSI_FURO_Z3 = 5.4f,
+        PAI_POSI_FURO_Z4 = 7.6000004f;
+  int TEKI_N_ORIKAESI = 18;  // characters on the first page of the opponent grid
+  // Screen matrix of the 16:9 fit.
+  float m_DrawScaleRate = 0.0f;
+  int m_DrawOffset_x = 0, m_DrawOffset_y = 0;
+
+  // ---------------------------------------------------------------------------------------
+  // Fields: advertisements and the web view (screens/)
+  // ---------------------------------------------------------------------------------------
+  platform::InterstitialAd* interstitial = nullptr;
+  platform::RewardedAd* rewardedAd = nullptr;
+  platform::BannerView* bannerView = nullptr;
+  platform::WebView* webViewObject = nullptr;
+  bool admob_FailedToLoad = false, admob_reward_FailedToLoad = false;
+  bool is_close_interstitial = false, is_close_reward = false, koukoku_hyouji = false;
+  float koukoku_time = 0.0f;
+
+  // ---------------------------------------------------------------------------------------
+  // Fields: message records and the table model (bound at start-up)
+  // ---------------------------------------------------------------------------------------
+  JyanTakuScript* JyanTaku = nullptr;
+  mgfirstscript* mgfirst = nullptr;
+  mgfirstscript* gfirst = nullptr;
+  mghomsgscript* mghomsg = nullptr;
+  mghomsgscript* ghomsg = nullptr;
+  mghomsgscript* lphomsg = nullptr;
+  mghomsgscript* mgkirumsg = nullptr;  // bound, never used
+  mghomsgscript* gkirumsg = nullptr;   // the client's own reply record
+  mghomsgscript* POhomsg = nullptr;
+  mgnkmsgscript* mgnkmsg = nullptr;
+  mgnkmsgscript* gnkmsg = nullptr;  // bound, never used
+  mgnkmsgscript* lpnkmsg = nullptr;
+  mgnkclmsgscript* mgnkclmsg = nullptr;
+  mgnkclmsgscript* gnkclmsg = nullptr;
+  mgnkclmsgscript* mpnkclmsg = nullptr;
+  mgoumsgscript* mgoumsg = nullptr;
+  mgoumsgscript* goumsg = nullptr;
+  platform::GameObject *JyanTakuObject = nullptr, *mgfirstObject = nullptr, *gfirstObject = nullptr,
+                       *mgnkmsgObject = nullptr, *gnkmsgObject = nullptr, *lpnkmsgObject = nullptr,
+                       *mgnkclmsgObject = nullptr, *gnkclmsgObject = nullptr,
+                       *mpnkclmsgObject = nullptr, *mgoumsgObject = nullptr,
+                       *goumsgObject = nullptr, *mghomsgObject = nullptr, *ghomsgObject = nullptr,
+                       *lphomsgObject = nullptr, *mgkirumsgObject = nullptr,
+                       *gkirumsgObject = nullptr, *POhomsgObject = nullptr;
+
+  // ---------------------------------------------------------------------------------------
+  // Fields: scene references (bound at start-up)
+  // ---------------------------------------------------------------------------------------
+  platform::GameObject *jyoken_frame = nullptr, *syoukakujyoken = nullptr, *genzai = nullptr,
+                       *kyoun10_0 = nullptr, *kyoun_dan = nullptr, *document_youkoso0 = nullptr,
+                       *document_youkoso1 = nullptr, *document_youkoso2 = nullptr,
+                       *document_youkoso3 = nullptr, *document_youkoso4 = nullptr,
+                       *document_fail = nullptr, *document_jyudan = nullptr, *tori1 = nullptr,
+                       *tori1_r = nullptr, *tori0 = nullptr, *tori0_r = nullptr,
+                       *button_kakunin_hikyun_complete = nullptr, *button_miru = nullptr,
+                       *button_minai = nullptr, *gold_moji = nullptr, *rule_back = nullptr,
+                       *nyumon = nullptr, *rule_online = nullptr, *rule_yaku = nullptr,
+                       *mainCamera = nullptr, *CameraPivotObject = nullptr, *title_back = nullptr,
+                       *title_ryu = nullptr, *title_tojiru = nullptr, *title_vemolt = nullptr,
+                       *cancel_back = nullptr, *title_button_back = nullptr,
+                       *chitext_back = nullptr, *cume0 = nullptr, *leftwaku = nullptr,
+                       *leftwaku_in = nullptr, *osirase_back = nullptr, *record_back = nullptr,
+                       *juni_frame_yusyou = nullptr, *oukan = nullptr, *juni_result = nullptr,
+                       *syoukaku_back = nullptr, *syoukaku_moji_omedetou0 = nullptr,
+                       *syoukaku_moji_omedetou1 = nullptr, *kyu = nullptr, *dan = nullptr,
+                       *member_frame0 = nullptr, *r_back = nullptr, *yaku_back = nullptr,
+                       *yaku_back1 = nullptr, *yaku_back_yusyou = nullptr, *cyudan_back = nullptr;
+  platform::GameObject *button_kyun_syoukyo = nullptr, *button_kyun_syoukyo_yes = nullptr,
+                       *button_kyun_syoukyo_no = nullptr, *button_syoukaku_tojiru = nullptr,
+                       *button_firework_tojiru = nullptr, *button_torikesi = nullptr,
+                       *button_decide = nullptr, *button_ok = nullptr, *button_kakunin = nullptr,
+                       *button_kakunin_dialog = nullptr, *button_jyoken_kakunin = nullptr,
+                       *button_siteopen = nullptr, *button_kousinsinai = nullptr,
+                       *button_review_yes = nullptr, *button_review_no = nullptr,
+                       *button_yes = nullptr, *button_no = nullptr, *button_record_yes = nullptr,
+                       *button_record_no = nullptr, *button_syoukyo = nullptr,
+                       *button_ryoukai = nullptr, *button_config_tojiru = nullptr,
+                       *button_vertical_tojiru = nullptr, *kfu = nullptr, *kfan = nullptr,
+                       *dtensu = nullptr, *ryukyoku_back = nullptr, *ryukyoku_moji = nullptr,
+                       *button_system = nullptr, *button_tuginotaisen = nullptr,
+                       *sound_object = nullptr;
+  // Templates and 3D objects.
+  platform::GameObject *pai_dammy = nullptr, *tehai_dammy = nullptr, *tehai_dammy_blue = nullptr,
+                       *tehai_dammy_yellow = nullptr, *nokori_dammy = nullptr,
+                       *tensu_dammy = nullptr, *tnsp_dammy = nullptr, *table_object = nullptr,
+                       *center_object = nullptr, *center_plate_object = nullptr,
+                       *center_light_object = nullptr, *center_tonkyoku = nullptr,
+                       *center_tonkyoku_dammy = nullptr, *ton1 = nullptr, *ton2 = nullptr,
+                       *ton3 = nullptr, *ton4 = nullptr, *nan1 = nullptr, *nan2 = nullptr,
+                       *nan3 = nullptr, *nan4 = nullptr, *orasu = nullptr, *zan = nullptr,
+                       *button_ten1 = nullptr, *firework_object = nullptr, *gold_towa = nullptr;
+  platform::Camera* cam = nullptr;
+  Camera_Pivot* camerapivot = nullptr;
+  JYU jyu{};
+  // Material lists: the working lists and the faces read from the hidden templates.
+  MaterialList center_tonkyoku_mats, center_tonkyoku_dammy_mats, nokori_mats, nokori_dammy_mats,
+      tensu_mats, tensu_dammy_mats, tnsp_mats, tnsp_dammy_mats;
+
+  // Tables of scene objects.
+  Objects<110> model{}, compname{};
+  Objects<62> yaku{};
+  Objects<50> score_object{};
+  Objects<37> model_back0{}, model_back1{};
+  Objects<25> jyoken{};
+  Objects<21> kyoun{}, hikyun{}, kyun{};
+  Objects<20> rconfig{};
+  Objects<19> premium{};
+  Objects<18> title_button{};
+  Objects<16> fand{}, dfan{};
+  Objects<12> osirase_moji{};
+  Objects<11> d_paise{}, d_paise1{};
+  Objects<10> yohaku{}, docun{}, rconfig5_button{};
+  Objects<9> kyoku_furo_paise{}, kyoku_furo_paise1{}, furo_paise{}, furo_paise1{}, member_cg{},
+      kaisi_tonkyoku{}, plate{}, kyoku_tonkyoku{};
+  Objects<8> chitext{}, rconfig100_button{};
+  Objects<7> gold_n{}, record_option{}, mangan_hyouji{};
+  Objects<6> cpulevel_jyoken{}, paise_dorahyouji{}, paise_dorahyouji1{}, furen{}, ryukyoku_n{},
+      rconfig10_button{};
+  Objects<5> kyoku_frame_waku{}, kyoku_frame_back{}, breaktime_object{}, juni_frame_waku{},
+      juni_frame_back{}, juni_cg{}, taikyoku_kaisi{}, document_taikyoku{}, kaisi_frame_waku{},
+      kaisi_frame_back{}, right_button{}, jyuni{}, button_config{}, kyoku_cya{}, tnsp{},
+      reachbou_object{};
+  Objects<4> kyoku_juni_cg{}, osirase_finger{}, record_object{}, member_frame{}, member_num{},
+      rconfig0_button{}, rconfig1_button{}, rconfig2_button{}, rconfig3_button{}, rconfig4_button{},
+      rconfig6_button{}, rconfig8_button{}, rconfig9_button{}, rconfig101_button{}, boxy{},
+      boxy_trans{}, boxyn{}, boxyn_trans{}, juni{}, decorate{};
+  Objects<3> kaihou{}, osirase_tehai{}, homebar{}, nokori{};
+  Objects<2> button_sinki{}, dorahyouji_text{}, tenbou{}, kyoku_taku_button{}, hourframe{},
+      kyoku_tumoho{}, kyoku_deco{};
+  // Tables of rows of scene objects, by display code (0..37 or 0..38) or by place.
+  ObjectRows<39> kyoku_furo_tehai{}, furo_tehai{};
+  ObjectRows<38> tehaikun{}, kyoku_tehai{}, kyoku_furo_tehai_right{}, d_tehai1{}, d_tehai2{},
+      furo_tehai_right{}, dorahyouji_pai{}, pai{}, tehai{}, pai_blue{}, pai_yellow{}, tehai_blue{},
+      tehai_yellow{};
+  ObjectRows<16> fan_n{};
+  ObjectRows<7> dtensu_n{}, tokuten1{}, tokuten2{}, tokuten3{}, tokuten4{};
+  ObjectRows<6> zougen1{}, zougen2{}, zougen3{}, zougen4{}, kensyou1{}, kensyou2{}, kensyou3{},
+      kensyou4{}, tensu1{}, tensu2{}, tensu3{}, tensu4{}, uma1{}, uma2{}, uma3{}, uma4{};
+  ObjectRows<5> tenbou_n{}, tensu{};
+  ObjectRows<4> dfu_n{}, dfan_n{};
+  ObjectRows<3> senme_n{}, kiroku_n{}, saikoukiroku_n{};
+
+  // ---------------------------------------------------------------------------------------
+  // Fields: timed-routine handles, each with its running flag
+  // ---------------------------------------------------------------------------------------
+  platform::RoutineHandle timer_kanoutou;
+  bool timer_kanoutou_on = false;
+  platform::RoutineHandle timer_action;
+  bool timer_action_on = false;
+  platform::RoutineHandle timer_voice;
+  bool timer_voice_on = false;
+  platform::RoutineHandle timer_mwho;
+  bool timer_mwho_on = false;
+  platform::RoutineHandle timer_pChange;
+  bool timer_pChange_on = false;
+  platform::RoutineHandle timer_network;
+  bool timer_network_on = false;
+  platform::RoutineHandle timer_reach;
+  bool timer_reach_on = false;
+  platform::RoutineHandle timer_oumsg;
+  bool timer_oumsg_on = false;
+  platform::RoutineHandle timer_kyoku;
+  bool timer_kyoku_on = false;
+  platform::RoutineHandle timer_kakuninclick;
+  bool timer_kakuninclick_on = false;
+  platform::RoutineHandle timer_furen_change;
+  bool timer_furen_change_on = false;
+  platform::RoutineHandle timer_jyoukenhyouji;
+  bool timer_jyoukenhyouji_on = false;
+  platform::RoutineHandle timer_yaku_kakunin_click;
+  bool timer_yaku_kakunin_click_on = false;
+  platform::RoutineHandle timer_syusi_done;
+  bool timer_syusi_done_on = false;
+  platform::RoutineHandle timer_syusi_kakunin_click;
+  bool timer_syusi_kakunin_click_on = false;
+  platform::RoutineHandle timer_juni_kakunin_click;
+  bool timer_juni_kakunin_click_on = false;
+  platform::RoutineHandle timer_reachbou_sound;
+  bool timer_reachbou_sound_on = false;
+  platform::RoutineHandle timer_homo;
+  bool timer_homo_on = false;
+  platform::RoutineHandle timer_nkgon;
+  bool timer_nkgon_on = false;
+  platform::RoutineHandle timer_syoukaku_release;  // nothing starts it
+  bool timer_syoukaku_release_on = false;
+  platform::RoutineHandle timer_taikyoku_kaisi;
+  bool timer_taikyoku_kaisi_on = false;
+  platform::RoutineHandle timer_taikyoku_kaisi_limit;  // nothing starts it
+  bool timer_taikyoku_kaisi_limit_on = false;
+  platform::RoutineHandle timer_kaisi_tonkyoku;
+  bool timer_kaisi_tonkyoku_on = false;
+  platform::RoutineHandle timer_kaisi_tonkyoku_limit;
+  bool timer_kaisi_tonkyoku_limit_on = false;
+  platform::RoutineHandle timer_start;
+  bool timer_start_on = false;
+  platform::RoutineHandle timer_haipai;
+  bool timer_haipai_on = false;
+  platform::RoutineHandle timer_bgm_reach;
+  bool timer_bgm_reach_on = false;
+  platform::RoutineHandle timer_koukoku;  // nothing starts it
+  bool timer_koukoku_on = false;
+  platform::RoutineHandle kaisi_moji1, kaisi_moji2, kaisi_moji3, kaisi_moji4, kaisi_moji5;
+  bool kaisi_moji1_on = false, kaisi_moji2_on = false, kaisi_moji3_on = false,
+       kaisi_moji4_on = false, kaisi_moji5_on = false;
+  platform::RoutineHandle prefreshen2, prefreshen3, prefreshen4;
+  bool prefreshen2_on = false, prefreshen3_on = false, prefreshen4_on = false;
+  // The human's re-sort keeps its handle too, so the global reset can stop it (client).
+  platform::RoutineHandle prefreshen1;
+  bool prefreshen1_on = false;
+  platform::RoutineHandle timer_sasiumasen_kaisi;
+  bool timer_sasiumasen_kaisi_on = false;
+  platform::RoutineHandle timer_win;
+  bool timer_win_on = false;
+
+  // =========================================================================================
+  // Operations. Each subsystem declares its member functions in its own section below.
+  // =========================================================================================
+
+  // ---- Operations: hand evaluation and scoring (rules/) ----
+  // Tile counts, the all-melds test and the meld recorders (tile_counts.cpp).
+  void mQUICK(int fe);
+  int TENP_ROUTINE(int comp);
+  void M_KOTU();
+  void P_KOTU();
+  void S_KOTU();
+  void M_SYUNTU();
+  void P_SYUNTU();
+  void S_SYUNTU();
+  void M_KOTU1();
+  void P_KOTU1();
+  void S_KOTU1();
+  void mmunfu(int D);
+  int ZENYOMI(int fromun);
+  // Tenpai and wait lists, host and client (waits.cpp).
+  void mNANIMACHI(int where, int from_routine);
+  int CHITOI_TENNP_ROUTINE();
+  void pMACHI();
+  void ntTEN1();
+  void ntCHITOI();
+  // The riichi and kan checks (riichi_kan_checks.cpp).
+  int pREACHCHECK();
+  int ntKNCHECK();
+  int ntDEKI();
+  int mDEKI(int compu, int WHER);
+  int mDEKIKUN(int compu, int WHER);
+  // Reading a winning hand (win_reading.cpp).
+  void mRHRH10();
+  void mYAKU1(int HCK);
+  void mYAKU11();
+  // Seven pairs and thirteen orphans (special_hands.cpp).
+  void mYAKU2(int HCK, int chi);
+  // Yaku, han and fu of a standard reading (yaku.cpp).
+  void mYAKU();
+  void mCHUCHU();
+  // Points, limit classes, payments and the mangan test (points.cpp).
+  void mWMOJHA();
+  int mfufu();
+  void mURADORAMAN();
+  void mHOUJYUKETTEI();
+  void MANGANIJYOU_CHECK();
+
+  // One way of reading a standard winning hand: the split of each suit (the honours and the
+  // called melds have only one) and the set that the winning tile completes.
+  struct SetReading {
+    int pair = 0;                // the pair's tile code
+    IntTable<3, 10> triplets{};  // [suit][digit]: 1 for a concealed triplet
+    IntTable<3, 10> runs{};      // [suit][start digit]: concealed runs
+    int winSet = 0;              // 0 the pair, 1 a triplet, 2 a run
+    int winStart = 0;            // the winning run's first tile code
+  };
+  static constexpr int kReadingCapacity = 48;  // far more than any hand has
+  // Every reading of the concealed hand in Q with the pair `pair` already taken out, added
+  // from out[count]; returns the new count.
+  int listReadings(int pair, std::array<SetReading, kReadingCapacity>& out, int count);
+  // Records one reading, the honours and the called melds, and runs the yaku count on it.
+  void countReading(const SetReading& reading);
+  // The hand's value as the points routine computes it for a valid win, from fan, fu,
+  // yakuman, Tumo and KOY.
+  int winValue();
+  // Marks the win under evaluation as no win at all (its tiles do not form a winning hand).
+  void notAWin();
+
+  // ---- Operations: host match flow (host/) ----
+  // Hand-over between referee and player view, and the pacing routines. Each ontimer_
+  // operation starts its timed routine: it keeps the handle in its timer_ field and sets the
+  // field's _on flag; the routine waits, stops itself, clears the flag and takes its step.
+  void ClientReceive(int type);
+  void Hostreceive(int msgtype);
+  void ontimer_network();
+  void ontimer_oumsg();
+  void ontimer_mwho();
+  void ontimer_kanoutou();
+  void ontimer_action();
+  void ontimer_pChange1();
+  void ontimer_pChange2();
+  void ontimer_pChange3();
+  void ontimer_pChange4();
+  void stop_ontimer_action(platform::RoutineHandle handle);
+  void ontimer_tkyokun();
+  // Substitutes for tests only; both are empty in play. When set, clientHandlerHook(type) is
+  // called by ClientReceive in place of the client's handler of that message type (after the
+  // reference is pointed at the host's record), and computerDecisionHook() is called in place
+  // of the computer players' decisions: the discard decision (THINK_kind 0), the call decision
+  // (THINK_kind 1) and the concealed-kan decision (THINK_kind 2); it answers in the same
+  // RESULT_ fields, and parks a kan as the kan decision does (GOhomsg_EP 60 with its seat
+  // index and tile).
+  std::function<void(int)> clientHandlerHook;
+  std::function<void()> computerDecisionHook;
+  // Turn controller, draws and self-draw checks, call offers.
+  void MCONTROL();
+  int MOROUTINE(int n, int from);
+  int MOHO(int n);
+  void MOHOCHECK_ROUTINE();
+  void KNCHECK_ROUTINE();
+  void mPONCHIE(int mHO, int goro1);
+  // Match and hand set-up, wall and deal.
+  void InitGame();
+  void mZERO();
+  void mKYOKUINIT();
+  void Zeromemory_host(int msgtype);
+  void Pcompu_ROUTIN();
+  void mYMYM();
+  void mSENTAKU();
+  // Match opening and hand start (timed routines, started as above).
+  void ontimer_kakuninclick(int kind);
+  void ontimer_taikyoku_kaisi();
+  void ontimer_sasiumasen_kaisi();
+  void ontimer_kaisi_tonkyoku();
+  void ontimer_start();
+  void hostShowOpeningSeats(bool series);
+  void hostOpeningCommon();
+  // Call resolution, wins, drawn hands, meld application.
+  int MWHO(int moho);
+  void FNKIND(int coro1, int coro5, int chiekind);
+  void WHICHFROM(int coro1, int coro5);
+  void HOURAPERIOD();
+  void RONKETTEI();
+  void TEHAIJYOUKYOU();
+  int RYPERIOD(int ponchiecheck_go);
+  void RYROUTINE(int ryukyokun);
+  int Nmngn();
+  void mRyukyoku(int ryukyokun);
+  void INFRECHECK(int NKKind);
+  void mPOINT_E(int NKKind);
+  int OUNIT(int p, int f);
+  // Hand end, round advance, ranking and settlement.
+  void KYOKUKOUSIN(int n);
+  void mKYOU();
+  void yk1_change();
+  void JYUNIWO();
+  void ontimer_syusi_kakunin_click();
+  int JUNIKETTEI(int Option);
+
+  // ---- Operations: computer players (ai/) ----
+  // The view of the table and the work copy of one decision.
+  void COMPUTER_JYOUKYOU(int hiton);
+  void INITIALIZE_COMP();
+  void INITIALIZE_YK();
+  void COMPUTER_SIKOU_HENSU_COPY_ROUTINE(int furo_routine);
+  void RE_FUROED_ROUTINE();
+  int DORAKE(int hoku);
+  // The decision routine and the discard suggestion.
+  void COMPUTER_SIKOU_ROUTINE();
+  int pLOGI(int hiton, int mokind, int navigation);
+  // Tile values, decomposition, discard candidates and the first discard choice.
+  void COMPUTER_SIKOU_DECOMPOSITION_ROUTINE_LEVEL5();
+  void COMPUTER_SIKOU_IISYAN_PREPARE(int kenn, int y1, int y2, int y3, int y4, int y5, int y6);
+  void ISYAN_PREPARE_p(int kenn, int y1, int y2, int y3, int y4, int y5, int y6, int y7);
+  // Tenpai test, seven pairs and thirteen orphans.
+  int COMPUTER_SIKOU_TENNP_ROUTINE();
+  void COMPUTER_SIKOU_TENNPAI_ROUTINE();
+  int COMPUTER_SIKOU_CHITOI_TENNP_ROUTINE();
+  // Yaku estimate.
+  void COMPUTER_SIKOU_YAKU_PREPARE1();
+  int COMPUTER_SIKOU_YAKU_PREPARE2();
+  void COMPUTER_SIKOU_YAKU_ROUTINE1();
+  void COMPUTER_SIKOU_YAKU_ROUTINE2(int tennpai);
+  // Expected values, riichi, plans, safety, calls and kans (still empty, ai_later.cpp).
+  void COMPUTER_SIKOU_TENNPAI_KITAICHI();
+  void COMPUTER_SIKOU_REACH_ROUTINE();
+  void COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE();
+  void COMPUTER_SIKOU_CHINITU_ROUTINE();
+  void COMPUTER_SIKOU_CHITOI_ROUTINE();
+  void COMPUTER_SIKOU_SUJI_ROUTIN();
+  void COMPUTER_SIKOU_DEFENCE_ROUTINE();
+  int IKUYON();
+  void COMPUTER_SIKOU_FURO_ROUTINE();
+  int KNCHECK();
+
+  // ---- Operations: player client and touch input (client/) ----
+  // The host's messages applied to the table model. Each ontimer_ / timer_ / pairefreshen
+  // starter keeps its routine's handle in its field and sets the field's _on flag.
+  // Per-hand reset and seat mapping.
+  void pZERO();
+  int ntCUNIT(int N);
+  void ntQUICK(int n);
+  // Hand start and the deal.
+  void pMFIRST();
+  int pDORA_KIME(int D);
+  void timer_haipaikun();
+  void pPOINT_J();
+  // Turn notices: the discard, the call blink and the riichi stick.
+  void pMCONTROL();
+  void ontimer_nkgon();
+  void ontimer_reachbou_sound();
+  // The next draw and the human's turn.
+  int pHOMOHYOUJI(int hnumber, int fromtimer);
+  void ontimer_homo();
+  void ontimer_mousepoint();
+  void speedkun_routine();
+  void ontimer_reach();
+  // Call results, the pause step, and the river a called tile came from.
+  void pMWHO();
+  void pChangedWait();
+  int WHEREFROM(int n);
+  // Hand result, the end-of-hand reveal and the match's gold.
+  void KYOKUROUTINE();
+  void goldn_();
+  // Hand re-sort after a discard.
+  void pairefreshen1();
+  void pairefreshen2();
+  void pairefreshen3();
+  void pairefreshen4();
+  void timer_pairefresh_routine(int dore);
+  void ontimer_pairefresh(float limit);
+  void ontimer_kiru(float limit);
+  // Touch input: the hand row, the action panel and its buttons, the chi and kan choice.
+  void Mousedown(int k, int u);
+  void Mouseup(int k, int u);
+  void pKOUHAN();
+  void MyOnClick(int k, int u);
+  void Hittag_routine(const std::string& tag);
+  void Tentou_routine();
+  void button_disable();
+  void CENTER_TEXT(int kind);
+  void CENTER_TEXT_KESI();
+  void button_click_ten0();
+  void button_click_ten1();
+  void button_click_ten2();
+  void button_click_ten3();
+  void button_click_ten4();
+  void button_click_ten5();
+  void button_click_ten6();
+  void button_click_ten7();
+  void button_click_ten8();
+  void cancel_routine();
+  void cancel_back_click();
+  void button_click_longplace();
+  void button_click_tehai0();
+  // The touch areas around the hand (0 hides the panel, 1..4 lay it out again); they wait
+  // while a choice or a call question is open.
+  void button_click_tehai(int area);
+  void FUKUCHIE(int kind);
+  void cinopai_routine();
+
+  // ---- Operations: start-up and scene binding (startup/) ----
+
+  // ---- Operations: table presentation and sound (presentation/) ----
+  // Drawing operations the client calls (their bodies are filled by the table drawing).
+  void tehai_hyoujikun(int dore);
+  void tehai_kesi(int dore);
+  void tehai_haipai_hyoujikun(int dore);
+  void big_tehai_kesi();
+  void sutepai_hyouji(int dore, int position, int k, int Pkot);
+  void Hyouji_furo(int e, int paisen);
+  void Hyouji_naki(int dore, int e);
+  void YMDORA(int kind);
+  void tokuten_hyouji();
+  void Hyouji_nokori();
+  void timer_center_light_routine();
+  void VISUAL_BACK_ROUTINE();
+  void ontimer_voice();
+  // Services the referee calls (presentation_services.cpp; bodies to come with the
+  // presentation).
+  void kyoku_kaisi_prepare();
+  void tnsp_henkou();
+  void kaisi_moji1_routine();
+  void kaisi_moji2_routine();
+  void kaisi_moji3_routine();
+  void kaisi_moji4_routine();
+  void kaisi_moji5_routine();
+  void ontimer_kaisi_tonkyoku_limit();
+  // Plays the match-opening sound effect.
+  void KYOKU_();
+
+  // ---- Operations: result screens and records (results/) ----
+  // The result backdrop after the end-of-hand reveal (filled by the result screens).
+  void ontimer_kyoku();
+  // The OK of the result, ranking and records screens, reached through its touch component
+  // (body to come with the result screens).
+  void Click_button_kakunin();
+
+  // ---- Operations: screens, menus, modes and ads (screens/) ----
+  // Services the referee calls (screens_services.cpp; body to come with the screens).
+  void JYOKEN_CLEAR_ROUTINE();
+  // The OK of the notices and dialogs, reached through its touch component (body to come
+  // with the screens).
+  void Click_button_kakunin_dialog();
+};
+
+}  // namespace mahjong

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "state/bootstrap.h"
+#include "state/game_controller.h"
+#include "state/util.h"
+#include "support/game_fixture.h"
+
+namespace mahjong {
+namespace {
+
+using testing::GameFixture;
+
+struct Expect {
+  std::string name;
+  double actual;
+  double expected;
+};
+
+#define VALUE(field, value)                                              \
+  Expect {                                                               \
+#field, static_cast < double>(g.field), static_cast < double>(value) \
+  }
+#define SIZE(field, n)                                        \
+  Expect {                                                    \
+    "size of " #field, static_cast<double>(g.field.size()), n \
+  }
+// clang-format off
+#define SIZE2(field, a, b)                                                \
+  Expect{"rows of " #field, static_cast<double>(g.field.size()), a},      \
+  Expect{"columns of " #field, static_cast<double>(g.field[0].size()), b}
+// clang-format on
+
+// The values and shapes that the rest of the game relies on, straight after construction.
+TEST_F(GameFixture, ConstructorSetsValuesAndSizes) {
+  const GameController& g = game;
+  const std::vector<Expect> table = {
+      // Game and timing values.
+      VALUE(DEVE_NOW, 1), VALUE(jidou, 1), VALUE(GAME_JOIN, true), VALUE(RECORD_KIND, true),
+      VALUE(lp, 1), VALUE(xm, 1), VALUE(houra_number, 1), VALUE(mycharno, 1), VALUE(ukind, 3),
+      VALUE(time_taikyoku_kaisi, 0.11f), VALUE(TIME_REFRESH_DURING, 0.294f),
+      VALUE(limit_syusi_timer, 0.1f), VALUE(alfhagen, 0.965f), VALUE(timercount_furen_kesi, 1.0f),
+      VALUE(pai_up, 35.0f), VALUE(TEKI_N_ORIKAESI, 18), VALUE(speedkun, 0.0f), VALUE(hito, 0),
+      VALUE(GAME_MODE, 0), VALUE(SCREEN_PROCESS, 0), VALUE(test, 0), VALUE(tocyu, 0),
+      VALUE(openmode, 0), VALUE(JIDOKUN, 0), VALUE(m_goldn, 0), VALUE(cyudan_flag, false),
+      VALUE(nper, 0.0),
+      // Visual and layout values.
+      VALUE(RotateSpeed, 0.12f), VALUE(UpDownSpeed, 0.012f), VALUE(druf, 0.68f),
+      VALUE(kuron, 0.73f), VALUE(center_floating, 0.1588f), VALUE(backgroundColor.a, 255),
+      VALUE(backgroundColor.r, 0), VALUE(ok_button_x, 600), VALUE(ok_button_y, -163),
+      VALUE(gold_x, 501), VALUE(gold_y, 215), VALUE(koukoku_right_x, 504),
+      VALUE(koukoku_right_y, 274), VALUE(kakunin_button_x, 430), VALUE(kakunin_button_y, -270),
+      VALUE(button_ten_y, -146), VALUE(BUTTON_TEN_Y0, -170), VALUE(BUTTON_TEN_Y1, -146),
+      VALUE(PAI_POSI_TEHAI_FURO_Y, -303.0f), VALUE(rule_posi_x, -460), VALUE(rule_posi_y, 270),
+      VALUE(rule_posi_b_x, -200), VALUE(rule_posi_b_y, 237), VALUE(rule_posi_b_difficult_x, -222),
+      VALUE(rule_during_x, 175.0f), VALUE(rule_during_y, 120.0f),
+      VALUE(rule_during_difficult_x, 134.5f), VALUE(cume0_x, 596.0f), VALUE(cume0_y, 221.0f),
+      VALUE(homebar_x, 597.0f), VALUE(homebar_y, 138.0f), VALUE(leftwaku_x, -592.0f),
+      VALUE(leftwaku_y, 147.0f), VALUE(tenbouhyouji_x, -606.0f), VALUE(tenbouhyouji_y, 312.0f),
+      VALUE(dorahyouji_x, -592.0f), VALUE(dorahyouji_y, 181.0f), VALUE(PAI_TE_FRONT_X, -585.0f),
+      VALUE(PAI_TE_FRONT_Y, -332.7f), VALUE(PAI_TE_FRONT_SIZE, 92.1f), VALUE(mytumo_blank, 27.6f),
+      VALUE(button_ok_scale, 1.16f), VALUE(paise_dorahyouji_scale, 0.53f),
+      VALUE(tehai_scale, 0.931f), VALUE(furo_tehai_scale, 0.72f), VALUE(u_tehai_scale, 0.56f),
+      VALUE(syoukaku_scale, 1.35f), VALUE(jyoken_scale, 1.0f), VALUE(tentou_scale, 0.77f),
+      VALUE(tentou_agari_scale, 1.45f), VALUE(right_button_scale, 1.5f),
+      VALUE(compname_syusi_scale, 1.05f), VALUE(osirase_tehai_scale, 0.76f),
+      VALUE(kaisi_tonkyoku_scale, 0.88f), VALUE(taikyoku_kaisi_scale, 0.78f), VALUE(offset_x, 0.0f),
+      VALUE(offset_y, 0.86f), VALUE(offset_z, 0.0f), VALUE(reachbou_y, 0.08f),
+      VALUE(reachbou_z, -1.424f), VALUE(DURING_Y, 0.93948764f), VALUE(pai_x_during, 0.006f),
+      VALUE(PAI_SIZE_FRONT_SUTE_X, 0.70348567f), VALUE(PAI_SIZE_FRONT_X, 0.698568f),
+      VALUE(PAI_SIZE_FRONT_Y, 0.814f), VALUE(PAI_SIZE_FRONT_HEIGHT, 0.5225f),
+      VALUE(PAI_POSI_SUTE_X, 1.2992951f), VALUE(PAI_POSI_SUTE_Y1, 2.3054826f),
+      VALUE(PAI_POSI_SUTE_Y2, 2.3054826f), VALUE(PAI_POSI_TE_Z1, 4.9760723f),
+      VALUE(PAI_POSI_TE_Z2, 6.0826397f), VALUE(PAI_POSI_TE_X, 4.158382f),
+      VALUE(tehai_posi_x1, -1.21f), VALUE(tehai_posi_x2, -0.91f), VALUE(tehai_posi_x3, 0.65f),
+      VALUE(tehai_posi_x4, 1.23f), VALUE(tumo_blank, 0.178f), VALUE(PAI_TATEYOKOSA, 0.102f),
+      VALUE(PAI_SUKIMA, 0.0075f), VALUE(PAI_POSI_FURO_DURING, 2.4804745f),
+      VALUE(PAI_POSI_FURO_X1, 4.6f), VALUE(PAI_POSI_FURO_X2, 3.7f), VALUE(PAI_POSI_FURO_X3, 3.6f),
+      VALUE(PAI_POSI_FURO_X4, 2.2f), VALUE(PAI_POSI_FURO_Z1, 5.75f),
+      VALUE(PAI_POSI_FURO_Z2, 7.6000004f), VALUE(PAI_POSI_FURO_Z3, 5.4f),
+      VALUE(PAI_POSI_FURO_Z4, 7.6000004f),
+      // Screen ids, the overlays and the ids that share a value.
+      VALUE(SCREEN_TITLE, -1), VALUE(SCREEN_MEMBER, 1), VALUE(SCREEN_JONG, 4),
+      VALUE(SCREEN_YAKU, 5), VALUE(SCREEN_YAKU_PRE, 6), VALUE(SCREEN_SYUSI, 8),
+      VALUE(SCREEN_JYUNI_PRE, 10), VALUE(SCREEN_JYUNI, 11), VALUE(SCREEN_MEMBER_HENKOU, 14),
+      VALUE(SCREEN_JYUSASIUMASEN_SUCCESS, 30), VALUE(SCREEN_JYUSASIUMASEN_FAIL, 31),
+      VALUE(SCREEN_JYUSASIUMASEN_JANSIN0, 33), VALUE(SCREEN_JYUSASIUMASEN_JANSIN1, 34),
+      VALUE(SCREEN_RYUKYOKU, 35), VALUE(SCREEN_JYOUKEN, 38), VALUE(SCREEN_SYOUKAKU_PRE, 39),
+      VALUE(SCREEN_SYOUKAKU, 40), VALUE(SCREEN_SYOUKAKU_ENDING, 41), VALUE(SCREEN_FAIL, 42),
+      VALUE(SCREEN_OSIRASE0, 52), VALUE(SCREEN_OSIRASE1, 53), VALUE(SCREEN_OSIRASE2, 54),
+      VALUE(SCREEN_SCORE1, 56), VALUE(SCREEN_SCORE2, 57), VALUE(SCREEN_SCORE3, 58),
+      VALUE(SCREEN_OSIRASE4, 56), VALUE(SCREEN_OSIRASE5, 57), VALUE(SCREEN_REWARD, 61),
+      VALUE(SCREEN_REWARD_MIRU, 62), VALUE(SCREEN_REWARD_MINAI, 63), VALUE(SCREEN_GOLDRECOVER, 65),
+      VALUE(SCREEN_SASIUMASEN_JYOUKEN, 66), VALUE(SCREEN_YOUKOSO, 67),
+      VALUE(SCREEN_KOUKOKU_INTER0, 70), VALUE(SCREEN_KOUKOKU_INTER1, 71),
+      VALUE(SCREEN_KOUKOKU_BANNER, 72), VALUE(SCREEN_GAME_INITIALIZE, 2),
+      VALUE(SCREEN_JYUSASIUMASEN_SUCCESS_AFTER, 32), VALUE(SCREEN_CONFIG_SCORE, 51),
+      VALUE(SCREEN_REVIEW, 60), VALUE(SCREEN_NORMAL, 45), VALUE(SCREEN_RIGHT_BUTTON_PUSHED, 42),
+      VALUE(SCREEN_CONFIG_ENVIRONMENT, 47), VALUE(SCREEN_CONFIG_RULE, 48),
+      VALUE(SCREEN_CONFIG_DIFFICULT, 49), VALUE(SCREEN_CONFIG_CYUDAN, 50),
+      // Class-wide codes.
+      VALUE(MODE_DANKYUISEN, 1), VALUE(MODE_JIYUTAIKYOKU, 2), VALUE(MODE_SASIUMASEN, 3),
+      VALUE(MODE_RASUMAESEN, 4), VALUE(MODE_1500, 6), VALUE(PROCESS_MAHJONG, 2),
+      VALUE(PROCESS_CHIE_SELECT, 3), VALUE(D_TITLE, 1), VALUE(D_JONG, 6),
+      VALUE(GAME_HITORINORMAL, 0), VALUE(GAME_HITORIOPEN, 1), VALUE(MAJONG_NO_INPUT, 0),
+      VALUE(MAJONG_SUTEPAI, 1), VALUE(MAJONG_SUTEPAI_WITH_REACH, 2),
+      // Host state.
+      SIZE(yk, 5), SIZE(TOKUU, 5), SIZE(M, 137), SIZE(infreym, 138), SIZE(infre, 4),
+      SIZE2(infre_my, 5, 4), SIZE2(MQ_Kind, 5, 15), SIZE2(MQ_Aka, 5, 15), SIZE(NOPAI, 38),
+      SIZE2(RNN, 5, 15), SIZE(pRNN, 15), SIZE(DORA, 21), SIZE2(SUTEPAI_paikind, 5, 31),
+      SIZE2(KOHO, 5, 38), SIZE2(STOCK41, 4, 38), SIZE2(FUROKIND0, 5, 38), SIZE2(FUROKIND3, 5, 38),
+      SIZE(mrichiko, 4), SIZE(mYNKIKN, 5), SIZE(Pcompu, 4), SIZE(NKfuro, 5), SIZE2(NKGOON, 4, 4),
+      SIZE2(nknk, 4, 9), SIZE2(compuDMKN, 4, 38), SIZE(JUN, 5), SIZE(CharDataSetting, 5),
+      SIZE(NakinasiFlag, 4),
+      // Scoring workspace.
+      SIZE(Q, 38), SIZE(H, 38), SIZE(HOJYOQ, 38), SIZE(RON, 15), SIZE(oHed, 6), SIZE(WW, 20),
+      SIZE(WF, 20), SIZE(MA, 10), SIZE(MAK, 10), SIZE(JIK, 8), SIZE(TOKUWEP, 5), SIZE(kako, 80),
+      // Computer players.
+      SIZE(THINK_rule, 20), SIZE(comp_rule, 20), SIZE(SITUATION_dora, 5), SIZE(RICHKO, 4),
+      SIZE2(PLAYER_action, 4, 8), SIZE2(PLAYER_SUTEPAI_paikind, 4, 30),
+      SIZE2(PLAYER_TEHAI_paikind, 4, 15), SIZE2(PLAYER_SUTEPAI_paicount, 4, 120),
+      SIZE(TEBAN_TEHAI_paikind, 14), SIZE(comp_Q, 38), SIZE(comp_KRON, 15),
+      SIZE2(comp_pRON, 16, 16), SIZE2(comp_JONGTO_KOHO, 16, 15), SIZE2(comp_FN, 8, 11),
+      SIZE2(comp_MO, 6, 50), SIZE2(comp_MORI, 3, 50), SIZE2(comp_LOCKEN, 4, 41),
+      SIZE2(YK_KOKE, 6, 10), SIZE2(comp_IE_FUROKIND, 5, 38), SIZE2(nop, 8, 8), SIZE(comp_YK, 200),
+      SIZE(comp_menn, 3), SIZE2(ORIHO, 5, 31), SIZE2(rTOCK, 5, 5),
+      // Client.
+      SIZE(pRON, 15), SIZE(ppRON, 15), SIZE(DMKN, 38), SIZE(nnk1, 38), SIZE(pM_Kind, 137),
+      SIZE(pM_Aka, 137), SIZE2(WQ_Kind, 5, 15), SIZE2(GQ, 5, 38), SIZE2(oq, 5, 4), SIZE(NPHO, 5),
+      SIZE(richiko, 4), SIZE(furokazu, 4), SIZE2(chee_pm, 4, 4), SIZE(CharAct_Situation, 137),
+      SIZE(Tentou, 10), SIZE(poin0, 15), SIZE(poin4, 15),
+      // Screens, settings and statistics.
+      SIZE(rule, 80), SIZE(k_rule, 80), SIZE(option, 100), SIZE(ykun, 121), SIZE(menber, 4),
+      SIZE(Nmember, 37), SIZE(tekisex, 37), SIZE(n_koukokun, 10), SIZE(LEVELPOINT, 50),
+      SIZE(tokun, 5), SIZE(jyunikun, 5),
+      // Presentation and scene tables.
+      SIZE(fromn0, 5), SIZE(nori, 20), SIZE(furo_front_k, 41), SIZE(furo_left_e, 41),
+      SIZE(furo1, 5), SIZE2(dorahyouji_pai_u, 38, 5), SIZE(pos_face, 37), SIZE(g_dore, 5),
+      SIZE(model, 110), SIZE(compname, 110), SIZE(yaku, 62), SIZE(score_object, 50),
+      SIZE(model_back0, 37), SIZE(jyoken, 25), SIZE(hikyun, 21), SIZE(rconfig, 20),
+      SIZE(premium, 19), SIZE(title_button, 18), SIZE(dfan, 16), SIZE(osirase_moji, 12),
+      SIZE(d_paise, 11), SIZE(yohaku, 10), SIZE(rconfig5_button, 10), SIZE(kyoku_furo_paise, 9),
+      SIZE(kaisi_tonkyoku, 9), SIZE(chitext, 8), SIZE(rconfig100_button, 8), SIZE(mangan_hyouji, 7),
+      SIZE(ryukyoku_n, 6), SIZE(rconfig10_button, 6), SIZE(tnsp, 5), SIZE(reachbou_object, 5),
+      SIZE(right_button, 5), SIZE(rconfig0_button, 4), SIZE(rconfig101_button, 4), SIZE(boxy, 4),
+      SIZE(nokori, 3), SIZE(homebar, 3), SIZE(kyoku_taku_button, 2), SIZE(tenbou, 2),
+      SIZE(furo_tehai, 39), SIZE(kyoku_furo_tehai, 39), SIZE(tehaikun, 38), SIZE(pai, 38),
+      SIZE(tehai_yellow, 38), SIZE(fan_n, 16), SIZE(dtensu_n, 7), SIZE(tokuten4, 7),
+      SIZE(zougen1, 6), SIZE(uma4, 6), SIZE(tenbou_n, 5), SIZE(tensu, 5), SIZE(dfu_n, 4),
+      SIZE(senme_n, 3), SIZE(saikoukiroku_n, 3)};
+  for (const Expect& e : table) {
+    EXPECT_NEAR(e.actual, e.expected, 1e-9) << e.name;
+  }
+
+  EXPECT_EQ(g.APP_VER, "1");
+  EXPECT_TRUE(g.CheckURL.empty());
+  EXPECT_TRUE(g.latestVersion.empty());
+  EXPECT_TRUE(g.admob_level_text.empty());
+  EXPECT_EQ(&g.engine, &engine);
+}
+
+// Before start-up has read the saved settings.
+TEST_F(GameFixture, SettingsAndTablesStartEmpty) {
+  EXPECT_TRUE(std::all_of(game.rule.begin(), game.rule.end(), [](int x) { return x == 0; }));
+  EXPECT_TRUE(std::all_of(game.TOKUU.begin(), game.TOKUU.end(), [](int x) { return x == 0; }));
+  EXPECT_EQ(game.pai[1].size(), 0u);  // the rows are start-up's
+  EXPECT_EQ(game.model[1], nullptr);
+  EXPECT_EQ(game.jyu.ending, nullptr);
+  EXPECT_FALSE(game.timer_homo);
+  EXPECT_FALSE(game.timer_homo_on);
+  EXPECT_FALSE(game.kaisi_moji5_on);
+  EXPECT_EQ(game.poin3[14].k, 0);
+  EXPECT_EQ(game.CharDataSetting[4].charno, 0);
+}
+
+TEST(GameControllerWake, FirstInstanceStaysRegistered) {
+  platform::headless::HeadlessPlatform engine;
+  auto& first = engine.scene.create("GameController").addComponent<GameController>(engine);
+  auto& second = engine.scene.create("GameController").addComponent<GameController>(engine);
+  EXPECT_EQ(GameController::instance_GameController, nullptr);  // nothing before a wake
+  first.Awake();
+  second.Awake();
+  EXPECT_EQ(GameController::instance_GameController, &first);
+  first.Awake();
+  EXPECT_EQ(GameController::instance_GameController, &first);
+}
+
+TEST(GameControllerWake, LaterControllerRegistersOnceTheFirstIsGone) {
+  {
+    platform::headless::HeadlessPlatform engine;
+    engine.scene.create("GameController").addComponent<GameController>(engine).Awake();
+    ASSERT_NE(GameController::instance_GameController, nullptr);
+  }
+  EXPECT_EQ(GameController::instance_GameController, nullptr);
+  platform::headless::HeadlessPlatform engine;
+  auto& again = engine.scene.create("GameController").addComponent<GameController>(engine);
+  again.Awake();
+  EXPECT_EQ(GameController::instance_GameController, &again);
+}
+
+TEST(GameControllerWake, TheFixtureControllerIsTheRegisteredOne) {
+  testing::GameHarness world;
+  EXPECT_EQ(GameController::instance_GameController, &world.game);
+  EXPECT_EQ(world.engine.scene.find("GameController")->getComponent<GameController>(), &world.game);
+}
+
+TEST_F(GameFixture, GetSpriteFindsTheFirstOfThatNameOnly) {
+  engine.sprites.add("tiles", "man1");
+  engine.sprites.add("tiles", "man2");
+  engine.sprites.add("tiles", "man2");
+  const auto found = game.GetSprite("tiles", "man2");
+  ASSERT_TRUE(found.has_value());
+  EXPECT_EQ(found->name, "man2");
+  EXPECT_EQ(found->file, "tiles");
+
+  EXPECT_FALSE(game.GetSprite("tiles", "man3").has_value());
+  EXPECT_FALSE(game.GetSprite("tiles", "Man2").has_value());  // exact names only
+  EXPECT_FALSE(game.GetSprite("missing", "man1").has_value());
+}
+
+TEST(Modulo, NeverNegative) {
+  EXPECT_EQ(mod(-1, 4), 3);
+  EXPECT_EQ(mod(-4, 4), 0);
+  EXPECT_EQ(mod(-5, 3), 1);
+  EXPECT_EQ(mod(7, 4), 3);
+  EXPECT_EQ(mod(0, 3), 0);
+  static_assert(mod(-2, 3) == 1);
+}
+
+TEST(Bootstrap, DoesNothing) {
+  Bootstrap bootstrap;
+  bootstrap.Start();
+  EXPECT_FALSE(NativeService::AttTcs.has_value());
+}
+
+}  // namespace
+}  // namespace mahjong
