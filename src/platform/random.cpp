@@ -3,7 +3,9 @@
 namespace platform {
 
 namespace {
-std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t rotl(std::uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void RandomStream::seed_(std::uint64_t seed) {
@@ -38,6 +40,8 @@ int RandomStream::range(int a, int b) {
   return static_cast<int>(static_cast<std::int64_t>(a) + static_cast<std::int64_t>(x % span));
 }
 
-float RandomStream::value() { return static_cast<float>(next() >> 40) / 16777216.0f; }
+float RandomStream::value() {
+  return static_cast<float>(next() >> 40) / 16777216.0f;
+}
 
 }  // namespace platform

@@ -34,9 +34,13 @@ void Routines::stopAll() {
   byId_.clear();
 }
 
-bool Routines::running(RoutineHandle handle) const { return byId_.count(handle.id()) != 0; }
+bool Routines::running(RoutineHandle handle) const {
+  return byId_.count(handle.id()) != 0;
+}
 
-double Routines::nextDue() const { return queue_.empty() ? -1.0 : queue_.begin()->first.first; }
+double Routines::nextDue() const {
+  return queue_.empty() ? -1.0 : queue_.begin()->first.first;
+}
 
 void Routines::runFront() {
   auto it = queue_.begin();

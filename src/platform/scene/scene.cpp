@@ -8,7 +8,9 @@ void Button::addListener(std::function<void()> listener) {
   listeners_.push_back(std::move(listener));
 }
 
-void Button::removeAllListeners() { listeners_.clear(); }
+void Button::removeAllListeners() {
+  listeners_.clear();
+}
 
 void Button::click() {
   // A listener may add listeners; run the ones present at the click.
@@ -76,12 +78,24 @@ std::unique_ptr<T> copyOf(const std::unique_ptr<T>& slot) {
 }
 }  // namespace
 
-Image& GameObject::addImage() { return ensure(image_); }
-Text& GameObject::addText() { return ensure(text_); }
-Button& GameObject::addButton() { return ensure(button_); }
-Renderer& GameObject::addRenderer() { return ensure(renderer_); }
-Camera& GameObject::addCamera() { return ensure(camera_); }
-AudioSource& GameObject::addAudio() { return ensure(audio_); }
+Image& GameObject::addImage() {
+  return ensure(image_);
+}
+Text& GameObject::addText() {
+  return ensure(text_);
+}
+Button& GameObject::addButton() {
+  return ensure(button_);
+}
+Renderer& GameObject::addRenderer() {
+  return ensure(renderer_);
+}
+Camera& GameObject::addCamera() {
+  return ensure(camera_);
+}
+AudioSource& GameObject::addAudio() {
+  return ensure(audio_);
+}
 
 GameObject& Scene::create(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(std::move(name)));
@@ -120,7 +134,9 @@ std::vector<GameObject*> Scene::roots() const {
   return found;
 }
 
-GameObject& Scene::clone(const GameObject& original) { return cloneInto(original, nullptr); }
+GameObject& Scene::clone(const GameObject& original) {
+  return cloneInto(original, nullptr);
+}
 
 GameObject& Scene::cloneInto(const GameObject& original, GameObject* parent) {
   GameObject& copy = create(original.name_, parent);
