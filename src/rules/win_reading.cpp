@@ -1,0 +1,375 @@
+// Reading a winning hand: the candidate pairs, seven pairs and thirteen orphans, and for a
+// standard hand every way of splitting it into sets, each scored, the best one kept.
+
+#include <algorithm>
+
+#include "rules/rules_internal.h"
+#include "rules/scoring_codes.h"
+#include "state/table_model.h"
+
+namespace mahjong {
+
+using namespace rules_detail;
+
+void GameController::mRHRH10() {
+  if (Tumo == 0 && isTile(NV)) Q[NV] += 1;
+  for (int x = 1; x <= 4; ++x) oHed[x] = 0;
+  INKO4 = 0;
+  nHed = 0;
+  Q[10] = Q[20] = Q[30] = 0;
+  H = Q;
+  ron = 1;
+  HEDEJECT = 1;
+  for (i = 1; i <= 37; ++i) {
+    if (Q[i] < 2) continue;
+    Q[i] -= 2;
+    TENP_ROUTINE(0);
+    Q = H;
+  }
+  HEDEJECT = 0;
+  for (int x = 1; x <= 4; ++x) kHed[x] = oHed[x];
+  Q = H;
+
+  int pairs = 0;
+  for (int code = 1; code <= 37; ++code) {
+    if (Q[code] == 2) ++pairs;
+  }
+  mychitoi = pairs == 7 && nHed == 0 ? 1 : 0;
+
+  koku = 0;
+  if (mychitoi == 0) {
+    int once = 0;
+    int twice = 0;
+    int paired = 0;
+    for (int kind : kOrphans) {
+      if (Q[kind] == 1) {
+        ++once;
+      } else if (Q[kind] == 2) {
+        ++twice;
+        paired = kind;
+      }
+    }
+    if (once == 12 && twice == 1) koku = NV == paired ? 16 : 15;
+  }
+
+  if (koku == 15 || koku == 16) {
+    chi = 0;
+    mYAKU2(HCK, 0);
+  } else {
+    koku = 0;
+    if (mychitoi == 1) {
+      chi = 6;
+      mYAKU2(HCK, 6);
+    } else {
+      mYAKU1(HCK);
+    }
+  }
+}
+
+int GameController::listReadings(int pair, std::array<SetReading, kReadingCapacity>& out,
+                                 int count) {
+  constexpr int kSplitCapacity = 8;
+  std::array<std::array<meld_split::SuitSplit, kSplitCapacity>, 3> splits{};
+  std::array<int, 3> splitCount{};
+  for (int s = 0; s < 3; ++s) {
+    Ints<10> digits{};
+    for (int d = 1; d <= 9; ++d) digits[d] = Q[10 * s + d];
+    splitCount[s] = meld_split::listSuitSplits(digits, splits[s].data(), kSplitCapacity);
+    if (splitCount[s] == 0) return count;
+    if (splitCount[s] > kSplitCapacity) splitCount[s] = kSplitCapacity;
+  }
+  for (int code = 31; code <= 37; ++code) {
+    if (Q[code] != 0 && Q[code] != 3) return count;
+  }
+
+  auto add = [&](const SetReading& r) {
+    if (count < kReadingCapacity) out[count] = r;
+    ++count;
+  };
+  for (int a = 0; a < splitCount[0]; ++a) {
+    for (int b = 0; b < splitCount[1]; ++b) {
+      for (int c = 0; c < splitCount[2]; ++c) {
+        SetReading r;
+        r.pair = pair;
+        const std::array<const meld_split::SuitSplit*, 3> chosen = {&splits[0][a], &splits[1][b],
+                                                                   &splits[2][c]};
+        for (int s = 0; s < 3; ++s) {
+          for (int d = 1; d <= 9; ++d) {
+            r.triplets[s][d] = chosen[s]->triplet[d];
+            r.runs[s][d] = chosen[s]->runs[d];
+          }
+        }
+        // Each set the winning tile can complete gives a reading of its own.
+        const int before = count;
+        if (pair == NV) {
+          r.winSet = 0;
+          add(r);
+        }
+        if (isHonour(NV) && Q[NV] == 3) {
+          r.winSet = 1;
+          add(r);
+        }
+        if (isSuited(NV)) {
+          const int s = NV / 10;
+          const int d = digitOf(NV);
+          if (r.triplets[s][d] != 0) {
+            r.winSet = 1;
+            add(r);
+          }
+          for (int start = d - 2; start <= d; ++start) {
+            if (start < 1 || start > 7 || r.runs[s][start] == 0) continue;
+            r.winSet = 2;
+            r.winStart = 10 * s + start;
+            add(r);
+          }
+        }
+        if (count == before) {
+          // The winning tile is in no concealed set (it cannot be, for a real win): read the
+          // sets as they stand.
+          r.winSet = 3;
+          add(r);
+        }
+      }
+    }
+  }
+  return count < kReadingCapacity ? count : kReadingCapacity;
+}
+
+void GameController::countReading(const SetReading& r) {
+  // Reset the reading.
+  iipe = pinfu = fan = CHU = pinfuda = rya = sha = pen = kan = 0;
+  ma = pi = so = ji = yakuman = DOR = KOSU = 0;
+  JIK.fill(0);
+  MA.fill(0);
+  PI.fill(0);
+  SO.fill(0);
+  MAK.fill(0);
+  PIK.fill(0);
+  SOK.fill(0);
+  fu = 20;
+  HED = r.pair;
+  tann = (r.winSet == 0 || (r.winSet == 3 && r.pair == NV)) ? 1 : 0;
+
+  // Concealed sets of the suits.
+  for (int s = 0; s < 3; ++s) {
+    for (int d = 1; d <= 9; ++d) {
+      if (r.triplets[s][d] == 0) continue;
+      const int t = 10 * s + d;
+      const bool winning = t == NV && (r.winSet == 1 || r.winSet == 3);
+      recordSuitTriplet(*this, t, winning);
+    }
+    for (int d = 1; d <= 7; ++d) {
+      const int start = 10 * s + d;
+      const bool holdsWin = NV >= start && NV <= start + 2;
+      for (int n = 0; n < r.runs[s][d]; ++n) {
+        const bool winning = r.winSet == 3 ? holdsWin
+                                           : (r.winSet == 2 && start == r.winStart && n == 0);
+        recordSuitRun(*this, start, winning);
+      }
+      iipe += r.runs[s][d] / 2;  // each two identical runs; four make two pairs
+    }
+  }
+
+  // Honour triplets of the concealed hand.
+  for (int k = 31; k <= 37; ++k) {
+    const int count = HOJYOQ[k] - (k == r.pair ? 2 : 0);
+    if (count != 3) continue;
+    JIK[k - 30] += 1;
+    KOSU += 1;
+    ji += 1;
+    if (k == NV && (r.winSet == 1 || r.winSet == 3)) {
+      fu += Tumo == 1 ? 8 : 4;
+      sha = 1;
+    } else {
+      fu += 8;
+    }
+  }
+
+  // The winner's called melds.
+  KUTTA = 0;
+  const int w = Kcoro1;
+  if (w >= 0 && w <= 3) {
+    for (int start = 1; start <= 27; ++start) {
+      if (!isSuited(start) || digitOf(start) > 7) continue;
+      const int chis = std::min(STOCK11[w][start], 4);
+      for (int n = 0; n < chis; ++n) {
+        const int s = start / 10;
+        (s == 0 ? MA : s == 1 ? PI : SO)[digitOf(start)] += 1;
+        (s == 0 ? ma : s == 1 ? pi : so) += 1;
+        KUTTA = 1;
+      }
+    }
+    for (int code = 1; code <= 37; ++code) {
+      if (!isTile(code)) continue;
+      const bool big = isTerminal(code) || isHonour(code);
+      const int kinds[3] = {STOCK21[w][code], STOCK41[w][code], STOCK31[w][code]};
+      const int meldFu[3] = {big ? 4 : 2, big ? 16 : 8, big ? 32 : 16};
+      for (int kind = 0; kind < 3; ++kind) {
+        if (kinds[kind] == 0) continue;
+        if (isHonour(code)) {
+          JIK[code - 30] += 1;
+          ji += 1;
+        } else {
+          const int s = code / 10;
+          (s == 0 ? MAK : s == 1 ? PIK : SOK)[digitOf(code)] += 1;
+          (s == 0 ? ma : s == 1 ? pi : so) += 1;
+        }
+        fu += meldFu[kind];
+        if (kind == 2) {
+          KOSU += 1;
+        } else {
+          KUTTA = 1;
+        }
+      }
+    }
+  }
+
+  Q = HOJYOQ;
+  mYAKU();
+}
+
+void GameController::mYAKU1(int /*HCK*/) {
+  mHOUJYUKETTEI();
+  if (Tumo == 0 && PAO_Mn >= 1 && PAO_Mn == HOUJYU) PAO_Mn = 0;
+  ji = ma = pi = so = 0;
+  myyaku = 1;
+  fu = 20;
+  DOR = 0;
+
+  // The whole hand: the concealed tiles and every called meld, a kan as three tiles.
+  H = Q;
+  if (Kcoro1 >= 0 && Kcoro1 <= 3) {
+    for (int s = 1; s <= 27; ++s) {
+      const int chis = STOCK11[Kcoro1][s];
+      if (chis <= 0 || !isSuited(s) || digitOf(s) > 7) continue;
+      H[s] += chis;
+      H[s + 1] += chis;
+      H[s + 2] += chis;
+    }
+    for (int code = 1; code <= 37; ++code) {
+      if (STOCK21[Kcoro1][code] != 0) H[code] += 3;
+      if (STOCK31[Kcoro1][code] != 0) H[code] += 3;
+      if (STOCK41[Kcoro1][code] != 0) H[code] += 3;
+    }
+  }
+  HOJYOQ = Q;
+  PHCK = 0;
+  HIKUHED = 0;
+  // The ura dora are revealed once per win, before any reading is counted.
+  if (HCK == 1) mURADORAMAN();
+
+  // Every reading of every candidate pair.
+  std::array<SetReading, kReadingCapacity> readings;
+  std::array<int, kReadingCapacity> slotOf{};
+  int count = 0;
+  for (int slot = 1; slot <= 4; ++slot) {
+    const int pair = kHed[slot];
+    if (pair <= 0 || pair > 37) continue;
+    Q = HOJYOQ;
+    if (Q[pair] < 2) continue;
+    Q[pair] -= 2;
+    const int before = count;
+    count = listReadings(pair, readings, count);
+    for (int r = before; r < count; ++r) slotOf[r] = slot;
+  }
+  Q = HOJYOQ;
+  if (count == 0) {
+    notAWin();
+    return;
+  }
+
+  int best = 0;
+  if (count > 1) {
+    // Comparison: the reading that pays most; on equal pay more han, then more fu; on a full
+    // tie the first reading found.
+    const int verdict = cyonbo_kind;
+    TOKUWEP.fill(0);
+    FUWEP.fill(0);
+    // The han and fu each candidate pair reaches at best, left for whoever reads them.
+    std::array<int, 5> slotFan{-1, -1, -1, -1, -1};
+    std::array<int, 5> slotFu{-1, -1, -1, -1, -1};
+    int bestValue = -1;
+    int bestFan = -1;
+    int bestFu = -1;
+    PHCK = 1;
+    for (int r = 0; r < count; ++r) {
+      cyonbo_kind = verdict;
+      Toku = slotOf[r];
+      countReading(readings[r]);
+      const int value = winValue();
+      const bool better = value > bestValue || (value == bestValue && fan > bestFan) ||
+                          (value == bestValue && fan == bestFan && fu > bestFu);
+      if (better) {
+        best = r;
+        bestValue = value;
+        bestFan = fan;
+        bestFu = fu;
+      }
+      if (fan > slotFan[Toku] || (fan == slotFan[Toku] && fu > slotFu[Toku])) {
+        slotFan[Toku] = fan;
+        slotFu[Toku] = fu;
+      }
+    }
+    for (int slot = 1; slot <= 4; ++slot) {
+      TOKUWEP[slot] = slotFan[slot] < 0 ? 0 : slotFan[slot];
+      FUWEP[slot] = slotFu[slot] < 0 ? 0 : slotFu[slot];
+    }
+    PHCK = 0;
+    cyonbo_kind = verdict;
+  }
+
+  HIKUHED = readings[best].pair;
+  Q = HOJYOQ;
+  countReading(readings[best]);
+}
+
+void GameController::mYAKU11() {
+  // Q holds the concealed hand with the pair HED taken out: every reading of that pair is
+  // scored and the best one is read in the caller's mode.
+  std::array<SetReading, kReadingCapacity> readings;
+  const int pair = HED;
+  const int count = listReadings(pair, readings, 0);
+  if (count == 0) {
+    notAWin();
+    return;
+  }
+  int best = 0;
+  if (count > 1) {
+    const int verdict = cyonbo_kind;
+    const int mode = PHCK;
+    int bestValue = -1;
+    int bestFan = -1;
+    int bestFu = -1;
+    PHCK = 1;
+    for (int r = 0; r < count; ++r) {
+      cyonbo_kind = verdict;
+      countReading(readings[r]);
+      const int value = winValue();
+      if (value > bestValue || (value == bestValue && fan > bestFan) ||
+          (value == bestValue && fan == bestFan && fu > bestFu)) {
+        best = r;
+        bestValue = value;
+        bestFan = fan;
+        bestFu = fu;
+      }
+    }
+    PHCK = mode;
+    cyonbo_kind = verdict;
+  }
+  countReading(readings[best]);
+}
+
+void GameController::notAWin() {
+  fan = 0;
+  fu = 0;
+  yakuman = 0;
+  cyonbo_kind = kNotAWinningHand;
+  v = 2;
+  if (HCK == 1 && preHCK == 0) {
+    // Declared and settled anyway: an invalid win, paid as a penalty.
+    CYONBO = 1;
+    mWMOJHA();
+  }
+}
+
+}  // namespace mahjong
