@@ -1,0 +1,257 @@
+// Call resolution: gathering the answers to a call offer, choosing the one that takes
+// effect, and applying it (meld, kan with its replacement draw, win, or the next draw).
+
+#include "host/host_internal.h"
+
+namespace mahjong {
+
+int GameController::MWHO(int moho) {
+  lpnkmsg = mgnkmsg;
+  const int code = lpnkmsg->Nk;
+  const int from = lpnkmsg->FROM;
+
+  // 1. Entry.
+  if (moho == 0 && code != 8) Zeromemory_host(3);
+  mgnkclmsg->RIICHBOU = RIICHBOU;
+  mgnkclmsg->RIICHIFF = 0;
+
+  // 2. Ready after a kan has been shown.
+  if (code == 8) {
+    for (int s = 0; s <= 3; ++s) PLFF[s] = 0;
+    if (from >= 0 && from <= 3) NPFF[from] = 1;
+    for (int s = 0; s <= 3; ++s) {
+      if (Pcompu[s] == 0 && NPFF[s] == 0) return 0;
+    }
+    for (int s = 0; s <= 3; ++s) NPFF[s] = 0;
+    mgnkclmsg = mpnkclmsg;
+    mgnkclmsg->Nk = 9;
+    ontimer_kanoutou();
+    if (mcompu_MO_ON == 1 && glmoho_check > 0) {
+      MOHOCHECK_ROUTINE();
+      glmoho_check = 0;
+    }
+    return 0;
+  }
+
+  // 3. A win answer: check it before the answers are gathered.
+  const bool selfDraw = code == 6 && Tumo != 0;
+  if (code == 6) {
+    Kcoro1 = from;
+    mQUICK(from + 1);
+    KOY = MYOY == from + 1 ? 1 : 0;
+    if (Tumo == 0) {
+      NV = HO;
+    } else {
+      NV = MU_Kind;
+      Tumo = 1;
+    }
+    preHCK = 1;
+    HCK = 0;
+    RASKAKU = 0;
+    wmojhain = 0;
+    cyonbo_kind = 0;
+    mRHRH10();
+    cyonbokind[Kcoro1] = cyonbo_kind;
+    const int entry = nhoura >= 0 && nhoura <= 2 ? nhoura : 0;
+    for (int s = 1; s <= 4; ++s) {
+      mgoumsg->KYOKU_Syuusi_Mototen[entry][s] = TOKUU[s];
+      mgoumsg->KYOKU_Syuusi_Tensu[entry][s] = TOKUU[s];
+      mgoumsg->KYOKU_Syuusi_Houraten[entry][s] = 0;
+      mgoumsg->KYOKU_Syuusi_Kensyou[entry][s] = 0;
+    }
+  }
+
+  // 4. Gathering and priority, only for a pending offer or an own-turn declaration.
+  if (selfDraw || NKpeek >= 1 || code == 3 || code == 5) {
+    if (code > 0) FNKIND(from, code, lpnkmsg->ChieKind);
+    if (!selfDraw && code != 3 && code != 5) {
+      if (from >= 0 && from <= 3) MWFF[from] = 1;
+      for (int s = 0; s <= 3; ++s) {
+        if (Pcompu[s] == 0 && MWFF[s] == 0) return 0;
+      }
+      NKpeek = 0;
+    }
+    nkch = 0;
+    lpnkmsg->Nk = 0;
+
+    // 6. Priority.
+    int kind = 0;
+    int caller = 0;
+    for (int s = 0; s <= 3 && kind == 0; ++s) {
+      if (nknk[s][3] == 1) kind = 3, caller = s;
+    }
+    const bool concealed = kind == 3;
+    bool added = false;
+    for (int s = 0; s <= 3 && !added; ++s) {
+      if (nknk[s][5] == 1) kind = 5, caller = s, added = true;
+    }
+    if (!concealed && !added) {
+      FUKURON = 0;
+      for (int s = 0; s <= 3; ++s) {
+        RONROM[s] = 0;
+        if (nknk[s][6] > 0) {
+          FUKURON += 1;
+          RONROM[s] = nknk[s][6];
+          kind = 6;
+          caller = s;
+        }
+      }
+      if (kind != 6) {
+        for (int s = 0; s <= 3 && kind == 0; ++s) {
+          if (nknk[s][4] == 1) kind = 4, caller = s;
+        }
+        for (int s = 0; s <= 3 && kind == 0; ++s) {
+          if (nknk[s][2] == 1) kind = 2, caller = s;
+        }
+        for (int s = 0; s <= 3 && kind == 0; ++s) {
+          if (nknk[s][1] == 1) kind = 1, caller = s;
+        }
+      }
+    }
+
+    if (kind != 6 && REECHGEN > 0) {
+      TOKUU[REECHGEN] -= 1000;
+      REECHGEN = 0;
+      RIICHBOU += 1;
+      mgnkclmsg->RIICHBOU = RIICHBOU;
+      mgnkclmsg->RIICHIFF = fe;
+    }
+    mFFKind = caller;
+    NKkind = kind;
+    for (auto& row : nknk) {
+      for (int x = 1; x <= 8; ++x) row[x] = 0;
+    }
+    if ((NKkind == 1 || NKkind == 2) && Pcompu[mFFKind] > 0) mcompu_MO_ON = 1;
+    if (NKkind == 1) {
+      HOST_ChieKind = mNKGOON[mFFKind][0] < 4 ? mNKGOON[mFFKind][0] : NKop_ChieKind;
+    }
+
+    // 7. Nobody calls.
+    if (NKkind == 0) {
+      cykn = 0;
+      rnyn = 0;
+      canselji = 1;
+      mgnkclmsg->Furo_Kind = 0;
+      mgoumsg->KYOKU_Kind[0] = RYPERIOD(1);
+      if (mgoumsg->KYOKU_Kind[0] > 0) {
+        mgoumsg->EP = 0;
+        mgoumsg->Aka = 0;
+        mgoumsg->xm = 0;
+        mgoumsg->NPHO = 0;
+        mgoumsg->NOKORI = mNOKORI;
+        mgoumsg->RIICHBOU = RIICHBOU;
+        mgoumsg->Situation_Kyoku = TONKYOKU;
+        mgoumsg->Situation_Honba = HONBA;
+        mgoumsg->Situation_Reachbou = RIICHBOU;
+        ontimer_oumsg();
+        return 0;
+      }
+      MU_FF = 0;
+      mcompu_MO_ON = 0;
+      if (mNOKORI > 0) {
+        const int r = MOROUTINE(2, fe);
+        if (mcompu_MO_ON == 1) {
+          if (r < 1) {
+            KNCHECK_ROUTINE();
+          } else {
+            MOHOCHECK_ROUTINE();
+            NKkind = 0;
+          }
+        }
+      }
+    }
+  }
+
+  // 8. Applying.
+  if (NKkind != 6) {
+    if (NKkind == 0) {
+      cykn = 0;
+      rnyn = 0;
+    } else if (NKkind >= 1 && NKkind <= 5) {
+      for (auto& state : mrichiko) {
+        if (state == 1) state = 2;
+      }
+      INFRECHECK(NKkind);
+      mPOINT_E(NKkind);
+      cykn = 0;
+      rnyn = 0;
+      if (NKkind >= 3) {
+        NKpeek = 0;
+        mYNKIKN[mFFKind + 1] += 1;
+        glmoho_check = 0;
+        MU_FF = 0;
+        mcompu_MO_ON = 0;
+        if (mNOKORI > 0) glmoho_check = MOROUTINE(1, mFFKind + 1);
+      }
+    }
+    mgnkclmsg->oppen = oppen;
+    mpnkclmsg = mgnkclmsg;
+    ontimer_mwho();
+    return 0;
+  }
+
+  // 9. A win.
+  for (int s = 1; s <= 4; ++s) wherecyonbo[s] = 0;
+  minacyonbo = 0;
+  mgoumsg->KYOKU_Kind[0] = 1;
+  const bool onDiscard = Tumo == 0;
+  if (onDiscard) {
+    HOURAPERIOD();
+  } else {
+    Kcoro1 = mFFKind;
+    mQUICK(Kcoro1 + 1);
+    FUKURON = 1;
+    nhoura = 0;
+    Tumo = 1;
+    NV = MU_Kind;
+    KOY = MYOY == Kcoro1 + 1 ? 1 : 0;
+    TEHAIJYOUKYOU();
+    if (cyonbo_kind >= 1) minacyonbo = 1;
+    KYOKUKOUSIN(1);
+  }
+  mgoumsg->KYOKU_Kind[0] = minacyonbo == 1 ? 10 : 1;
+  mgoumsg->Situation_Kyoku = TONKYOKU;
+  mgoumsg->Situation_Honba = HONBA;
+  mgoumsg->Situation_Reachbou = RIICHBOU;
+  if (onDiscard) {
+    ontimer_oumsg();
+  } else {
+    ghomsg->EP = 70;
+    ghomsg->lpno = Kcoro1;
+    MCONTROL();
+  }
+  return 0;
+}
+
+void GameController::FNKIND(int coro1, int coro5, int chiekind) {
+  if (coro1 < 0 || coro1 > 3) return;
+  if (coro5 == 1) {
+    NKop_ChieKind = chiekind;
+    nknk[coro1][1] = 1;
+  } else if (coro5 == 6) {
+    WHICHFROM(coro1, 6);
+  } else if (coro5 == 7) {
+    if (mNKGOON[coro1][2] > 0) {
+      if (mrichiko[coro1] > 0) {
+        Friten_minogo[coro1] = 1;
+      } else {
+        Friten_mino[coro1] = 1;
+      }
+    }
+    nknk[coro1][7] = 1;
+  } else if (coro5 >= 2 && coro5 <= 8) {
+    nknk[coro1][coro5] = 1;
+  }
+}
+
+void GameController::WHICHFROM(int coro1, int coro5) {
+  if (coro1 < 0 || coro1 > 3 || coro5 < 0 || coro5 > 8) return;
+  nknk[coro1][coro5] = 1;
+  // A claim with no discarder (a win on the dealt hand) keeps priority 1.
+  if (fe < 1 || fe > 4 || coro1 == fe - 1) return;
+  // 3 the seat after the discarder, 2 the one after that, 1 the seat before it.
+  const int ahead = host_detail::wrap(coro1 + 1 - fe, 4);
+  nknk[coro1][coro5] = ahead == 1 ? 3 : (ahead == 2 ? 2 : 1);
+}
+
+}  // namespace mahjong

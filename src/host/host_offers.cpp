@@ -1,0 +1,86 @@
+// The call offers on a discard: chi, pon, open kan and ron for every other seat.
+
+#include "host/host_internal.h"
+
+namespace mahjong {
+
+void GameController::mPONCHIE(int mHO, int goro1) {
+  for (auto& row : NKGOON) row.fill(0);
+  if (mHO == 0) return;
+
+  auto count = [this](int code) { return code >= 1 && code <= 37 ? Q[code] : 0; };
+
+  for (int s = JIDOKUN == 1 ? 1 : 0; s <= hito - 1; ++s) {
+    if (s == goro1 - 1) continue;
+
+    for (int w = 1; w <= 13; ++w) {
+      if (RNN[s + 1][w] > 0 && RNN[s + 1][w] == mHO) NKGOON[s][2] = 1;
+    }
+
+    if (mNOKORI >= 1 && mrichiko[s] == 0 && ponchie_ryukyoku == 0) {
+      mQUICK(s + 1);
+      int kans = 0;
+      bool fourBySeat = false;
+      for (int p = 1; p <= 4; ++p) {
+        kans += mYNKIKN[p];
+        fourBySeat = fourBySeat || mYNKIKN[p] == 4;
+      }
+      if (Q[mHO] == 3 && !fourBySeat && kans <= 3) NKGOON[s][3] = 1;
+      if (Q[mHO] >= 2) NKGOON[s][1] = 1;
+      const bool nextSeat = s == goro1 || (goro1 == 4 && s == 0);
+      if (GAME_JOIN && nextSeat && mHO <= 29) {
+        const int h = mHO;
+        const bool lo2 = count(h - 2) > 0, lo1 = count(h - 1) > 0;
+        const bool hi1 = count(h + 1) > 0, hi2 = count(h + 2) > 0;
+        if ((lo2 && lo1 && hi1) || (lo1 && hi1 && hi2)) {
+          NKGOON[s][0] = 4;
+        } else if (lo2 && lo1) {
+          NKGOON[s][0] = 1;
+        } else if (lo1 && hi1) {
+          NKGOON[s][0] = 2;
+        } else if (hi1 && hi2) {
+          NKGOON[s][0] = 3;
+        }
+      }
+    }
+
+    if (NKGOON[s][2] > 0) {
+      mghomsg->NAVI_CYONBO[s] = 0;
+      for (int x = 0; x <= 3; ++x) cyonbokind[x] = 0;
+      mQUICK(s + 1);
+      preHCK = 1;
+      HCK = 0;
+      Kcoro1 = s;
+      NV = mHO;
+      cyonbo_kind = 0;
+      KOY = s + 1 == MYOY ? 1 : 0;
+      if (Pcompu[s] == 1) {
+        host_detail::checkWinWithLastPlace(*this, s + 1);
+      } else {
+        RASKAKU = 0;
+        mRHRH10();
+        mngnijyou = 0;
+        if (fan >= 1 && cyonbo_kind == 0) MANGANIJYOU_CHECK();
+        if (cyonbo_kind > 0) {
+          NKGOON[s][2] = 2;
+        } else if (mngnijyou >= 1) {
+          NKGOON[s][2] = 100;
+        }
+      }
+      if (cyonbo_kind > 0) {
+        if (Pcompu[s] == 1) {
+          NKGOON[s][2] = 0;
+          if (mrichiko[s] >= 1) {
+            Friten_minogo[s] = 1;
+          } else {
+            Friten_mino[s] = 1;
+          }
+        } else {
+          mghomsg->NAVI_CYONBO[s] = cyonbo_kind;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace mahjong

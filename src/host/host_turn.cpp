@@ -1,0 +1,348 @@
+// The turn controller: one pass per answer of the client, at most one discard per pass.
+
+#include "host/host_internal.h"
+
+namespace mahjong {
+
+using host_detail::drawSlot;
+
+void GameController::MCONTROL() {
+  // A. Entry and the answer gate.
+  lphomsg = ghomsg;
+  mghomsg->NOKORI = mNOKORI;
+  const int incoming = lphomsg->EP;
+  if (incoming == 11 || incoming == 12 || incoming == 50 || incoming == 60 || incoming == 61 ||
+      incoming == 70) {
+    const int who = lphomsg->lpno;
+    if (who >= 0 && who <= 3) PLFF[who] += 1;
+    if (incoming >= 60) {
+      GOhomsg_EP = incoming;
+      GOhomsg_lpno = who;
+      GOhomsg_PKind = lphomsg->PKind;
+    }
+  }
+  for (int s = 0; s <= 3; ++s) {
+    if (Pcompu[s] == 0 && PLFF[s] == 0) return;
+  }
+  {
+    const int end = mgoumsg->KYOKU_Kind[0];
+    if (end == 2 || end == 3 || end == 4 || end == 5 || end == 9) {
+      mgoumsg->Situation_Kyoku = TONKYOKU;
+      mgoumsg->Situation_Honba = HONBA;
+      mgoumsg->Situation_Reachbou = RIICHBOU;
+      ontimer_oumsg();
+      return;
+    }
+  }
+
+  // B. Parked actions.
+  if (GOhomsg_EP == 70) {
+    GOhomsg_EP = 0;
+    ontimer_oumsg();
+    for (int s = 0; s <= 3; ++s) PLFF[s] = 0;
+    return;
+  }
+  if (GOhomsg_EP == 61 || GOhomsg_EP == 60) {
+    mgnkmsg->Nk = GOhomsg_EP == 61 ? 5 : 3;
+    GOhomsg_EP = 0;
+    mgnkmsg->FROM = GOhomsg_lpno;
+    mgnkmsg->Kind = GOhomsg_PKind;
+    MWHO(0);
+    for (int s = 0; s <= 3; ++s) PLFF[s] = 0;
+    return;
+  }
+  for (int s = 0; s <= 3; ++s) PLFF[s] = 0;
+
+  // C. A computer player's discard.
+  if (mcompu_MO_ON == 1 && nkch != 5) {
+    const int s = mcompu_MO_FF;
+    mQUICK(MU_FF);
+    COMPUTER_JYOUKYOU(s);
+    THINK_kind = 0;
+    if (computerDecisionHook) {
+      computerDecisionHook();
+    } else {
+      COMPUTER_SIKOU_ROUTINE();
+    }
+    int t = RESULT_SUTEPAI_paikind;
+    compureech = RESULT_SUTEPAI_reach;
+    bool held = false;
+    for (int slot = 1; slot <= 14; ++slot) {
+      if (t != 0 && MQ_Kind[s][slot] == t) held = true;
+    }
+    if (!held) {
+      t = 0;
+      for (int slot = 13; slot >= 1 && t == 0; --slot) t = MQ_Kind[s][slot];
+    }
+    if (mrichiko[s - 1] > 0) {
+      mghomsg->xm = drawSlot(*this, s - 1);
+    } else {
+      int xmSlot = 0;
+      for (int slot = 14; slot >= 1; --slot) {
+        if (MQ_Kind[s][slot] == t) {
+          xmSlot = slot;
+          break;
+        }
+      }
+      if (xmSlot > 0 && MQ_Aka[s][xmSlot] == 1) {
+        for (int slot = 1; slot <= 14; ++slot) {
+          if (MQ_Kind[s][slot] == t && MQ_Aka[s][slot] == 0) {
+            xmSlot = slot;
+            break;
+          }
+        }
+      }
+      mghomsg->xm = xmSlot;
+    }
+    mghomsg->EP = 2 * s + (compureech == 1 ? 10 : 9);
+  } else if (lphomsg->EP != 50) {
+    mghomsg = lphomsg;
+  }
+
+  // D. Decoding the discard; the first pass of a riichi discard.
+  if (nkch == 5) {
+    mghomsg->EP = mchomsg_EP - 10;
+    mghomsg->xm = mchomsg_xm;
+  }
+  const int code = mghomsg->EP;
+  if (code < 11 || code > 18) return;  // not a discard: nothing to process
+  fe = (code - 9) / 2;
+  const bool riichi = code % 2 == 0;
+  const int xmSlot = mghomsg->xm;
+  if (xmSlot < 1 || xmSlot > 14 || MQ_Kind[fe][xmSlot] == 0) return;
+
+  if (riichi && nkch != 5) {
+    mQUICK(fe);
+    for (int t = 1; t <= 37; ++t) {
+      if (Q[t] == 4) compuDMKN[fe - 1][t] = 1;
+    }
+    mghomsg->EP += 10;
+    mchomsg_EP = mghomsg->EP;
+    mchomsg_xm = xmSlot;
+    nkch = 5;
+    ClientReceive(2);
+    return;
+  }
+
+  // E. Processing the discard.
+  nkch = 0;
+  Friten_mino[fe - 1] = 0;
+  rnyn = 0;
+  Tumo = 0;
+  mNPHO[fe] += 1;
+  mghomsg->NPHO = mNPHO[fe];
+
+  if (!riichi && mrichiko[fe - 1] == 1) mrichiko[fe - 1] = 2;
+  if (riichi && mNPHO[fe] == 1) {
+    bool anyMeld = false;
+    for (int s = 0; s <= 3; ++s) anyMeld = anyMeld || mfurokazu[s] != 0;
+    if (!anyMeld) doubree[fe] = 1;
+  }
+
+  HO = MQ_Kind[fe][xmSlot];
+  Pkot = MQ_Aka[fe][xmSlot];
+  if (riichi) mrichiko[fe - 1] = 1;
+  MQ_Kind[fe][xmSlot] = 0;
+  MQ_Aka[fe][xmSlot] = 0;
+
+  mQUICK(fe);
+  mNANIMACHI(fe, 0);
+  mQUICK(fe);
+
+  {
+    int red[4] = {};
+    for (int slot = 1; slot <= 14; ++slot) {
+      if (MQ_Aka[fe][slot] == 1 && MQ_Kind[fe][slot] > 0) red[(MQ_Kind[fe][slot] + 5) / 10] += 1;
+    }
+    for (int slot = 1; slot <= 14; ++slot) {
+      MQ_Kind[fe][slot] = 0;
+      MQ_Aka[fe][slot] = 0;
+    }
+    int slot = 1;
+    for (int t = 1; t <= 37; ++t) {
+      for (int c = 0; c < Q[t] && slot <= 14; ++c) {
+        MQ_Kind[fe][slot] = t;
+        if ((t == 5 || t == 15 || t == 25) && red[(t + 5) / 10] > 0) {
+          MQ_Aka[fe][slot] = 1;
+          red[(t + 5) / 10] -= 1;
+        }
+        ++slot;
+      }
+    }
+  }
+
+  KOHO[fe][HO] = 1;
+  SUTEWHERE[fe] += 1;
+  if (SUTEWHERE[fe] <= 30) SUTEPAI_paikind[fe][SUTEWHERE[fe]] = HO;
+  sutecount += 1;
+  if (sutecount < static_cast<int>(PLAYER_SUTEPAI_paicount[fe - 1].size())) {
+    PLAYER_SUTEPAI_paicount[fe - 1][sutecount] = HO;
+  }
+  if (riichi) comp_reach_last_sutecount = sutecount;
+  if (mNPHO[fe] <= 25) ORIHO[fe - 1][mNPHO[fe]] = HO;
+
+  // F. Call offers and the computer players' answers.
+  canselji = 0;
+  ponchie_ryukyoku = RYPERIOD(0);
+  NOPAI[HO] -= 1;
+  mPONCHIE(HO, fe);
+
+  for (auto& row : PLAYER_action) row.fill(0);
+  bool computerOffer = false;
+  for (int n = 1; n <= 3; ++n) {
+    bool any = false;
+    if (NKGOON[n][0] > 0) PLAYER_action[n][0] = 1, any = true;
+    if (NKGOON[n][1] > 0) PLAYER_action[n][1] = 1, any = true;
+    if (NKGOON[n][2] > 0) PLAYER_action[n][5] = 1, any = true;
+    if (NKGOON[n][3] > 0) PLAYER_action[n][3] = 1, any = true;
+    for (int x = 0; x <= 3; ++x) NKGOON[n][x] = 0;
+    if (!any) continue;
+    computerOffer = true;
+    for (int slot = 0; slot <= 13; ++slot) PLAYER_TEHAI_paikind[n][slot] = MQ_Kind[n + 1][slot + 1];
+    int dora = 0;
+    for (int slot = 1; slot <= 14; ++slot) {
+      const int t = MQ_Kind[n + 1][slot];
+      if (t == 0) continue;
+      if (MQ_Aka[n + 1][slot] == 1) ++dora;
+      if (t == DORA[0]) ++dora;
+      if (t == DORA[1]) ++dora;
+    }
+    comp_PLAYER_TEHAI_dora_n[n] = dora;
+  }
+
+  if (computerOffer) {
+    COMPUTER_JYOUKYOU(0);
+    THINK_SUTEPAI_turn = fe - 1;
+    THINK_kind = 1;
+    THINK_SUTEPAI_paikind = HO;
+    if (computerDecisionHook) {
+      for (int n = 0; n <= 3; ++n) RESULT_PLAYER_action[n] = 0;
+      computerDecisionHook();
+    } else {
+      COMPUTER_SIKOU_FURO_ROUTINE();
+    }
+    for (int n = 1; n <= 3; ++n) {
+      // Only an offered call can be taken.
+      const int answer = RESULT_PLAYER_action[n];
+      if (answer == 1 && PLAYER_action[n][0] > 0) {
+        NKGOON[n][0] = RESULT_PLAYER_chikind[n];
+      } else if (answer == 2 && PLAYER_action[n][1] > 0) {
+        NKGOON[n][1] = 1;
+        NKGOON[0][0] = 0;
+      } else if (answer == 6 && PLAYER_action[n][5] > 0) {
+        NKGOON[n][2] = 1;
+      }
+    }
+  }
+
+  if (NKGOON[0][2] == 0) {
+    bool computerRon = false;
+    for (int n = 1; n <= 3; ++n) computerRon = computerRon || NKGOON[n][2] == 1;
+    if (computerRon) {
+      NKGOON[0][0] = 0;
+      NKGOON[0][1] = 0;
+      NKGOON[0][3] = 0;
+    }
+  }
+
+  mNKGOON = NKGOON;
+  NKpeek = 0;
+  epron = 0;
+  for (int s = 0; s <= 3; ++s) {
+    for (int x = 0; x <= 3; ++x) {
+      if (NKGOON[s][x] > 0) NKpeek = 1;
+    }
+    if (NKGOON[s][2] > 0) epron = 1;
+  }
+
+  // G. The riichi stick and the drawn-hand test.
+  mghomsg->RIICHBOU = RIICHBOU;
+  REECHGEN = 0;
+  bool skipDrawnTest = false;
+  if (riichi) {
+    if (epron == 1) {
+      REECHGEN = fe;
+      skipDrawnTest = true;
+    } else {
+      TOKUU[fe] -= 1000;
+      RIICHBOU += 1;
+      mghomsg->RIICHBOU = RIICHBOU;
+      mghomsg->RIICHIFF = fe;
+    }
+  }
+  if (epron == 0 && !skipDrawnTest) {
+    canselji = 0;
+    mgoumsg->KYOKU_Kind[0] = RYPERIOD(1);
+    const int end = mgoumsg->KYOKU_Kind[0];
+    if (end >= 2 && end <= 5) KYOKUKOUSIN(0);
+  }
+
+  // H. The next draw.
+  mgoumsg->Situation_Reachbou = RIICHBOU;
+  mghomsg->MO_FF = 0;
+  mcompu_MO_ON = 0;
+  mghomsg->RYON = 0;
+  MU_FF = 0;
+  int r = 0;
+  if (NKpeek == 0 && mgoumsg->KYOKU_Kind[0] == 0) r = MOROUTINE(0, fe);
+  bool computerWon = false;
+  if (mcompu_MO_ON == 1) {
+    if (r == 1) {
+      MOHOCHECK_ROUTINE();
+      computerWon = true;
+    } else {
+      KNCHECK_ROUTINE();
+    }
+  }
+  if (!computerWon && epron == 0 && r == 0 && mgoumsg->KYOKU_Kind[0] > 0) mghomsg->RYON = 1;
+
+  // I. The notice.
+  for (int slot = 1; slot <= 14; ++slot) {
+    mghomsg->TE_Kind[slot] = MQ_Kind[fe][slot];
+    mghomsg->TE_Aka[slot] = MQ_Aka[fe][slot];
+  }
+  mghomsg->HO = HO;
+  mghomsg->Aka = Pkot;
+  for (auto& row : mghomsg->NKGOON) row.fill(0);
+
+  auto computerAnswers = [this](bool onlyWithOffer) {
+    for (int p = 0; p <= 3; ++p) {
+      if (Pcompu[p] < 1 || p == fe - 1) continue;
+      int answer = 7;
+      int shape = 0;
+      if (mNKGOON[p][2] > 0) {
+        answer = 6;
+      } else if (mNKGOON[p][1] > 0) {
+        answer = 2;
+      } else if (mNKGOON[p][0] > 0) {
+        answer = 1;
+        shape = onlyWithOffer ? NKGOON[p][0] : RESULT_PLAYER_chikind[p];
+      }
+      if (onlyWithOffer && answer == 7) continue;
+      if (answer == 2 || answer == 1) {
+        mcompu_MO_FF = p + 1;
+        MU_FF = p + 1;
+      }
+      mgnkmsg->FROM = p;
+      mgnkmsg->Nk = answer;
+      mgnkmsg->ChieKind = shape;
+      FNKIND(p, answer, shape);
+    }
+  };
+
+  if (fe == 1) {
+    mghomsg->NK = NKpeek > 0 ? 1 : 0;
+    if (NKpeek > 0) computerAnswers(false);
+    ClientReceive(2);
+  } else {
+    for (int x = 0; x <= 3; ++x) {
+      if (mNKGOON[0][x] > 0) mghomsg->NKGOON[0][x] = mNKGOON[0][x];
+    }
+    mghomsg->NK = NKpeek > 0 ? 1 : 0;
+    if (NKpeek > 0) computerAnswers(true);
+    speedkun_routine();
+    ontimer_network();
+  }
+}
+
+}  // namespace mahjong
