@@ -1,0 +1,175 @@
+// The computer players' tenpai test: which discards leave the hand one tile from a win, with
+// their waits, and the seven-pairs and thirteen-orphans test for the hands without melds.
+
+#include "ai/ai_tiles.h"
+#include "state/game_controller.h"
+
+namespace mahjong {
+
+namespace {
+
+using ai::isTile;
+
+constexpr int kOrphans[13] = {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37};
+
+// Runs from each start digit in ascending order, up to four at one start.
+void removeRuns(std::array<int, 10>& s) {
+  for (int st = 1; st <= 7; ++st) {
+    for (int n = 0; n < 4; ++n) {
+      if (s[st] < 1 || s[st + 1] < 1 || s[st + 2] < 1) break;
+      --s[st];
+      --s[st + 1];
+      --s[st + 2];
+    }
+  }
+}
+
+bool emptySuit(const std::array<int, 10>& s) {
+  for (int dd = 1; dd <= 9; ++dd) {
+    if (s[dd] != 0) return false;
+  }
+  return true;
+}
+
+// One suit splits wholly into sets by one of three fixed removal orders. The orders are not a
+// complete search: a suit such as 6 6 7 7 7 8 8 8 9 9 9 9 does not pass.
+bool suitSplits(const std::array<int, 10>& saved) {
+  std::array<int, 10> s = saved;
+  for (int dd = 1; dd <= 9; ++dd) {
+    if (s[dd] >= 3) s[dd] -= 3;
+  }
+  removeRuns(s);
+  if (emptySuit(s)) return true;
+  s = saved;
+  for (int dd = 1; dd <= 9; ++dd) {
+    if (s[dd] >= 3) {
+      s[dd] -= 3;
+      break;
+    }
+  }
+  removeRuns(s);
+  if (emptySuit(s)) return true;
+  s = saved;
+  removeRuns(s);
+  return emptySuit(s);
+}
+
+}  // namespace
+
+int GameController::COMPUTER_SIKOU_TENNP_ROUTINE() {
+  for (int b = 0; b <= 20; b += 10) {
+    std::array<int, 10> suit{};
+    for (int dd = 1; dd <= 9; ++dd) suit[dd] = comp_Q[b + dd];
+    if (!suitSplits(suit)) return 0;
+    for (int dd = 1; dd <= 9; ++dd) comp_Q[b + dd] = 0;
+  }
+  int left = 0;
+  for (int t = 31; t <= 37; ++t) {
+    if (comp_Q[t] >= 3) comp_Q[t] -= 3;
+    left += comp_Q[t] != 0 ? 1 : 0;
+  }
+  return left == 0 ? 1 : 0;
+}
+
+void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
+  int row = 0;
+  int column = 0;
+  int lastDiscard = 0;
+  std::array<int, 38> trial{};
+  for (int di = 1; di <= 37; ++di) {
+    if (!isTile(di) || comp_EQ[di] <= 0) continue;
+    for (int k = 1; k <= 37; ++k) {
+      if (!isTile(k)) continue;
+      // The hand less the discard, with the wait tile added when it has a tile beside it.
+      trial = comp_EQ;
+      --trial[di];
+      if (trial[k] > 3) continue;
+      const bool below = k >= 2 && k <= 29 && isTile(k - 1) && trial[k - 1] >= 1;
+      const bool above = k <= 29 && isTile(k + 1) && trial[k + 1] >= 1;
+      if (!below && !above && trial[k] < 1) continue;
+      ++trial[k];
+      for (int l = 1; l <= 37; ++l) {
+        if (!isTile(l) || trial[l] < 2) continue;
+        comp_Q = trial;
+        comp_Q[l] -= 2;
+        if (COMPUTER_SIKOU_TENNP_ROUTINE() != 1) continue;
+
+        comp_in_tennpai = 1;
+        if (row == 0 || di != lastDiscard) {
+          ++row;
+          column = 1;
+        } else {
+          ++column;
+        }
+        lastDiscard = di;
+        if (row < 15) {
+          comp_KRON[row] = di;
+          if (column <= 14) {
+            comp_pRON[row][column] = k;
+            comp_JONGTO_KOHO[row][column] = l;
+            comp_nop[row][column] = comp_NOPAI[k] > 0 ? 2 * comp_NOPAI[k] : 1;
+          }
+        }
+      }
+    }
+  }
+  if (comp_in_tennpai == 1) return;
+
+  row = 0;
+  for (int k = 1; k <= 37; ++k) {
+    if (!isTile(k) || comp_EQ[k] <= 0) continue;
+    for (int t = 1; t <= 37; ++t) comp_Q[t] = comp_EQ[t];
+    --comp_Q[k];
+    const int kind = COMPUTER_SIKOU_CHITOI_TENNP_ROUTINE();
+    if (kind == 2) {
+      comp_in_tennpai = 2;
+      ++row;
+      if (row >= 15) continue;
+      comp_KRON[row] = k;
+      for (int t = 1; t <= 37; ++t) {
+        if (comp_Q[t] == 1) {
+          comp_pRON[row][1] = t;
+          comp_nop[row][1] = comp_NOPAI[t] > 0 ? 2 * comp_NOPAI[t] : 1;
+          break;
+        }
+      }
+    } else if (kind == 3) {
+      comp_in_tennpai = 3;
+      ++row;
+      if (row < 15) {
+        comp_KRON[row] = k;
+        comp_pRON[row][1] = kokusi_machi;
+      }
+      return;
+    } else if (kind == 4) {
+      comp_in_tennpai = 4;
+      comp_KRON[1] = k;
+      for (int o = 0; o < 13; ++o) comp_pRON[1][o + 1] = kOrphans[o];
+      return;
+    }
+  }
+}
+
+int GameController::COMPUTER_SIKOU_CHITOI_TENNP_ROUTINE() {
+  int pairs = 0;
+  for (int t = 1; t <= 37; ++t) {
+    if (comp_Q[t] == 2) ++pairs;
+  }
+  if (pairs == 6) return 2;
+  int singles = 0;
+  int orphanPairs = 0;
+  for (int t : kOrphans) {
+    if (comp_Q[t] == 1) {
+      ++singles;
+    } else if (comp_Q[t] == 2) {
+      ++orphanPairs;
+    } else {
+      kokusi_machi = t;
+    }
+  }
+  if (orphanPairs == 1 && singles == 11) return 3;
+  if (singles == 13) return 4;
+  return 0;
+}
+
+}  // namespace mahjong
