@@ -25,8 +25,7 @@ void hitWalk(const GameObject& object, Vec2 position, GameObject*& found) {
 
 bool Input::takesPointer(const GameObject& object) {
   const Image* image = object.image();
-  return image != nullptr && image->enabled && image->raycastTarget &&
-         object.activeInHierarchy();
+  return image != nullptr && image->enabled && image->raycastTarget && object.activeInHierarchy();
 }
 
 Rect Input::area(const GameObject& object) {

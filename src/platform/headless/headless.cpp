@@ -2,8 +2,7 @@
 
 namespace platform::headless {
 
-HeadlessPlatform::HeadlessPlatform(std::uint64_t seed)
-    : Platform(std::make_unique<MemoryStore>()) {
+HeadlessPlatform::HeadlessPlatform(std::uint64_t seed) : Platform(std::make_unique<MemoryStore>()) {
   this->seed(seed);
 }
 

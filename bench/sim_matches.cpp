@@ -1,0 +1,31 @@
+// Whole matches per second of the simulator: east-and-south matches at the four-player
+// table, every computer seat at level 5, seat 1 on the game's automatic play, one thread.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "support/driver_match.h"
+
+namespace {
+
+void BM_EastSouthMatchLevel5(benchmark::State& state) {
+  mahjong::testing::MatchOptions options;
+  options.players = static_cast<int>(state.range(0));
+  options.length = 1;
+  options.levels = {0, 0, 5, 5, 5};
+  std::uint64_t seed = 1;
+  long hands = 0;
+  for (auto _ : state) {
+    const auto report = mahjong::testing::playMatch(options, seed++);
+    hands += report.hands;
+    benchmark::DoNotOptimize(report.hands);
+  }
+  state.counters["matches/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["hands/match"] =
+      static_cast<double>(hands) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EastSouthMatchLevel5)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,10 @@
+// The notices' OK, which its touch component calls. The screens fill it in; until then a
+// confirmation does nothing.
+
+#include "state/game_controller.h"
+
+namespace mahjong {
+
+void GameController::Click_button_kakunin_dialog() {}
+
+}  // namespace mahjong

@@ -1,0 +1,66 @@
+// The match simulator as scripts use it: whole matches with the random seat-1 policy and the
+// per-hand checks, at both table sizes, and the same output for the same seed.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct SimRun {
+  int status = -1;
+  std::string out;
+};
+
+SimRun simulate(const std::string& arguments) {
+  const std::string command =
+      std::string(MAHJONG_BINARY_DIR) + "/app/mahjong-sim " + arguments + " 2>&1";
+  SimRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+    run.out += buffer.data();
+  }
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// The output without its last line, the run's real time.
+std::string withoutSeconds(const std::string& out) {
+  const auto end = out.rfind("\nseconds ");
+  return end == std::string::npos ? out : out.substr(0, end);
+}
+
+TEST(Simulator, RandomSeatOnePlaysCheckedMatchesAtFourPlayers) {
+  const SimRun run = simulate("--matches 200 --seed 11 --players 4 --seat1 random --check");
+  EXPECT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+  EXPECT_NE(run.out.find("matches 200,"), std::string::npos);
+}
+
+TEST(Simulator, RandomSeatOnePlaysCheckedMatchesAtThreePlayers) {
+  const SimRun run =
+      simulate("--matches 200 --seed 12 --players 3 --length south --seat1 random --check");
+  EXPECT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+  EXPECT_NE(run.out.find("matches 200,"), std::string::npos);
+}
+
+TEST(Simulator, SameSeedSameOutputAndUsageErrors) {
+  const SimRun a = simulate("--matches 5 --seed 3 --levels 1,3,5 --seat1 random");
+  const SimRun b = simulate("--matches 5 --seed 3 --levels 1,3,5 --seat1 random");
+  ASSERT_EQ(a.status, 0) << a.out;
+  EXPECT_EQ(withoutSeconds(a.out), withoutSeconds(b.out));
+  const SimRun json = simulate("--matches 2 --seed 3 --json");
+  ASSERT_EQ(json.status, 0) << json.out;
+  for (const char* key : {"\"seats\"", "\"avg_place\"", "\"deal_in_rate\"", "\"seconds\""}) {
+    EXPECT_NE(json.out.find(key), std::string::npos) << key;
+  }
+  EXPECT_EQ(simulate("--players 5").status, 2);
+  EXPECT_EQ(simulate("--players 3 --levels 1,2,3").status, 2);
+}
+
+}  // namespace

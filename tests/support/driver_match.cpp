@@ -1,0 +1,289 @@
+#include "support/driver_match.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/random.h"
+#include "support/driver.h"
+#include "support/game_fixture.h"
+#include "support/host_checks.h"
+
+namespace mahjong::testing {
+
+namespace {
+
+// The time the result screens and the score panel would take after the reveal; the match
+// runner confirms the score panel after it, as the human would.
+constexpr double kResultScreens = 1.5;
+
+class MatchRunner {
+ public:
+  MatchRunner(const MatchOptions& options, std::uint64_t seed)
+      : options_(options),
+        world_(seed),
+        g_(world_.game),
+        driver_(world_.engine, g_),
+        policyRandom_(seed * 7919 + 17) {}
+
+  MatchReport run();
+
+ private:
+  void setUp();
+  void onMessage(int type);
+  void handEnded();
+  bool humanMayAct() const;
+  bool act();
+  bool actOnOwnTurn();
+  bool actOnChoice();
+  bool actOnCallQuestion();
+  std::vector<int> discardableSlots() const;
+  int pick(int n) { return policyRandom_.range(0, n); }
+  bool chance(int percent) { return policyRandom_.range(0, 100) < percent; }
+  bool matchOver() const {
+    return g_.SCREEN_PROCESS == g_.SCREEN_JYUNI_PRE && g_.HancyanOwari == 1;
+  }
+  void fail(const std::string& what) {
+    report_.failures.push_back("hand " + std::to_string(report_.hands) + ": " + what);
+  }
+
+  MatchOptions options_;
+  GameHarness world_;
+  GameController& g_;
+  Seat1Driver driver_;
+  platform::RandomStream policyRandom_;
+  MatchReport report_;
+  int handStartTotal_ = 0;
+  bool levelsDiffer_ = false;
+};
+
+void MatchRunner::setUp() {
+  g_.GAME_JOIN = options_.players == 4;
+  g_.hito = options_.players;
+  g_.GAME_MODE = options_.mode;
+  g_.rule[0] = options_.length;
+  g_.rule[5] = options_.levels[2] - 1;
+  g_.rule[8] = 0;  // no sound effects
+  g_.rule[10] = 0;
+  if (options_.randomSeat1) {
+    g_.rule[9] = policyRandom_.range(0, 2);  // both tap styles get played
+  } else {
+    g_.JIDOKUN = 1;  // the game's own automatic play for seat 1
+    g_.jidou = 1;
+  }
+  for (int s = 3; s <= options_.players; ++s) {
+    if (options_.levels[s] != options_.levels[2]) levelsDiffer_ = true;
+  }
+  if (levelsDiffer_) {
+    // Each computer seat thinks at its own level.
+    g_.computerDecisionHook = [this] {
+      const int saved = g_.THINK_rule[5];
+      if (g_.THINK_kind == 1) {
+        std::array<int, 4> action{};
+        std::array<int, 4> shape{};
+        for (int n = 1; n < g_.hito; ++n) {
+          g_.THINK_rule[5] = options_.levels[n + 1];
+          for (int m = 0; m <= 3; ++m) g_.RESULT_PLAYER_action[m] = 0;
+          g_.COMPUTER_SIKOU_FURO_ROUTINE();
+          action[n] = g_.RESULT_PLAYER_action[n];
+          shape[n] = g_.RESULT_PLAYER_chikind[n];
+        }
+        for (int n = 1; n <= 3; ++n) {
+          g_.RESULT_PLAYER_action[n] = action[n];
+          g_.RESULT_PLAYER_chikind[n] = shape[n];
+        }
+      } else {
+        const int seat = g_.THINK_kind == 0 ? g_.mcompu_MO_FF : g_.MU_FF;
+        if (seat >= 2 && seat <= 4) g_.THINK_rule[5] = options_.levels[seat];
+        if (g_.THINK_kind == 0) {
+          g_.COMPUTER_SIKOU_ROUTINE();
+        } else {
+          g_.KNCHECK();
+        }
+      }
+      g_.THINK_rule[5] = saved;
+    };
+  }
+  // The driver hands every message to the real client; this runner looks at them first.
+  auto client = g_.clientHandlerHook;
+  g_.clientHandlerHook = [this, client](int type) {
+    onMessage(type);
+    client(type);
+  };
+}
+
+void MatchRunner::onMessage(int type) {
+  if (type == 1) {
+    handStartTotal_ = tableTotal(g_);
+    return;
+  }
+  if (type == 5) handEnded();
+}
+
+void MatchRunner::handEnded() {
+  const mgoumsgscript& r = *g_.mgoumsg;
+  report_.hands += 1;
+  const int kind = r.KYOKU_Kind[0];
+  for (int s = 1; s <= g_.hito; ++s) {
+    if (g_.mrichiko[s - 1] > 0) report_.seats[s].riichis += 1;
+    if (g_.NKfuro[s - 1] > 0) report_.seats[s].calls += 1;
+  }
+  if (kind == 1) {
+    report_.wins += 1;
+    const int winners = std::clamp(r.Fukuron, 1, 3);
+    for (int w = 0; w < winners; ++w) {
+      const int s = r.KYOKU_Jyansi[w];
+      if (s >= 1 && s <= 4) report_.seats[s].wins += 1;
+    }
+    const int from = r.KYOKU_Houjyou[0];
+    if (r.KYOKU_Tumo[0] == 0 && from >= 1 && from <= 4) report_.seats[from].dealIns += 1;
+  } else if ((kind >= 2 && kind <= 7) || kind == 9) {
+    report_.draws += 1;
+  }
+  if (options_.check) {
+    const std::string tiles = checkTiles(g_);
+    if (!tiles.empty()) fail(tiles);
+    const std::string points = checkPoints(g_, handStartTotal_);
+    if (!points.empty()) fail(points);
+  }
+  // The score panel is confirmed once the reveal and the result screens are through.
+  const double pause = (kind == 1 || kind == 10) ? 2.4 : 1.3;
+  g_.engine.routines.start(pause + kResultScreens, [this] { g_.ontimer_syusi_kakunin_click(); });
+}
+
+bool MatchRunner::humanMayAct() const {
+  return g_.SCREEN_PROCESS == g_.SCREEN_JONG && (g_.Nyuryoku == 1 || g_.Nyuryoku == 2) &&
+         !g_.timer_haipai_on && !g_.timer_reach_on;
+}
+
+std::vector<int> MatchRunner::discardableSlots() const {
+  std::vector<int> slots;
+  const int last = driver_.drawnSlot();
+  const auto& offer = g_.JyanTaku->NakiKind;
+  const bool onlyDrawn = g_.richiko[0] >= 1 && (offer[3] > 0 || offer[8] > 0);
+  for (int s = 1; s <= last; ++s) {
+    if (g_.JyanTaku->Tehai_Pai_Kind[1][s] < 1) continue;
+    if (onlyDrawn && s != last) continue;
+    if (driver_.greyed(s) && !(g_.furokazu[0] == 4 && driver_.greyed(1) && driver_.greyed(2))) {
+      continue;
+    }
+    slots.push_back(s);
+  }
+  return slots;
+}
+
+bool MatchRunner::actOnChoice() {
+  std::vector<int> bright;
+  for (int s = 1; s <= driver_.drawnSlot(); ++s) {
+    if (g_.JyanTaku->Tehai_Pai_Kind[1][s] >= 1 && !driver_.greyed(s)) bright.push_back(s);
+  }
+  if (!bright.empty())
+    driver_.tap(bright[static_cast<std::size_t>(pick(static_cast<int>(bright.size())))]);
+  return driver_.click("button_ten6") || !bright.empty();
+}
+
+bool MatchRunner::actOnOwnTurn() {
+  if (g_.REACHPUSHED_COUNT != 1) {
+    if (driver_.isOffered("button_ten5") && chance(90)) {
+      const auto before = driver_.messages().size();
+      driver_.click("button_ten5");
+      if (driver_.messages().size() != before || g_.Nyuryoku != 1) return true;
+      // Refused: the reason is shown; go on with another action.
+    }
+    if (driver_.isOffered("button_ten4") && chance(50)) return driver_.click("button_ten4");
+    if (driver_.isOffered("button_ten1") && chance(40)) {
+      if (driver_.click("button_ten1")) return true;
+    }
+  } else if (chance(10)) {
+    return driver_.click("button_ten0");  // changed his mind
+  }
+  const auto slots = discardableSlots();
+  if (slots.empty()) return false;
+  return driver_.discard(slots[static_cast<std::size_t>(pick(static_cast<int>(slots.size())))]);
+}
+
+bool MatchRunner::actOnCallQuestion() {
+  std::vector<std::string> options;
+  for (const char* name : {"button_ten2", "button_ten3", "button_ten4", "button_ten5"}) {
+    if (driver_.isOffered(name)) options.push_back(name);
+  }
+  if (driver_.isOffered("cancel_back")) {
+    options.push_back("cancel_back");
+    options.push_back("cancel_back");  // passing is the common answer
+  }
+  if (options.empty()) return false;
+  return driver_.click(options[static_cast<std::size_t>(pick(static_cast<int>(options.size())))]);
+}
+
+bool MatchRunner::act() {
+  report_.seat1Actions += 1;
+  if (g_.cinopai == 1 || g_.knp == 1) return actOnChoice();
+  if (g_.Nyuryoku == 2) return actOnCallQuestion();
+  return actOnOwnTurn();
+}
+
+MatchReport MatchRunner::run() {
+  setUp();
+  auto& routines = g_.engine.routines;
+  // Match start as the opponent screen gives it; the opening fade of the presentation leads
+  // to the round banner.
+  g_.ontimer_kakuninclick(0);
+  routines.start(0.3 + 0.2 + 1.98 + 0.2, [this] { g_.ontimer_kaisi_tonkyoku(); });
+
+  int idleActions = 0;
+  while (!matchOver()) {
+    if (routines.now() > options_.maxVirtualSeconds) {
+      fail("the match did not end in time");
+      break;
+    }
+    if (options_.randomSeat1 && humanMayAct() && idleActions < 8) {
+      const auto before = driver_.messages().size();
+      const int stateBefore = g_.Nyuryoku * 1000 + g_.cinopai * 100 + g_.knp * 10 +
+                              g_.REACHPUSHED_COUNT + g_.paiupon * 10000;
+      act();
+      const int stateAfter = g_.Nyuryoku * 1000 + g_.cinopai * 100 + g_.knp * 10 +
+                             g_.REACHPUSHED_COUNT + g_.paiupon * 10000;
+      idleActions =
+          (driver_.messages().size() == before && stateBefore == stateAfter) ? idleActions + 1 : 0;
+      continue;
+    }
+    if (!routines.runNext()) {
+      // Nothing waits and the match is not over: the game would wait for ever.
+      if (!humanMayAct() || !options_.randomSeat1) fail("no routine left and no input open");
+      if (!humanMayAct() || idleActions >= 8) break;
+    }
+    idleActions = 0;
+  }
+  report_.finished = matchOver();
+  report_.virtualSeconds = routines.now();
+
+  // Final standings: the ranking by seat, or by points when the ranking is not filled.
+  std::vector<int> order;
+  for (int r = 1; r <= g_.hito; ++r) {
+    if (g_.JUN[r] >= 1 && g_.JUN[r] <= g_.hito) order.push_back(g_.JUN[r]);
+  }
+  std::sort(order.begin(), order.end());
+  if (order.size() != static_cast<std::size_t>(g_.hito) ||
+      std::adjacent_find(order.begin(), order.end()) != order.end()) {
+    order.clear();
+    for (int s = 1; s <= g_.hito; ++s) order.push_back(s);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](int a, int b) { return g_.TOKUU[a] > g_.TOKUU[b]; });
+    for (int r = 1; r <= g_.hito; ++r) report_.seats[order[r - 1]].place = r;
+  } else {
+    for (int r = 1; r <= g_.hito; ++r) report_.seats[g_.JUN[r]].place = r;
+  }
+  for (int s = 1; s <= g_.hito; ++s) report_.seats[s].points = g_.TOKUU[s];
+  return report_;
+}
+
+}  // namespace
+
+MatchReport playMatch(const MatchOptions& options, std::uint64_t seed) {
+  auto runner = std::make_unique<MatchRunner>(options, seed);
+  return runner->run();
+}
+
+}  // namespace mahjong::testing

@@ -1,0 +1,48 @@
+#pragma once
+
+// Whole matches played headless on the virtual clock: the real host, client and computer
+// players, with seat 1 played either by the game's own automatic play or by a random policy
+// that goes through the real input path (Seat1Driver). Used by the match simulator, its
+// benchmark and the tests.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mahjong::testing {
+
+struct MatchOptions {
+  int players = 4;  // 4 or 3
+  int length = 0;   // 0 east only, 1 east and south
+  int mode = 2;     // the match mode (2 free match)
+  // Strength level 1..5 of seats 2..4, by seat number (entries 0 and 1 unused).
+  std::array<int, 5> levels{0, 0, 5, 5, 5};
+  bool randomSeat1 = false;  // false: the game's automatic play for seat 1
+  bool check = false;        // run the per-hand checks
+  double maxVirtualSeconds = 200000.0;
+};
+
+struct SeatFigures {
+  int place = 0;   // final placing 1..4
+  int points = 0;  // final points
+  int wins = 0;
+  int dealIns = 0;
+  int riichis = 0;  // hands in which the seat declared riichi
+  int calls = 0;    // hands in which the seat called (chi, pon or open kan)
+};
+
+struct MatchReport {
+  bool finished = false;
+  int hands = 0;
+  int wins = 0;                        // hands won by somebody
+  int draws = 0;                       // drawn hands (nagashi mangan included)
+  std::array<SeatFigures, 5> seats{};  // by seat number 1..4
+  std::vector<std::string> failures;   // the failed checks, with the hand they failed in
+  double virtualSeconds = 0.0;
+  int seat1Actions = 0;  // touches and clicks of the random policy
+};
+
+MatchReport playMatch(const MatchOptions& options, std::uint64_t seed);
+
+}  // namespace mahjong::testing
