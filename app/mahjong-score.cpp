@@ -14,9 +14,9 @@
 
 namespace {
 
-using nlohmann::json;
 using mahjong::scoring::WinOutcome;
 using mahjong::scoring::WinSituation;
+using nlohmann::json;
 
 // Reads the situation from a line's object; returns an error text, empty when it is good.
 std::string readSituation(const json& in, WinSituation& s) {
@@ -25,9 +25,9 @@ std::string readSituation(const json& in, WinSituation& s) {
   using mahjong::scoring::parseWind;
   if (!in.is_object()) return "a line must hold a JSON object";
   static const char* const known[] = {
-      "id",       "hand",   "win_tile",  "melds",     "tsumo",  "riichi",        "double_riichi",
-      "ippatsu",  "rinshan", "haitei",   "houtei",    "tenhou", "chiihou",       "seat_wind",
-      "round_wind", "dora",  "ura",      "honba",     "riichi_sticks", "players", "open_tanyao",
+      "id",         "hand",    "win_tile", "melds",  "tsumo",         "riichi",  "double_riichi",
+      "ippatsu",    "rinshan", "haitei",   "houtei", "tenhou",        "chiihou", "seat_wind",
+      "round_wind", "dora",    "ura",      "honba",  "riichi_sticks", "players", "open_tanyao",
       "expect"};
   for (const auto& [key, value] : in.items()) {
     bool ok = false;
@@ -73,12 +73,12 @@ std::string readSituation(const json& in, WinSituation& s) {
       s.melds.push_back(meld);
     }
   }
-  for (auto [key, field] : {std::pair{"tsumo", &s.tsumo}, std::pair{"riichi", &s.riichi},
-                            std::pair{"double_riichi", &s.doubleRiichi},
-                            std::pair{"ippatsu", &s.ippatsu}, std::pair{"rinshan", &s.rinshan},
-                            std::pair{"haitei", &s.haitei}, std::pair{"houtei", &s.houtei},
-                            std::pair{"tenhou", &s.tenhou}, std::pair{"chiihou", &s.chiihou},
-                            std::pair{"open_tanyao", &s.openTanyao}}) {
+  for (auto [key, field] :
+       {std::pair{"tsumo", &s.tsumo}, std::pair{"riichi", &s.riichi},
+        std::pair{"double_riichi", &s.doubleRiichi}, std::pair{"ippatsu", &s.ippatsu},
+        std::pair{"rinshan", &s.rinshan}, std::pair{"haitei", &s.haitei},
+        std::pair{"houtei", &s.houtei}, std::pair{"tenhou", &s.tenhou},
+        std::pair{"chiihou", &s.chiihou}, std::pair{"open_tanyao", &s.openTanyao}}) {
     if (auto err = flag(key, *field); !err.empty()) return err;
   }
   if (s.doubleRiichi) s.riichi = true;
@@ -104,8 +104,9 @@ std::string readSituation(const json& in, WinSituation& s) {
   return mahjong::scoring::ScoringTable::validate(s);
 }
 
-json result(const json& id, const WinOutcome& o) {
-  json out;
+// The result line, its keys in the documented order.
+nlohmann::ordered_json result(const json& id, const WinOutcome& o) {
+  nlohmann::ordered_json out;
   out["id"] = id;
   out["win"] = o.win;
   if (!o.win) {
@@ -115,10 +116,10 @@ json result(const json& id, const WinOutcome& o) {
   out["han"] = o.han;
   out["fu"] = o.fu;
   out["yakuman"] = o.yakuman;
-  json yaku = json::array();
+  nlohmann::ordered_json yaku = nlohmann::ordered_json::array();
   for (const auto& [yakuId, han] : o.yaku) yaku.push_back({yakuId, han});
   out["yaku"] = yaku;
-  json pay = json::object();
+  nlohmann::ordered_json pay = nlohmann::ordered_json::object();
   if (!o.tsumo) {
     pay["ron"] = o.ron;
   } else if (o.dealer) {
@@ -145,14 +146,16 @@ int main() {
     try {
       in = json::parse(line);
     } catch (const json::parse_error& err) {
-      std::cout << json{{"id", nullptr}, {"error", std::string("not JSON: ") + err.what()}}.dump()
+      std::cout << nlohmann::ordered_json{{"id", nullptr},
+                                          {"error", std::string("not JSON: ") + err.what()}}
+                       .dump()
                 << '\n';
       continue;
     }
     if (in.is_object() && in.contains("id")) id = in["id"];
     WinSituation situation;
     if (auto err = readSituation(in, situation); !err.empty()) {
-      std::cout << json{{"id", id}, {"error", err}}.dump() << '\n';
+      std::cout << nlohmann::ordered_json{{"id", id}, {"error", err}}.dump() << '\n';
       continue;
     }
     std::cout << result(id, table.score(situation)).dump() << '\n';

@@ -8,15 +8,18 @@ namespace mahjong::meld_split {
 namespace {
 
 constexpr int kSuitKeys = 1953125;  // 5^9
+constexpr int kHonourKeys = 78125;  // 5^7
 
-// One bit per suit key: 1 when the suit splits into sets. Filled once, in increasing key order:
-// the lowest tile left is either part of a triplet or the start of a run, so a suit splits when
-// taking that triplet or that run leaves a suit that splits (a smaller key, already known).
-class SuitTable {
+// Suits: filled in increasing key order. The lowest tile left is either part of a triplet or
+// the start of a run, so a suit splits when taking that triplet or that run leaves a suit that
+// splits (a smaller key, already known). Honours: every count is 0 or 3.
+class Tables {
  public:
-  SuitTable() : bits_(std::make_unique<std::uint64_t[]>((kSuitKeys + 63) / 64)) {
+  Tables()
+      : suits_(std::make_unique<std::uint64_t[]>((kSuitKeys + 63) / 64)),
+        honours_(std::make_unique<std::uint64_t[]>((kHonourKeys + 63) / 64)) {
     std::array<int, 9> c{};  // the digits of the current key
-    set(0);
+    set(suits_.get(), 0);
     for (int key = 1; key < kSuitKeys; ++key) {
       // Next key: add one in base 5.
       for (int d = 0; d < 9; ++d) {
@@ -25,36 +28,36 @@ class SuitTable {
       }
       int low = 0;
       while (c[low] == 0) ++low;
-      bool ok = false;
-      if (c[low] >= 3 && get(key - 3 * kPow5[low])) ok = true;
-      if (!ok && low <= 6 && c[low + 1] > 0 && c[low + 2] > 0 &&
-          get(key - kPow5[low] - kPow5[low + 1] - kPow5[low + 2])) {
-        ok = true;
+      bool ok = c[low] >= 3 && get(suits_.get(), key - 3 * kPow5[low]);
+      if (!ok && low <= 6 && c[low + 1] > 0 && c[low + 2] > 0) {
+        ok = get(suits_.get(), key - kPow5[low] - kPow5[low + 1] - kPow5[low + 2]);
       }
-      if (ok) set(key);
+      if (ok) set(suits_.get(), key);
     }
+    for (int key = 0; key < kHonourKeys; ++key) {
+      bool ok = true;
+      for (int rest = key, d = 0; d < 7; ++d, rest /= 5) {
+        const int count = rest % 5;
+        if (count != 0 && count != 3) ok = false;
+      }
+      if (ok) set(honours_.get(), key);
+    }
+    view_ = {suits_.get(), honours_.get()};
   }
 
-  bool get(int key) const { return (bits_[key >> 6] >> (key & 63)) & 1U; }
+  const SplitTables& view() const { return view_; }
 
  private:
-  void set(int key) { bits_[key >> 6] |= std::uint64_t{1} << (key & 63); }
-  std::unique_ptr<std::uint64_t[]> bits_;
-};
-
-const SuitTable& suitTable() {
-  static const SuitTable table;
-  return table;
-}
-
-bool honoursSplit(int key) {
-  for (int d = 0; d < 7; ++d) {
-    const int c = key % 5;
-    if (c != 0 && c != 3) return false;
-    key /= 5;
+  static bool get(const std::uint64_t* bits, int key) {
+    return (bits[key >> 6] >> (key & 63)) & 1U;
   }
-  return true;
-}
+  static void set(std::uint64_t* bits, int key) {
+    bits[key >> 6] |= std::uint64_t{1} << (key & 63);
+  }
+  std::unique_ptr<std::uint64_t[]> suits_;
+  std::unique_ptr<std::uint64_t[]> honours_;
+  SplitTables view_{};
+};
 
 void listFrom(std::array<int, 10>& c, int low, SuitSplit& current, SuitSplit* out, int capacity,
               int& count) {
@@ -97,15 +100,15 @@ int partKey(const int* counts, int part) {
   return key;
 }
 
-bool splits(int part, int key) {
-  if (key < 0) return false;
-  if (part == 3) return honoursSplit(key);
-  return suitTable().get(key);
+const SplitTables& splitTables() {
+  static const Tables tables;
+  return tables.view();
 }
 
 bool allSplit(const int* counts) {
+  const SplitTables& tables = splitTables();
   for (int part = 0; part < kParts; ++part) {
-    if (!splits(part, partKey(counts, part))) return false;
+    if (!splitsIn(tables, part, partKey(counts, part))) return false;
   }
   return true;
 }

@@ -13,7 +13,7 @@
 namespace mahjong::meld_split {
 
 // 5^0 .. 5^9.
-inline constexpr std::array<int, 10> kPow5 = {1,    5,     25,     125,     625,
+inline constexpr std::array<int, 10> kPow5 = {1,    5,     25,    125,    625,
                                               3125, 15625, 78125, 390625, 1953125};
 
 // Parts of a hand: the three suits (characters 1..9, circles 11..19, bamboo 21..29) and the
@@ -34,9 +34,25 @@ constexpr int partOf(int code) {
 // (no real hand holds such a part).
 int partKey(const int* counts, int part);
 
+// The split tables: one bit per key, for the suits (5^9 keys) and for the honours (5^7 keys,
+// which split only into triplets). Built once, on first use.
+struct SplitTables {
+  const std::uint64_t* suits;
+  const std::uint64_t* honours;
+};
+const SplitTables& splitTables();
+
+inline bool splitsIn(const SplitTables& t, int part, int key) {
+  if (key < 0) return false;
+  const std::uint64_t* bits = part == 3 ? t.honours : t.suits;
+  return (bits[key >> 6] >> (key & 63)) & 1U;
+}
+
 // True when the part with this key splits completely into sets. Honours split only into
 // triplets; a negative key never splits.
-bool splits(int part, int key);
+inline bool splits(int part, int key) {
+  return splitsIn(splitTables(), part, key);
+}
 
 // True when every part of the count array (indexed by tile code 0..37) splits.
 bool allSplit(const int* counts);

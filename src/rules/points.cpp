@@ -58,7 +58,9 @@ void GameController::MANGANIJYOU_CHECK() {
   if (yakuman >= 1) mngnijyou = 1;
 }
 
-void GameController::mHOUJYUKETTEI() { HOUJYU = cykn > 0 ? cyknHOUJYU : fe; }
+void GameController::mHOUJYUKETTEI() {
+  HOUJYU = cykn > 0 ? cyknHOUJYU : fe;
+}
 
 void GameController::mURADORAMAN() {
   if (Kcoro1 < 0 || Kcoro1 > 3 || mrichiko[Kcoro1] == 0) return;
@@ -76,7 +78,7 @@ void GameController::mWMOJHA() {
   mgoumsgscript& rec = *mgoumsg;
   const int e = nhoura;
   const int w = Kcoro1 + 1;
-  const int charged = GAME_JOIN ? 4 : 3;   // seats that pay a self-draw
+  const int charged = GAME_JOIN ? 4 : 3;       // seats that pay a self-draw
   const int honbaWin = GAME_JOIN ? 300 : 200;  // honba the winner receives per count
 
   // 1. Record head and yaku list.
@@ -215,8 +217,7 @@ void GameController::mWMOJHA() {
   }
   for (int s = 1; s <= 4; ++s) {
     rec.KYOKU_Syuusi_Tensu[e][s] = rec.KYOKU_Syuusi_Mototen[e][s] +
-                                   rec.KYOKU_Syuusi_Houraten[e][s] +
-                                   rec.KYOKU_Syuusi_Kensyou[e][s];
+                                   rec.KYOKU_Syuusi_Houraten[e][s] + rec.KYOKU_Syuusi_Kensyou[e][s];
     TOKUU[s] = rec.KYOKU_Syuusi_Tensu[e][s];
   }
 

@@ -11,11 +11,19 @@ namespace mahjong::rules_detail {
 constexpr bool isTerminal(int code) {
   return code >= 1 && code <= 29 && (code % 10 == 1 || code % 10 == 9);
 }
-constexpr bool isHonour(int code) { return code >= 31 && code <= 37; }
-constexpr bool isSuited(int code) { return code >= 1 && code <= 29 && code % 10 != 0; }
-constexpr bool isTile(int code) { return code >= 1 && code <= 37 && code % 10 != 0; }
+constexpr bool isHonour(int code) {
+  return code >= 31 && code <= 37;
+}
+constexpr bool isSuited(int code) {
+  return code >= 1 && code <= 29 && code % 10 != 0;
+}
+constexpr bool isTile(int code) {
+  return code >= 1 && code <= 37 && code % 10 != 0;
+}
 // Digit 1..9 of a suited tile.
-constexpr int digitOf(int code) { return code % 10; }
+constexpr int digitOf(int code) {
+  return code % 10;
+}
 
 // The thirteen terminal and honour kinds, in the order the special-shape tests use.
 inline constexpr std::array<int, 13> kOrphans = {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37};
@@ -34,18 +42,30 @@ void recordSuitRun(GameController& g, int start, bool winning);
 template <class Found>
 void forEachStandardWait(const Ints<38>& q, Found&& found) {
   using namespace meld_split;
+  const SplitTables& tables = splitTables();
+  // The weight of a tile's count in its part's key.
+  auto weight = [](int code, int part) { return kPow5[part == 3 ? code - 31 : code % 10 - 1]; };
   std::array<int, kParts> key{};
   int failing = 0;  // bit p: part p does not split as it stands
   for (int part = 0; part < kParts; ++part) {
     key[part] = partKey(q.data(), part);
-    if (!splits(part, key[part])) failing |= 1 << part;
+    if (!splitsIn(tables, part, key[part])) failing |= 1 << part;
   }
-  // Tile codes held, ascending: the only possible pairs (with the wait itself).
-  std::array<int, 15> held{};
+  if (__builtin_popcount(static_cast<unsigned>(failing)) > 2) return;  // one tile in, one pair out
+  // Tile codes held twice or more, ascending, with their part and weight: with the wait
+  // itself, the only possible pairs.
+  struct Held {
+    int code, part, weight;
+  };
+  std::array<Held, 16> held{};
   int heldCount = 0;
   for (int code = 1; code <= 37 && heldCount < 15; ++code) {
-    if (q[code] > 0 && code % 10 != 0) held[heldCount++] = code;
+    if (q[code] >= 2 && code % 10 != 0) {
+      const int part = partOf(code);
+      held[heldCount++] = {code, part, weight(code, part)};
+    }
   }
+  held[heldCount] = {100, 0, 0};  // end mark, above every code
   for (int wj = 1; wj <= 37; ++wj) {
     const int pj = partOf(wj);
     if (pj < 0 || q[wj] >= 4 || key[pj] < 0) continue;
@@ -56,32 +76,23 @@ void forEachStandardWait(const Ints<38>& q, Found&& found) {
       const bool near = q[wj] > 0 || (dj > 1 && q[wj - 1] > 0) || (dj < 9 && q[wj + 1] > 0);
       if (!near) continue;
     }
-    const int kj = key[pj] + kPow5[(pj == 3 ? wj - 31 : wj % 10 - 1)];
-    const bool okj = splits(pj, kj);
-    // Pairs in ascending order; the wait joins the held tiles where it belongs.
-    int next = 0;
-    bool waitTried = q[wj] > 0;  // a held wait is in the list already
-    while (next < heldCount || !waitTried) {
-      int pi;
-      if (!waitTried && (next >= heldCount || wj < held[next])) {
-        pi = wj;
+    const int kj = key[pj] + weight(wj, pj);
+    const bool okj = splitsIn(tables, pj, kj);
+    const Held waitTile = {wj, pj, weight(wj, pj)};
+    bool waitTried = q[wj] != 1;  // held once, the wait makes a pair of its own
+    for (int next = 0; next < heldCount || !waitTried;) {
+      Held pair;
+      if (!waitTried && wj < held[next].code) {
+        pair = waitTile;
         waitTried = true;
       } else {
-        pi = held[next++];
+        pair = held[next++];
       }
-      const int count = q[pi] + (pi == wj ? 1 : 0);
-      if (count < 2) continue;
-      const int pp = partOf(pi);
-      const int drop = 2 * kPow5[(pp == 3 ? pi - 31 : pi % 10 - 1)];
-      const int others = failing & ~((1 << pp) | (1 << pj));
-      if (others != 0) continue;
-      bool ok;
-      if (pp == pj) {
-        ok = splits(pj, kj - drop);
-      } else {
-        ok = okj && splits(pp, key[pp] - drop);
-      }
-      if (ok && !found(wj, pi)) return;
+      if ((failing & ~((1 << pair.part) | (1 << pj))) != 0) continue;
+      const bool ok = pair.part == pj
+                          ? splitsIn(tables, pj, kj - 2 * pair.weight)
+                          : okj && splitsIn(tables, pair.part, key[pair.part] - 2 * pair.weight);
+      if (ok && !found(wj, pair.code)) return;
     }
   }
 }

@@ -30,16 +30,23 @@ int tileAfterIndicator(int t, bool fourPlayers) {
 
 int meldCode(MeldKind kind) {
   switch (kind) {
-    case MeldKind::Chi: return 1;
-    case MeldKind::Pon: return 2;
-    case MeldKind::ConcealedKan: return 3;
-    case MeldKind::OpenKan: return 4;
-    case MeldKind::AddedKan: return 5;
+    case MeldKind::Chi:
+      return 1;
+    case MeldKind::Pon:
+      return 2;
+    case MeldKind::ConcealedKan:
+      return 3;
+    case MeldKind::OpenKan:
+      return 4;
+    case MeldKind::AddedKan:
+      return 5;
   }
   return 0;
 }
 
-bool isKan(MeldKind kind) { return kind != MeldKind::Chi && kind != MeldKind::Pon; }
+bool isKan(MeldKind kind) {
+  return kind != MeldKind::Chi && kind != MeldKind::Pon;
+}
 
 std::string tileText(const Tile& t) {
   static const char suits[] = {'m', 'p', 's', 'z'};
@@ -60,12 +67,21 @@ std::string parseTiles(std::string_view text, std::vector<Tile>& out) {
     }
     int base = 0;
     switch (ch) {
-      case 'm': base = 0; break;
-      case 'p': base = 10; break;
-      case 's': base = 20; break;
-      case 'z': base = 30; break;
-      default: return std::string("unexpected character '") + ch + "' in tiles \"" +
-                      std::string(text) + "\"";
+      case 'm':
+        base = 0;
+        break;
+      case 'p':
+        base = 10;
+        break;
+      case 's':
+        base = 20;
+        break;
+      case 'z':
+        base = 30;
+        break;
+      default:
+        return std::string("unexpected character '") + ch + "' in tiles \"" + std::string(text) +
+               "\"";
     }
     if (digits.empty()) return "suit letter without digits in tiles \"" + std::string(text) + "\"";
     for (int d : digits) {
@@ -122,12 +138,17 @@ std::string parseWind(std::string_view text, int& code) {
 
 std::string reasonName(int reason) {
   switch (reason) {
-    case kNoYaku: return "no_yaku";
-    case kOpenTanyaoRefused: return "open_tanyao";
-    case kNotAWinningHand: return "not_complete";
+    case kNoYaku:
+      return "no_yaku";
+    case kOpenTanyaoRefused:
+      return "open_tanyao";
+    case kNotAWinningHand:
+      return "not_complete";
     case kFuritenRon:
-    case kFuritenRobbedKan: return "furiten";
-    default: return "invalid";
+    case kFuritenRobbedKan:
+      return "furiten";
+    default:
+      return "invalid";
   }
 }
 
@@ -184,7 +205,8 @@ std::string ScoringTable::validate(const WinSituation& s) {
       meldTiles += 3;
     } else {
       const std::size_t size = isKan(m.kind) ? 4 : 3;
-      if (m.tiles.size() != size) return isKan(m.kind) ? "a kan has four tiles" : "a pon has three tiles";
+      if (m.tiles.size() != size)
+        return isKan(m.kind) ? "a kan has four tiles" : "a pon has three tiles";
       for (const Tile& t : m.tiles) {
         if (t.code != first) return "the tiles of a pon or kan are all alike";
       }
@@ -204,8 +226,8 @@ std::string ScoringTable::validate(const WinSituation& s) {
   }
   const int expected = 14 - meldTiles;
   if (static_cast<int>(s.hand.size()) != expected) {
-    return "the hand holds " + std::to_string(s.hand.size()) + " tiles; with these melds it needs " +
-           std::to_string(expected);
+    return "the hand holds " + std::to_string(s.hand.size()) +
+           " tiles; with these melds it needs " + std::to_string(expected);
   }
   auto windOk = [](int w) { return w >= 31 && w <= 34; };
   if (!windOk(s.seatWind) || !windOk(s.roundWind)) return "bad wind";
@@ -224,8 +246,8 @@ std::string ScoringTable::validate(const WinSituation& s) {
   if (inRiichi && !closed) return "riichi needs a closed hand";
   if (s.ippatsu && !inRiichi) return "ippatsu needs riichi";
   if (s.rinshan && !s.tsumo) return "rinshan is a self-draw";
-  if (s.rinshan && std::none_of(s.melds.begin(), s.melds.end(),
-                                [](const Meld& m) { return isKan(m.kind); })) {
+  if (s.rinshan &&
+      std::none_of(s.melds.begin(), s.melds.end(), [](const Meld& m) { return isKan(m.kind); })) {
     return "rinshan needs a kan";
   }
   if (s.haitei && !s.tsumo) return "haitei is a self-draw";
@@ -310,14 +332,12 @@ void ScoringTable::setUp(const WinSituation& s) {
     }
     model.Tehai_Furo_Kind[1][meldNumber] = meldCode(m.kind);
     model.Tehai_Furo_FromKind[1][meldNumber] = m.kind == MeldKind::ConcealedKan ? 0 : 3;
-    std::array<int*, 4> pai = {&model.Tehai_Furo_Pai1[1][meldNumber],
-                               &model.Tehai_Furo_Pai2[1][meldNumber],
-                               &model.Tehai_Furo_Pai3[1][meldNumber],
-                               &model.Tehai_Furo_Pai4[1][meldNumber]};
-    std::array<int*, 4> aka = {&model.Tehai_Furo_Aka1[1][meldNumber],
-                               &model.Tehai_Furo_Aka2[1][meldNumber],
-                               &model.Tehai_Furo_Aka3[1][meldNumber],
-                               &model.Tehai_Furo_Aka4[1][meldNumber]};
+    std::array<int*, 4> pai = {
+        &model.Tehai_Furo_Pai1[1][meldNumber], &model.Tehai_Furo_Pai2[1][meldNumber],
+        &model.Tehai_Furo_Pai3[1][meldNumber], &model.Tehai_Furo_Pai4[1][meldNumber]};
+    std::array<int*, 4> aka = {
+        &model.Tehai_Furo_Aka1[1][meldNumber], &model.Tehai_Furo_Aka2[1][meldNumber],
+        &model.Tehai_Furo_Aka3[1][meldNumber], &model.Tehai_Furo_Aka4[1][meldNumber]};
     for (std::size_t x = 0; x < tiles.size() && x < 4; ++x) {
       *pai[x] = tiles[x].code;
       *aka[x] = tiles[x].red ? 1 : 0;
@@ -362,6 +382,9 @@ void ScoringTable::setUp(const WinSituation& s) {
     }
   }
 
+  // A fresh hand-result record, as the host's reset leaves it before a hand.
+  g.mgoumsg->clearForHost();
+
   // The dead wall: dora indicators at the odd positions, ura indicators beneath them.
   g.M.fill(0);
   g.infreym.fill(0);
@@ -390,6 +413,7 @@ void ScoringTable::setUp(const WinSituation& s) {
     it = std::find_if(before.begin(), before.end(),
                       [&](const Tile& t) { return t.code == s.winTile.code; });
   }
+  if (it == before.end()) return;  // not a valid situation
   const Tile win = *it;
   before.erase(it);
   std::sort(before.begin(), before.end(), [](const Tile& a, const Tile& b) {
@@ -445,7 +469,6 @@ void ScoringTable::checkWin() {
 
 void ScoringTable::settleWin() {
   GameController& g = *game_;
-  g.mgoumsg->clearForHost();
   g.mQUICK(1);
   g.nhoura = 0;
   g.FUKURON = 1;
@@ -480,10 +503,9 @@ WinOutcome ScoringTable::readOutcome() {
     const int id = rec.KYOKU_Yaku_Name[0][x];
     int han = rec.KYOKU_Yaku_Number[0][x];
     if (g.yakuman > 0) {
-      const bool doubled = id == GameController::YAKU_KOKUSI_13MEN ||
-                           id == GameController::YAKU_4ANKO_TANKI ||
-                           id == GameController::YAKU_DAI4SI ||
-                           id == GameController::YAKU_TYUURENPOTOU_9MEN;
+      const bool doubled =
+          id == GameController::YAKU_KOKUSI_13MEN || id == GameController::YAKU_4ANKO_TANKI ||
+          id == GameController::YAKU_DAI4SI || id == GameController::YAKU_TYUURENPOTOU_9MEN;
       han = doubled ? 2 : 1;
     }
     out.yaku.emplace_back(id, han);
@@ -510,6 +532,11 @@ WinOutcome ScoringTable::readOutcome() {
 }
 
 WinOutcome ScoringTable::score(const WinSituation& situation) {
+  if (std::string err = validate(situation); !err.empty()) {
+    WinOutcome out;
+    out.error = err;
+    return out;
+  }
   setUp(situation);
   checkWin();
   if (game_->cyonbo_kind != kValidWin) {

@@ -43,8 +43,8 @@ struct WinSituation {
   bool houtei = false;
   bool tenhou = false;
   bool chiihou = false;
-  int seatWind = 32;   // tile code 31..34
-  int roundWind = 31;  // tile code 31..34
+  int seatWind = 32;       // tile code 31..34
+  int roundWind = 31;      // tile code 31..34
   std::vector<Tile> dora;  // dora indicators
   std::vector<Tile> ura;   // ura-dora indicators
   int honba = 0;
@@ -68,6 +68,7 @@ struct WinOutcome {
   int tsumoOther = 0;   // a self-draw: what each other non-dealer pays
   int total = 0;        // what the winner gains, honba and riichi sticks included
   int limitClass = 0;
+  std::string error;  // why the situation could not be laid out (then nothing was scored)
 };
 
 // Reads tiles in the usual short notation: digits then the suit letter (m, p, s, z), 0 the red

@@ -60,8 +60,7 @@ void GameController::mYAKU2(int /*HCK*/, int chi) {
     const int w = RNN[seat][x];
     if (w > 0 && w <= 37 && KOHO[seat][w] != 0) Friten_ho = 1;
   }
-  if (Tumo == 0 &&
-      (Friten_ho == 1 || Friten_minogo[Kcoro1] >= 1 || Friten_mino[Kcoro1] >= 1)) {
+  if (Tumo == 0 && (Friten_ho == 1 || Friten_minogo[Kcoro1] >= 1 || Friten_mino[Kcoro1] >= 1)) {
     cyonbo_kind = kFuritenRon;
   }
 

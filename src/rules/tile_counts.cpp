@@ -12,8 +12,12 @@ namespace {
 Ints<10>& tripletRecord(GameController& g, int s) {
   return s == 0 ? g.MAK : s == 1 ? g.PIK : g.SOK;
 }
-Ints<10>& runRecord(GameController& g, int s) { return s == 0 ? g.MA : s == 1 ? g.PI : g.SO; }
-int& setCount(GameController& g, int s) { return s == 0 ? g.ma : s == 1 ? g.pi : g.so; }
+Ints<10>& runRecord(GameController& g, int s) {
+  return s == 0 ? g.MA : s == 1 ? g.PI : g.SO;
+}
+int& setCount(GameController& g, int s) {
+  return s == 0 ? g.ma : s == 1 ? g.pi : g.so;
+}
 
 // Fu of a triplet of a suited tile t; `winning` when the winning tile completes it.
 int tripletFu(const GameController& g, int t, bool winning) {
@@ -109,22 +113,42 @@ int GameController::TENP_ROUTINE(int /*comp*/) {
   return 1;
 }
 
-void GameController::M_KOTU() { takeTriplets(*this, 0, false); }
-void GameController::P_KOTU() { takeTriplets(*this, 1, false); }
-void GameController::S_KOTU() { takeTriplets(*this, 2, false); }
-void GameController::M_SYUNTU() { takeRuns(*this, 0); }
-void GameController::P_SYUNTU() { takeRuns(*this, 1); }
-void GameController::S_SYUNTU() { takeRuns(*this, 2); }
-void GameController::M_KOTU1() { takeTriplets(*this, 0, true); }
-void GameController::P_KOTU1() { takeTriplets(*this, 1, true); }
-void GameController::S_KOTU1() { takeTriplets(*this, 2, true); }
+void GameController::M_KOTU() {
+  takeTriplets(*this, 0, false);
+}
+void GameController::P_KOTU() {
+  takeTriplets(*this, 1, false);
+}
+void GameController::S_KOTU() {
+  takeTriplets(*this, 2, false);
+}
+void GameController::M_SYUNTU() {
+  takeRuns(*this, 0);
+}
+void GameController::P_SYUNTU() {
+  takeRuns(*this, 1);
+}
+void GameController::S_SYUNTU() {
+  takeRuns(*this, 2);
+}
+void GameController::M_KOTU1() {
+  takeTriplets(*this, 0, true);
+}
+void GameController::P_KOTU1() {
+  takeTriplets(*this, 1, true);
+}
+void GameController::S_KOTU1() {
+  takeTriplets(*this, 2, true);
+}
 
-void GameController::mmunfu(int D) { fu += isTerminal(D) ? 32 : 16; }
+void GameController::mmunfu(int D) {
+  fu += isTerminal(D) ? 32 : 16;
+}
 
 int GameController::ZENYOMI(int fromun) {
   // Each suit must split; in mode 2 the first split of each suit is recorded (by the same
   // recorders the win reading uses) once every part is known to split.
-  SetReading reading;
+  SetReading reading{};
   reading.pair = HED;
   reading.winSet = 3;  // every set that holds the winning tile
   for (int s = 0; s < 3; ++s) {

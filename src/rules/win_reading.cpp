@@ -89,10 +89,10 @@ int GameController::listReadings(int pair, std::array<SetReading, kReadingCapaci
   for (int a = 0; a < splitCount[0]; ++a) {
     for (int b = 0; b < splitCount[1]; ++b) {
       for (int c = 0; c < splitCount[2]; ++c) {
-        SetReading r;
+        SetReading r{};
         r.pair = pair;
         const std::array<const meld_split::SuitSplit*, 3> chosen = {&splits[0][a], &splits[1][b],
-                                                                   &splits[2][c]};
+                                                                    &splits[2][c]};
         for (int s = 0; s < 3; ++s) {
           for (int d = 1; d <= 9; ++d) {
             r.triplets[s][d] = chosen[s]->triplet[d];
@@ -135,7 +135,32 @@ int GameController::listReadings(int pair, std::array<SetReading, kReadingCapaci
   return count < kReadingCapacity ? count : kReadingCapacity;
 }
 
+GameController::CalledMelds GameController::winnerMelds() const {
+  CalledMelds out;
+  const int w = Kcoro1;
+  if (w < 0 || w > 3) return out;
+  auto add = [&](int code, int kind) {
+    if (out.count < 4) out.meld[out.count++] = {code, kind};
+  };
+  for (int code = 1; code <= 37; ++code) {
+    const int chis = STOCK11[w][code];
+    if ((chis | STOCK21[w][code] | STOCK41[w][code] | STOCK31[w][code]) == 0) continue;
+    if (!isTile(code)) continue;
+    if (chis > 0 && isSuited(code) && digitOf(code) <= 7) {
+      for (int n = 0; n < std::min(chis, 4); ++n) add(code, 0);
+    }
+    if (STOCK21[w][code] != 0) add(code, 1);
+    if (STOCK41[w][code] != 0) add(code, 2);
+    if (STOCK31[w][code] != 0) add(code, 3);
+  }
+  return out;
+}
+
 void GameController::countReading(const SetReading& r) {
+  countReading(r, winnerMelds());
+}
+
+void GameController::countReading(const SetReading& r, const CalledMelds& melds) {
   // Reset the reading.
   iipe = pinfu = fan = CHU = pinfuda = rya = sha = pen = kan = 0;
   ma = pi = so = ji = yakuman = DOR = KOSU = 0;
@@ -162,8 +187,8 @@ void GameController::countReading(const SetReading& r) {
       const int start = 10 * s + d;
       const bool holdsWin = NV >= start && NV <= start + 2;
       for (int n = 0; n < r.runs[s][d]; ++n) {
-        const bool winning = r.winSet == 3 ? holdsWin
-                                           : (r.winSet == 2 && start == r.winStart && n == 0);
+        const bool winning =
+            r.winSet == 3 ? holdsWin : (r.winSet == 2 && start == r.winStart && n == 0);
         recordSuitRun(*this, start, winning);
       }
       iipe += r.runs[s][d] / 2;  // each two identical runs; four make two pairs
@@ -187,40 +212,31 @@ void GameController::countReading(const SetReading& r) {
 
   // The winner's called melds.
   KUTTA = 0;
-  const int w = Kcoro1;
-  if (w >= 0 && w <= 3) {
-    for (int start = 1; start <= 27; ++start) {
-      if (!isSuited(start) || digitOf(start) > 7) continue;
-      const int chis = std::min(STOCK11[w][start], 4);
-      for (int n = 0; n < chis; ++n) {
-        const int s = start / 10;
-        (s == 0 ? MA : s == 1 ? PI : SO)[digitOf(start)] += 1;
-        (s == 0 ? ma : s == 1 ? pi : so) += 1;
-        KUTTA = 1;
-      }
+  for (int x = 0; x < melds.count; ++x) {
+    const int code = melds.meld[x][0];
+    const int kind = melds.meld[x][1];
+    if (kind == 0) {
+      const int s = code / 10;
+      (s == 0 ? MA : s == 1 ? PI : SO)[digitOf(code)] += 1;
+      (s == 0 ? ma : s == 1 ? pi : so) += 1;
+      KUTTA = 1;
+      continue;
     }
-    for (int code = 1; code <= 37; ++code) {
-      if (!isTile(code)) continue;
-      const bool big = isTerminal(code) || isHonour(code);
-      const int kinds[3] = {STOCK21[w][code], STOCK41[w][code], STOCK31[w][code]};
-      const int meldFu[3] = {big ? 4 : 2, big ? 16 : 8, big ? 32 : 16};
-      for (int kind = 0; kind < 3; ++kind) {
-        if (kinds[kind] == 0) continue;
-        if (isHonour(code)) {
-          JIK[code - 30] += 1;
-          ji += 1;
-        } else {
-          const int s = code / 10;
-          (s == 0 ? MAK : s == 1 ? PIK : SOK)[digitOf(code)] += 1;
-          (s == 0 ? ma : s == 1 ? pi : so) += 1;
-        }
-        fu += meldFu[kind];
-        if (kind == 2) {
-          KOSU += 1;
-        } else {
-          KUTTA = 1;
-        }
-      }
+    if (isHonour(code)) {
+      JIK[code - 30] += 1;
+      ji += 1;
+    } else {
+      const int s = code / 10;
+      (s == 0 ? MAK : s == 1 ? PIK : SOK)[digitOf(code)] += 1;
+      (s == 0 ? ma : s == 1 ? pi : so) += 1;
+    }
+    const bool big = isTerminal(code) || isHonour(code);
+    static constexpr int kMeldFu[4] = {0, 2, 8, 16};  // pon, open kan, concealed kan (simples)
+    fu += kMeldFu[kind] * (big ? 2 : 1);
+    if (kind == 3) {
+      KOSU += 1;
+    } else {
+      KUTTA = 1;
     }
   }
 
@@ -237,19 +253,16 @@ void GameController::mYAKU1(int /*HCK*/) {
   DOR = 0;
 
   // The whole hand: the concealed tiles and every called meld, a kan as three tiles.
+  const CalledMelds melds = winnerMelds();
   H = Q;
-  if (Kcoro1 >= 0 && Kcoro1 <= 3) {
-    for (int s = 1; s <= 27; ++s) {
-      const int chis = STOCK11[Kcoro1][s];
-      if (chis <= 0 || !isSuited(s) || digitOf(s) > 7) continue;
-      H[s] += chis;
-      H[s + 1] += chis;
-      H[s + 2] += chis;
-    }
-    for (int code = 1; code <= 37; ++code) {
-      if (STOCK21[Kcoro1][code] != 0) H[code] += 3;
-      if (STOCK31[Kcoro1][code] != 0) H[code] += 3;
-      if (STOCK41[Kcoro1][code] != 0) H[code] += 3;
+  for (int x = 0; x < melds.count; ++x) {
+    const int code = melds.meld[x][0];
+    if (melds.meld[x][1] == 0) {
+      H[code] += 1;
+      H[code + 1] += 1;
+      H[code + 2] += 1;
+    } else {
+      H[code] += 3;
     }
   }
   HOJYOQ = Q;
@@ -295,7 +308,7 @@ void GameController::mYAKU1(int /*HCK*/) {
     for (int r = 0; r < count; ++r) {
       cyonbo_kind = verdict;
       Toku = slotOf[r];
-      countReading(readings[r]);
+      countReading(readings[r], melds);
       const int value = winValue();
       const bool better = value > bestValue || (value == bestValue && fan > bestFan) ||
                           (value == bestValue && fan == bestFan && fu > bestFu);
@@ -320,12 +333,13 @@ void GameController::mYAKU1(int /*HCK*/) {
 
   HIKUHED = readings[best].pair;
   Q = HOJYOQ;
-  countReading(readings[best]);
+  countReading(readings[best], melds);
 }
 
 void GameController::mYAKU11() {
   // Q holds the concealed hand with the pair HED taken out: every reading of that pair is
   // scored and the best one is read in the caller's mode.
+  const CalledMelds melds = winnerMelds();
   std::array<SetReading, kReadingCapacity> readings;
   const int pair = HED;
   const int count = listReadings(pair, readings, 0);
@@ -343,7 +357,7 @@ void GameController::mYAKU11() {
     PHCK = 1;
     for (int r = 0; r < count; ++r) {
       cyonbo_kind = verdict;
-      countReading(readings[r]);
+      countReading(readings[r], melds);
       const int value = winValue();
       if (value > bestValue || (value == bestValue && fan > bestFan) ||
           (value == bestValue && fan == bestFan && fu > bestFu)) {
@@ -356,7 +370,7 @@ void GameController::mYAKU11() {
     PHCK = mode;
     cyonbo_kind = verdict;
   }
-  countReading(readings[best]);
+  countReading(readings[best], melds);
 }
 
 void GameController::notAWin() {

@@ -134,16 +134,21 @@ void GameController::mYAKU() {
 
   const int triplets = tripletCount(*this);
 
-  // 3. Yakuman.
-  {
-    bool green = true;
-    for (int code = 1; code <= 37; ++code) {
-      const bool allowed = code == 22 || code == 23 || code == 24 || code == 26 || code == 28 ||
-                           code == 36;
-      if (!allowed && H[code] != 0) green = false;
-    }
-    if (green) yakumanEntry(*this, YAKU_RYUISO, 13, 1);
+  // One look at the whole hand: all green, all honours, all simples.
+  bool green = true;
+  bool honoursOnly = true;
+  bool simplesOnly = true;
+  for (int code = 1; code <= 37; ++code) {
+    if (H[code] == 0) continue;
+    const bool greenTile =
+        code == 22 || code == 23 || code == 24 || code == 26 || code == 28 || code == 36;
+    if (!greenTile) green = false;
+    if (code <= 29) honoursOnly = false;
+    if (isTerminal(code) || isHonour(code)) simplesOnly = false;
   }
+
+  // 3. Yakuman.
+  if (green) yakumanEntry(*this, YAKU_RYUISO, 13, 1);
   if (H[35] == 3 && H[36] == 3 && H[37] == 3) yakumanEntry(*this, YAKU_DAI3GEN, 13, 1);
   {
     int three = 0;
@@ -156,13 +161,7 @@ void GameController::mYAKU() {
     if (three == 3 && two == 1) yakumanEntry(*this, YAKU_SYOU4SI, 13, 1);
   }
   if (mYNKIKN[seat] == 4) yakumanEntry(*this, YAKU_4KANTU, 13, 1);
-  {
-    bool honoursOnly = true;
-    for (int code = 1; code <= 29; ++code) {
-      if (H[code] != 0) honoursOnly = false;
-    }
-    if (honoursOnly) yakumanEntry(*this, YAKU_TUISO, 13, 1);
-  }
+  if (honoursOnly) yakumanEntry(*this, YAKU_TUISO, 13, 1);
   if (Tumo == 1 && mNPHO[seat] == 0 && noCalls(*this)) {
     yakumanEntry(*this, KOY >= 1 ? YAKU_TENHOU : YAKU_TIHOU, 13, 1);
   }
@@ -223,11 +222,7 @@ void GameController::mYAKU() {
       if (three == 2 && two == 1) entry(*this, YAKU_SYOU3GEN, 2);
     }
     {
-      bool simples = true;
-      for (int code : kOrphans) {
-        if (H[code] != 0) simples = false;
-      }
-      if (simples) {
+      if (simplesOnly) {
         if (open && rule[2] == 0) {
           kuitn = 1;
         } else {
@@ -271,8 +266,9 @@ void GameController::mYAKU() {
       const bool pairMan = (HED >= 1 && HED <= 9) || isHonour(HED);
       const bool pairPin = (HED >= 11 && HED <= 19) || isHonour(HED);
       const bool pairSou = (HED >= 21 && HED <= 29) || isHonour(HED);
-      const int holds = (ma > 0 && pi == 0 && so == 0 && pairMan) + (ma == 0 && pi == 0 && pairSou) +
-                        (ma == 0 && so == 0 && pairPin) + (ma == 0 && pi == 0 && so == 0 && pairMan);
+      const int holds = (ma > 0 && pi == 0 && so == 0 && pairMan) +
+                        (ma == 0 && pi == 0 && pairSou) + (ma == 0 && so == 0 && pairPin) +
+                        (ma == 0 && pi == 0 && so == 0 && pairMan);
       if (holds == 1) entry(*this, YAKU_HONITU, open ? 2 : 3);
     }
     {

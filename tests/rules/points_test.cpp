@@ -44,9 +44,9 @@ class PointsTest : public GameFixture {
 };
 
 TEST_F(PointsTest, RoundedFu) {
-  const std::pair<int, int> rows[] = {{20, 20}, {22, 30}, {25, 30}, {40, 40},  {41, 50},
-                                      {100, 100}, {101, 110}, {110, 110}, {112, 120},
-                                      {0, 0},   {19, 0}};
+  const std::pair<int, int> rows[] = {{20, 20},   {22, 30},   {25, 30},   {40, 40},
+                                      {41, 50},   {100, 100}, {101, 110}, {110, 110},
+                                      {112, 120}, {0, 0},     {19, 0}};
   for (const auto& [raw, rounded] : rows) {
     game.fu = raw;
     EXPECT_EQ(game.mfufu(), rounded) << raw;
@@ -130,7 +130,9 @@ TEST_F(PointsTest, SelfDrawShares) {
     EXPECT_EQ(-change(dealer == 1 ? 2 : dealer), r.dealer ? r.otherPays : r.dealerPays) << r.what;
     EXPECT_EQ(-change(other), r.otherPays) << r.what;
     EXPECT_EQ(change(1), r.winnerGets) << r.what;
-    if (r.players == 3) EXPECT_EQ(change(4), 0) << r.what;
+    if (r.players == 3) {
+      EXPECT_EQ(change(4), 0) << r.what;
+    }
   }
 }
 

@@ -81,11 +81,14 @@ TEST(ScorerTool, BadLinesGetAnErrorAndTheToolGoesOn) {
         << "{\"id\": 7, \"hand\": \"123m456p789s11z333z\", \"win_tile\": \"4z\"}\n"
         << "{\"id\": 8, \"hand\": \"345m456p789s11z333z\", \"win_tile\": \"3m\", \"players\": 3}\n"
         << "{\"id\": 9, \"hand\": \"123m456p789s11z333z\", \"win_tile\": \"3z\", \"colour\": 1}\n"
-        << "{\"id\": 10, \"hand\": \"123m456p789s11z333z\", \"win_tile\": \"3z\", \"ippatsu\": true}\n"
-        << "{\"id\": 11, \"hand\": \"456p789s11z333z\", \"win_tile\": \"3z\", \"melds\": [\"chi:135m\"]}\n"
+        << "{\"id\": 10, \"hand\": \"123m456p789s11z333z\", \"win_tile\": \"3z\", \"ippatsu\": "
+           "true}\n"
+        << "{\"id\": 11, \"hand\": \"456p789s11z333z\", \"win_tile\": \"3z\", \"melds\": "
+           "[\"chi:135m\"]}\n"
         << "\n"
         << "{\"id\": 12, \"hand\": \"123m456p789s11z333z\", \"win_tile\": \"3z\", \"honba\": -1}\n"
-        << "{\"id\": 13, \"hand\": \"123m456p789s11z333z\", \"win_tile\": \"3z\", \"tsumo\": true}\n";
+        << "{\"id\": 13, \"hand\": \"123m456p789s11z333z\", \"win_tile\": \"3z\", \"tsumo\": "
+           "true}\n";
   }
   const std::vector<std::string> results = runTool(file);
   ASSERT_EQ(results.size(), 13u);

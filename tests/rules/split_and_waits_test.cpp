@@ -5,8 +5,8 @@
 
 #include "rules/meld_split.h"
 #include "rules_helpers.h"
-#include "support/game_fixture.h"
 #include "state/table_model.h"
+#include "support/game_fixture.h"
 
 namespace mahjong {
 namespace {
@@ -55,7 +55,7 @@ TEST_F(SplitTest, EveryCompleteOneSuitHandOfFourteenTilesIsSeenAsAWin) {
 }
 
 TEST_F(SplitTest, ShapesThatSplitOnlyOneWayAreAccepted) {
-  const char* const splitting[] = {"111234m", "123234234m", "111122223333m", "111222333444m",
+  const char* const splitting[] = {"111234m",    "123234234m",   "111122223333m",   "111222333444m",
                                    "111222333z", "123p456s789m", "111m999p555s777z"};
   for (const char* hand : splitting) {
     fillQ(game, hand);
@@ -91,6 +91,38 @@ TEST_F(SplitTest, PairCandidatesAreRecordedOnlyOnSuccessAndOnlyFourAreKept) {
   fillQ(game, "123m");
   game.TENP_ROUTINE(0);
   EXPECT_EQ(game.nHed, 5);
+}
+
+TEST_F(SplitTest, CountsOfASeatsHand) {
+  game.Q[0] = 7;
+  testing::fillHand(game, 2, "1155z");
+  game.MQ_Kind[2][3] = 0;  // an empty slot between tiles
+  game.MQ_Kind[2][6] = 37;
+  game.mQUICK(2);
+  EXPECT_EQ(game.Q[31], 2);
+  EXPECT_EQ(game.Q[35], 1);
+  EXPECT_EQ(game.Q[37], 1);
+  EXPECT_EQ(game.Q[0], 7);
+}
+
+TEST_F(SplitTest, CombinedTestAndRecord) {
+  game.HEDEJECT = 1;
+  game.nHed = 0;
+  game.i = 15;
+  fillQ(game, "111122223333m");
+  EXPECT_EQ(game.ZENYOMI(1), 1);
+  EXPECT_EQ(game.oHed[1], 15);
+  fillQ(game, "1112m");
+  EXPECT_EQ(game.ZENYOMI(1), 0);
+  // Mode 0 adds the candidate wait j to the client's list.
+  game.ron = 1;
+  game.INKO4 = 0;
+  game.j = 4;
+  fillQ(game, "123m");
+  EXPECT_EQ(game.ZENYOMI(0), 0);
+  EXPECT_EQ(game.INKO4, 1);
+  EXPECT_EQ(game.RON[1], 4);
+  EXPECT_EQ(game.ron, 2);
 }
 
 TEST_F(SplitTest, SuitSplitsAreListedEachOnce) {
@@ -211,8 +243,8 @@ TEST_F(WaitTest, TargetSelectorOfTheHostList) {
 }
 
 TEST_F(WaitTest, ClientListAgreesWithTheHostAndKeepsQ) {
-  const char* const hands[] = {"1112345678999m", "999p3456668999s", "6677778889999m",
-                               "1111222333m4m99p", "23m456p789s11z", "1234m"};
+  const char* const hands[] = {"1112345678999m",   "999p3456668999s", "6677778889999m",
+                               "1111222333m4m99p", "23m456p789s11z",  "1234m"};
   for (const char* hand : hands) {
     const std::vector<int> host = hostWaits(hand);
     fillQ(game, hand);

@@ -1,0 +1,353 @@
+// Whole wins read, counted and paid by the game's evaluation on a table set up for them.
+
+#include <sstream>
+
+#include "rules/scoring_codes.h"
+#include "rules_helpers.h"
+#include "state/messages.h"
+
+namespace mahjong {
+namespace {
+
+using scoring::ScoringTable;
+using scoring::WinOutcome;
+using scoring::WinSituation;
+using Yaku = std::vector<std::pair<int, int>>;
+
+// A situation from a hand, its winning tile and options: tsumo riichi double ippatsu rinshan
+// haitei houtei tenhou chiihou notanyao seat=E round=S dora=1m ura=2p honba=N sticks=N
+// players=3 meld=pon:555z (repeatable).
+WinSituation situation(const std::string& hand, const std::string& winTile,
+                       const std::string& options = "") {
+  WinSituation s;
+  EXPECT_EQ(scoring::parseTiles(hand, s.hand), "");
+  std::vector<scoring::Tile> win;
+  EXPECT_EQ(scoring::parseTiles(winTile, win), "");
+  s.winTile = win.at(0);
+  std::istringstream in(options);
+  std::string word;
+  while (in >> word) {
+    const auto eq = word.find('=');
+    const std::string key = word.substr(0, eq);
+    const std::string value = eq == std::string::npos ? "" : word.substr(eq + 1);
+    if (key == "tsumo") s.tsumo = true;
+    if (key == "riichi") s.riichi = true;
+    if (key == "double") s.riichi = s.doubleRiichi = true;
+    if (key == "ippatsu") s.ippatsu = true;
+    if (key == "rinshan") s.rinshan = true;
+    if (key == "haitei") s.haitei = true;
+    if (key == "houtei") s.houtei = true;
+    if (key == "tenhou") s.tenhou = true;
+    if (key == "chiihou") s.chiihou = true;
+    if (key == "notanyao") s.openTanyao = false;
+    if (key == "seat") {
+      EXPECT_EQ(scoring::parseWind(value, s.seatWind), "");
+    }
+    if (key == "round") {
+      EXPECT_EQ(scoring::parseWind(value, s.roundWind), "");
+    }
+    if (key == "dora") {
+      EXPECT_EQ(scoring::parseTiles(value, s.dora), "");
+    }
+    if (key == "ura") {
+      EXPECT_EQ(scoring::parseTiles(value, s.ura), "");
+    }
+    if (key == "honba") s.honba = std::stoi(value);
+    if (key == "sticks") s.riichiSticks = std::stoi(value);
+    if (key == "players") s.players = std::stoi(value);
+    if (key == "meld") {
+      scoring::Meld m;
+      EXPECT_EQ(scoring::parseMeld(value, m), "");
+      s.melds.push_back(m);
+    }
+  }
+  EXPECT_EQ(ScoringTable::validate(s), "") << hand;
+  return s;
+}
+
+class ScoringTest : public ::testing::Test {
+ protected:
+  ScoringTable table;
+  GameController& game = table.game();
+};
+
+struct WinRow {
+  const char* what;
+  const char* hand;
+  const char* win;
+  const char* options;
+  int han, fu, yakuman;
+  Yaku yaku;
+  int paid;  // ron: the discarder's payment; self-draw: the winner's gain
+};
+
+TEST_F(ScoringTest, Wins) {
+  const WinRow rows[] = {
+      {"thirteen orphans, thirteen-sided wait",
+       "19m19p19s12345677z",
+       "7z",
+       "",
+       0,
+       0,
+       2,
+       {{38, 2}},
+       64000},
+      {"thirteen orphans on the missing kind",
+       "19m19p19s11234567z",
+       "7z",
+       "riichi dora=6z",
+       0,
+       0,
+       1,
+       {{37, 1}},
+       32000},
+      {"dealer's thirteen orphans on the dealt hand",
+       "19m19p19s11234567z",
+       "7z",
+       "tsumo tenhou seat=E",
+       0,
+       0,
+       2,
+       {{37, 1}, {48, 1}},
+       96000},
+      {"seven pairs", "1133m5577p2244s66z", "6z", "", 2, 25, 0, {{21, 2}}, 1600},
+      {"seven pairs of honours", "11223344556677z", "7z", "", 0, 0, 1, {{43, 1}}, 32000},
+      {"riichi seven pairs drawn in the one-shot",
+       "1133m5577p2244s66z",
+       "6z",
+       "tsumo riichi ippatsu dora=3s",
+       7,
+       25,
+       0,
+       {{1, 1}, {3, 1}, {21, 2}, {54, 2}, {56, 1}},
+       12000},
+      {"nine gates, nine-sided", "11112345678999m", "1m", "", 0, 0, 2, {{55, 2}}, 64000},
+      {"nine gates", "11123456789999m", "4m", "", 0, 0, 1, {{46, 1}}, 32000},
+      {"stacked yakuman",
+       "11122233344455z",
+       "5z",
+       "",
+       0,
+       0,
+       5,
+       {{40, 2}, {41, 2}, {43, 1}},
+       160000},
+      {"four concealed triplets by ron on a pair wait",
+       "111m333p555s77799s",
+       "7s",
+       "",
+       4,
+       50,
+       0,
+       {{20, 2}, {32, 2}},
+       8000},
+      {"the same by self-draw", "111m333p555s77799s", "7s", "tsumo", 0, 0, 1, {{39, 1}}, 32000},
+      {"counted yakuman",
+       "11112222333399s",
+       "1s",
+       "riichi seat=S round=S dora=9s ura=6z "
+       "sticks=2 players=3",
+       18,
+       30,
+       0,
+       {{1, 1}, {15, 1}, {23, 3}, {24, 3}, {26, 6}, {54, 4}},
+       32000},
+      // Two readings pay a baiman; the one with more han is kept.
+      {"two pairs of identical runs, not three triplets",
+       "22223333444499m",
+       "9m",
+       "",
+       9,
+       40,
+       0,
+       {{24, 3}, {26, 6}},
+       16000},
+      // An edge wait that can also be read as the pair wait adds 2 fu, not 4: 40 fu.
+      {"edge and pair wait", "12333m456p789s111z", "3m", "", 1, 40, 0, {{4, 1}}, 1300},
+      // The winning 1 can complete the run 123 instead of the triplet: three concealed triplets.
+      {"the winning tile read into a run",
+       "111123m555p999s44z",
+       "1m",
+       "",
+       2,
+       50,
+       0,
+       {{32, 2}},
+       3200},
+      {"pinfu by ron", "234m567p234678s99s", "6s", "", 1, 30, 0, {{15, 1}}, 1000},
+      {"pinfu by self-draw",
+       "234m567p234678s99s",
+       "6s",
+       "tsumo",
+       2,
+       20,
+       0,
+       {{15, 1}, {56, 1}},
+       1500},
+      {"100 fu",
+       "234p678s66z",
+       "8s",
+       "riichi seat=E players=3 meld=ankan:1111s meld=ankan:1111m",
+       1,
+       100,
+       0,
+       {{1, 1}},
+       4800},
+      {"110 fu",
+       "22678s333z",
+       "7s",
+       "seat=E round=S meld=ankan:9999m meld=ankan:1111p",
+       2,
+       110,
+       0,
+       {{32, 2}},
+       10600},
+      {"open hand with no fu but the base",
+       "234m678p55s",
+       "2m",
+       "meld=chi:345s meld=chi:567m",
+       1,
+       30,
+       0,
+       {{16, 1}},
+       1000},
+      {"red fives in hand, melds and on the discard",
+       "340m50p",
+       "0p",
+       "meld=pon:055s meld=chi:678m meld=chi:678p",
+       4,
+       30,
+       0,
+       {{16, 1}, {54, 3}},
+       8000},
+      {"a kan of the dora counts four",
+       "123p234m55p678s",
+       "5p",
+       "riichi dora=8m meld=ankan:9999m",
+       5,
+       70,
+       0,
+       {{1, 1}, {54, 4}},
+       8000},
+      {"win on a kan replacement, never one-shot",
+       "234m678p345s55s",
+       "5s",
+       "tsumo riichi ippatsu haitei rinshan meld=ankan:1111z",
+       4,
+       60,
+       0,
+       {{1, 1}, {4, 1}, {30, 1}, {56, 1}},
+       8000},
+      {"three-player North triplet",
+       "123p567p789s55s444z",
+       "5s",
+       "players=3",
+       1,
+       40,
+       0,
+       {{10, 1}},
+       1300},
+  };
+  for (const WinRow& r : rows) {
+    const WinOutcome o = table.score(situation(r.hand, r.win, r.options));
+    ASSERT_TRUE(o.win) << r.what << ": reason " << o.reason;
+    EXPECT_EQ(o.han, r.han) << r.what;
+    EXPECT_EQ(o.fu, r.fu) << r.what;
+    EXPECT_EQ(o.yakuman, r.yakuman) << r.what;
+    EXPECT_EQ(o.yaku, r.yaku) << r.what;
+    EXPECT_EQ(o.tsumo ? o.total : o.ron, r.paid) << r.what;
+  }
+}
+
+TEST_F(ScoringTest, InvalidWins) {
+  struct Row {
+    const char* what;
+    const char* hand;
+    const char* win;
+    const char* options;
+    int reason;
+  };
+  const Row rows[] = {
+      {"no yaku", "123m456p789s11z333z", "3z", "dora=2z", kNoYaku},
+      {"open all-simples refused", "234m55p", "5p",
+       "notanyao meld=pon:666s meld=chi:345p "
+       "meld=chi:678m",
+       kOpenTanyaoRefused},
+      {"seven pairs with four of a kind", "1111m2255p3399s77z", "7z", "riichi", kNotAWinningHand},
+      {"a run across suits", "89m1p123456s789s11z", "1p", "riichi", kNotAWinningHand},
+      {"a near thirteen orphans", "19m19p19s12345655z", "5z", "", kNotAWinningHand},
+  };
+  for (const Row& r : rows) {
+    const WinOutcome o = table.score(situation(r.hand, r.win, r.options));
+    EXPECT_FALSE(o.win) << r.what;
+    EXPECT_EQ(o.reason, r.reason) << r.what;
+  }
+}
+
+TEST_F(ScoringTest, FuritenRon) {
+  // The hand waits on 3z and 1z; the winner has discarded a 1z.
+  for (const char* seat : {"W", "S"}) {
+    table.setUp(situation("123m456p789s11z333z", "3z", std::string("seat=") + seat));
+    game.KOHO[1][31] = 1;
+    table.checkWin();
+    // With the seat wind West the hand has a yaku and is furiten; without yaku it reports that.
+    EXPECT_EQ(game.cyonbo_kind, std::string(seat) == "W" ? kFuritenRon : kNoYaku) << seat;
+    EXPECT_EQ(game.fan, 0);
+  }
+}
+
+TEST_F(ScoringTest, FuritenWhenRobbingAKan) {
+  table.setUp(situation("123m456p789s11z333z", "3z", "seat=W"));
+  game.KOHO[1][31] = 1;
+  game.cykn = 1;
+  table.checkWin();
+  EXPECT_EQ(game.cyonbo_kind, kFuritenRobbedKan);
+  game.cykn = 0;
+}
+
+TEST_F(ScoringTest, AHandThatIsNoWinClearsTheLastEvaluation) {
+  table.setUp(situation("11122233344455z", "5z"));
+  table.checkWin();
+  ASSERT_EQ(game.cyonbo_kind, kValidWin);
+  ASSERT_GT(game.yakuman, 0);
+  table.setUp(situation("1357m2468p1357s11z", "1z"));
+  table.checkWin();
+  EXPECT_EQ(game.cyonbo_kind, kNotAWinningHand);
+  EXPECT_EQ(game.fan, 0);
+  EXPECT_EQ(game.fu, 0);
+  EXPECT_EQ(game.yakuman, 0);
+}
+
+TEST_F(ScoringTest, AnInvalidWinSettledIsAPenalty) {
+  // A non-dealer declares a win without yaku; seat 3 has a riichi stick on the table.
+  table.setUp(situation("123m456p789s11z333z", "3z", "sticks=1"));
+  game.mrichiko[2] = 2;
+  table.settleWin();
+  const auto& rec = *game.mgoumsg;
+  EXPECT_EQ(rec.KYOKU_TenRon[0], -8000);
+  EXPECT_EQ(rec.KYOKU_HouratenOya[0], 56);
+  EXPECT_EQ(game.TOKUU[1], 25000 - 8000);
+  EXPECT_EQ(game.TOKUU[game.MYOY], 25000 + 4000);
+  EXPECT_EQ(game.TOKUU[3], 25000 + 2000 + 1000);
+  EXPECT_EQ(game.RIICHBOU, 0);
+}
+
+TEST_F(ScoringTest, SelfDrawPaymentsByRole) {
+  const WinOutcome nonDealer = table.score(situation("234m567p234678s99s", "6s", "tsumo honba=1"));
+  EXPECT_EQ(nonDealer.tsumoDealer, 800);
+  EXPECT_EQ(nonDealer.tsumoOther, 500);
+  EXPECT_EQ(nonDealer.total, 1800);
+  const WinOutcome dealer =
+      table.score(situation("234m567p234678s99s", "6s", "tsumo seat=E sticks=1"));
+  EXPECT_TRUE(dealer.dealer);
+  EXPECT_EQ(dealer.tsumoOther, 700);
+  EXPECT_EQ(dealer.total, 3100);
+  const WinOutcome three =
+      table.score(situation("234p567p234678s99s", "6s", "tsumo players=3 seat=W"));
+  EXPECT_EQ(three.tsumoDealer, 700);
+  EXPECT_EQ(three.tsumoOther, 400);
+  EXPECT_EQ(three.total, 1100);
+}
+
+}  // namespace
+}  // namespace mahjong
