@@ -61,8 +61,11 @@ int GameController::MWHO(int moho) {
     }
   }
 
-  // 4. Gathering and priority, only for a pending offer or an own-turn declaration.
-  if (selfDraw || NKpeek >= 1 || code == 3 || code == 5) {
+  // 4. Gathering and priority, only for a pending offer or an own-turn declaration. An
+  // answer that comes when no offer is pending has nothing to answer: it changes nothing
+  // (applying the last resolved call again would corrupt the hands).
+  if (!selfDraw && NKpeek < 1 && code != 3 && code != 5) return 0;
+  {
     if (code > 0) FNKIND(from, code, lpnkmsg->ChieKind);
     if (!selfDraw && code != 3 && code != 5) {
       if (from >= 0 && from <= 3) MWFF[from] = 1;

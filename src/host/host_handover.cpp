@@ -116,9 +116,7 @@ void GameController::ontimer_kanoutou() {
 void GameController::ontimer_action() {
   timer_action = engine.routines.start(1.76, [this] {
     const platform::RoutineHandle self = timer_action;
-    gkirumsg->lpno = lp - 1;
-    gkirumsg->EP = 50;
-    gkirumsg->KO_CL = 1;
+    gkirumsg->setAcknowledgement(lp - 1, JyanTaku->NakinasiFlag);
     Hostreceive(3);
     // Stop only after the acknowledgement went through; a routine started meanwhile keeps
     // its own handle and flag.

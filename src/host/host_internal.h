@@ -25,8 +25,7 @@ void fillAll(T& x, int v) {
 
 // a mod m in 0..m-1, also for a negative a.
 inline int wrap(int a, int m) {
-  const int r = a % m;
-  return r < 0 ? r + m : r;
+  return mahjong::mod(a, m);
 }
 
 // The seat that plays after seat s (1..hito).

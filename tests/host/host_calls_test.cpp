@@ -416,3 +416,91 @@ TEST_F(CallPriority, HeldRiichiStickIsPaidWhenTheWinIsPassed) {
 
 }  // namespace
 }  // namespace mahjong::testing
+
+namespace mahjong::testing {
+namespace {
+
+// The human pons a 5 of circles with its red five, then draws the fourth 5 and extends the
+// pon: the three pon tiles keep their red flags from the table model.
+TEST_F(CallPriority, AddedKanExtendsThePonWithItsRedFlags) {
+  forceDealer(2);
+  rig(merge({hand(1, {15, 15, 1, 1, 9, 9, 19, 21, 21, 29, 29, 31, 32}),
+             hand(2, {2, 3, 4, 6, 7, 8, 12, 13, 14, 22, 23, 24, 26}),
+             {{53, 15}, {54, 33}, {55, 34}, {56, 35}, {57, 15}}}));
+  game.infreym[1] = 2;  // the human's first 15 is the red one
+  driver.policy.humanPons = true;
+  driver.policy.humanAddedKans = true;
+  dealAndStart();
+  driver.run(4.0);  // the pon and its meld shown
+  ASSERT_EQ(game.STOCK21[0][15], 1);
+  const int ponFrom = game.JyanTaku->Tehai_Furo_FromKind[1][1];
+  const std::array<int, 4> ponRed = {0, game.JyanTaku->Tehai_Furo_Aka1[1][1],
+                                     game.JyanTaku->Tehai_Furo_Aka2[1][1],
+                                     game.JyanTaku->Tehai_Furo_Aka3[1][1]};
+  EXPECT_EQ(ponFrom, 1);  // from the next seat: the hand gives positions 1 and 2, the red first
+  EXPECT_EQ(ponRed[1], 1);
+  EXPECT_EQ(ponRed[1] + ponRed[2] + ponRed[3], 1);
+  const int unseen = game.NOPAI[15];
+  driver.run(4.0);  // three draws, then the human draws the fourth 5 and extends the pon
+  ASSERT_EQ(game.STOCK41[0][15], 1);
+  EXPECT_EQ(game.STOCK21[0][15], 0);
+  EXPECT_EQ(game.FUROKIND0[4][15], 1);
+  EXPECT_EQ(game.FUROKIND0[1][15], 1);  // the pon row keeps the pon
+  EXPECT_EQ(game.NOPAI[15], unseen - 1);
+  EXPECT_EQ(game.mfurokazu[0], 1);
+  EXPECT_EQ(game.mkunk, 1);
+  const mgnkclmsgscript& r = *game.mgnkclmsg;
+  EXPECT_EQ(r.Furo_Kind, 5);
+  EXPECT_EQ(r.Furo_nFuro, 1);
+  for (int x = 1; x <= 3; ++x) EXPECT_EQ(r.Furo_Aka[x], ponRed[x]) << x;
+  EXPECT_EQ(r.Furo_Aka[4], 0);
+  for (int x = 1; x <= 4; ++x) EXPECT_EQ(r.Furo_PaiKind[x], 15);
+  EXPECT_EQ(checkTiles(game), "");
+}
+
+// The human's discard could be won on by seat 2 and called for a pon by seat 3: the win.
+TEST_F(CallPriority, WinBeatsPon) {
+  forceDealer(1);
+  rig(merge({hand(1, {1, 1, 9, 9, 19, 19, 21, 21, 29, 29, 31, 32, 33}),
+             hand(2, {3, 4, 13, 14, 15, 22, 23, 24, 26, 27, 28, 16, 16}),
+             hand(3, {5, 5, 11, 12, 17, 18, 25, 27, 33, 34, 35, 36, 37}),
+             {{53, 5}}}));
+  driver.policy.computerPons = true;
+  dealAndStart();
+  driver.run(20.0);
+  ASSERT_EQ(driver.results.size(), 1u);
+  EXPECT_EQ(driver.results[0].kind, 1);
+  EXPECT_EQ(driver.results[0].winner, 2);
+  EXPECT_EQ(game.STOCK21[2][5], 0);
+  EXPECT_EQ(driver.results[0].check, "");
+}
+
+}  // namespace
+}  // namespace mahjong::testing
+
+namespace mahjong::testing {
+namespace {
+
+TEST_F(CallPriority, AnAnswerWithNoOfferPendingChangesNothing) {
+  forceDealer(1);
+  game.mSENTAKU();
+  game.NKpeek = 0;
+  game.NKkind = 2;  // the last call resolved
+  game.mFFKind = 2;
+  const auto hands = game.MQ_Kind;
+  const auto melds = game.STOCK21;
+  int handed = 0;
+  game.clientHandlerHook = [&handed](int) { ++handed; };
+  game.mgnkmsg->FROM = 0;
+  game.mgnkmsg->Nk = 7;
+  EXPECT_EQ(game.MWHO(0), 0);
+  EXPECT_EQ(game.MQ_Kind, hands);
+  EXPECT_EQ(game.STOCK21, melds);
+  EXPECT_EQ(game.mfurokazu[2], 0);
+  EXPECT_FALSE(game.timer_mwho_on);
+  driver.run(1.0);
+  EXPECT_EQ(handed, 0);
+}
+
+}  // namespace
+}  // namespace mahjong::testing

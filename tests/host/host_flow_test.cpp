@@ -233,3 +233,31 @@ TEST_F(HostTest, ComputerDiscardPrefersThePlainFiveAndRiichiThrowsTheDrawnTile) 
 
 }  // namespace
 }  // namespace mahjong::testing
+
+namespace mahjong::testing {
+namespace {
+
+// The river keeps 30 discards and the fold order 25; the table-wide count goes on.
+TEST_F(HostTest, LongRiversStopRecordingAtTheirEnds) {
+  table(true);
+  newMatch();
+  forceDealer(2);
+  game.mSENTAKU();
+  game.clientHandlerHook = [](int) {};
+  game.mNPHO[2] = 25;
+  game.SUTEWHERE[2] = 30;
+  game.SUTEPAI_paikind[2][30] = 99;
+  game.ghomsg->lpno = 0;
+  game.ghomsg->EP = 50;
+  game.Hostreceive(2);
+  EXPECT_EQ(game.mNPHO[2], 26);
+  EXPECT_EQ(game.SUTEWHERE[2], 31);
+  EXPECT_EQ(game.SUTEPAI_paikind[2][30], 99);
+  EXPECT_EQ(game.ORIHO[1][26], 0);
+  EXPECT_EQ(game.sutecount, 1);
+  EXPECT_EQ(game.PLAYER_SUTEPAI_paicount[1][1], game.HO);
+  EXPECT_EQ(game.KOHO[2][game.HO], 1);
+}
+
+}  // namespace
+}  // namespace mahjong::testing

@@ -153,3 +153,25 @@ TEST_F(HostTest, MatchesPlayWinsAndDrawnHandsAlike) {
 
 }  // namespace
 }  // namespace mahjong::testing
+
+namespace mahjong::testing {
+namespace {
+
+// The referee fills the computer players' input and calls their decision routines: with the
+// test policy taken away, the real computer players play whole matches.
+TEST_F(HostTest, RealComputerPlayersDropIn) {
+  for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    engine.seed(seed);
+    driver.results.clear();
+    table(seed % 2 == 0, GameController::MODE_JIYUTAIKYOKU, 1);
+    game.rule[5] = static_cast<int>(seed % 5);  // strength level
+    game.computerDecisionHook = nullptr;
+    driver.startMatch(0);
+    ASSERT_TRUE(driver.runMatch());
+    for (const HandResult& r : driver.results) EXPECT_EQ(r.check, "");
+  }
+}
+
+}  // namespace
+}  // namespace mahjong::testing

@@ -301,6 +301,20 @@ void HostDriver::humanTurn(int rn) {
     game.MWHO(0);
     return;
   }
+  if (policy.humanAddedKans && game.mNOKORI > 0) {
+    const int drawn = game.MQ_Kind[seat][drawSlot(game, seat)];
+    for (int m = 1; m <= 4; ++m) {
+      if (drawn > 0 && game.JyanTaku->Tehai_Furo_Kind[seat][m] == 2 &&
+          game.JyanTaku->Tehai_Furo_Pai1[seat][m] == drawn) {
+        game.gkirumsg->EP = 61;
+        game.gkirumsg->PKind = drawn;
+        game.gkirumsg->lpno = seat - 1;
+        game.gkirumsg->KO_CL = 1;
+        game.Hostreceive(3);
+        return;
+      }
+    }
+  }
   humanDiscard(false);
 }
 

@@ -24,6 +24,7 @@ struct HostPolicy {
   bool humanPons = false;
   bool humanChis = false;
   bool humanOpenKans = false;
+  bool humanAddedKans = false;  // extends a pon when the fourth tile is drawn
   // When not 0, the human's chi answer names this shape whatever the offer says.
   int humanChiShape = 0;
   bool humanRiichi = false;
