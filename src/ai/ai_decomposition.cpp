@@ -392,6 +392,8 @@ class Decomposition {
     }
   }
 
+  // The shapes are tried in a fixed order, numbered on the right; each takes what it finds
+  // out of the counts before the next is tried.
   void countSuit(int s) {
     base_ = 10 * s;
     g_.comp_futa = 0;
@@ -692,6 +694,8 @@ class Decomposition {
     listB(t1, {-1, 0, 1, 2});
   }
 
+  // One column per shape found, the shapes tried in the numbered order; the lone tiles and
+  // pairs left at the end become columns of their own.
   void candidateSuit(int s) {
     base_ = 10 * s;
     g_.comp_Mf = {};
@@ -789,7 +793,7 @@ class Decomposition {
     appendColumns(s);
   }
 
-  // Rules 14 and 15: two-tile runs with gapped tiles beside them, levels 4 and 5.
+  // Shapes 14 and 15: two-tile runs with gapped tiles beside them, levels 4 and 5.
   void oneGapShapes() {
     for (int p = 0; p <= 1; ++p) {  // 14
       if (!fitsTake(p, "001010110")) continue;
@@ -807,7 +811,7 @@ class Decomposition {
     }
   }
 
-  // Rules 17 to 27: shapes spread over several positions, levels 4 and 5.
+  // Shapes 17 to 27: shapes spread over several positions, levels 4 and 5.
   void spreadShapes() {
     const bool keepPair = old() >= 2 && toi() <= 0;
     for (int p = 0; p <= 3; ++p) {  // 17
@@ -939,7 +943,7 @@ class Decomposition {
     }
   }
 
-  // Rules 33 to 43: shapes at the ends of a suit, levels 4 and 5.
+  // Shapes 33 to 43: shapes at the ends of a suit, levels 4 and 5.
   void terminalShapes() {
     const int one = tile(1);
     const int eight = tile(8);

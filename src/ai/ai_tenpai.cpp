@@ -57,40 +57,62 @@ bool suitSplits(const std::array<int, 10>& saved) {
 }  // namespace
 
 int GameController::COMPUTER_SIKOU_TENNP_ROUTINE() {
-  for (int b = 0; b <= 20; b += 10) {
-    std::array<int, 10> suit{};
-    for (int dd = 1; dd <= 9; ++dd) suit[dd] = comp_Q[b + dd];
-    if (!suitSplits(suit)) return 0;
-    for (int dd = 1; dd <= 9; ++dd) comp_Q[b + dd] = 0;
-  }
+  // The honours first: each must be held three times or not at all.
   int left = 0;
   for (int t = 31; t <= 37; ++t) {
     if (comp_Q[t] >= 3) comp_Q[t] -= 3;
     left += comp_Q[t] != 0 ? 1 : 0;
   }
-  return left == 0 ? 1 : 0;
+  if (left != 0) return 0;
+  for (int b = 0; b <= 20; b += 10) {
+    std::array<int, 10> suit{};
+    int tiles = 0;
+    for (int dd = 1; dd <= 9; ++dd) {
+      suit[dd] = comp_Q[b + dd];
+      tiles += suit[dd];
+    }
+    // Sets take three tiles each, so no removal order can empty any other count.
+    if (tiles % 3 != 0 || !suitSplits(suit)) return 0;
+    for (int dd = 1; dd <= 9; ++dd) comp_Q[b + dd] = 0;
+  }
+  return 1;
 }
 
 void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
   int row = 0;
   int column = 0;
   int lastDiscard = 0;
-  std::array<int, 38> trial{};
+  std::array<int, 38> rest{};
   for (int di = 1; di <= 37; ++di) {
     if (!isTile(di) || comp_EQ[di] <= 0) continue;
+    // The hand less the discard, and its tiles per suit and in the honours.
+    rest = comp_EQ;
+    --rest[di];
+    int groups[4] = {0, 0, 0, 0};
+    for (int t = 1; t <= 37; ++t) groups[t / 10] += rest[t];
     for (int k = 1; k <= 37; ++k) {
-      if (!isTile(k)) continue;
-      // The hand less the discard, with the wait tile added when it has a tile beside it.
-      trial = comp_EQ;
-      --trial[di];
-      if (trial[k] > 3) continue;
-      const bool below = k >= 2 && k <= 29 && isTile(k - 1) && trial[k - 1] >= 1;
-      const bool above = k <= 29 && isTile(k + 1) && trial[k + 1] >= 1;
-      if (!below && !above && trial[k] < 1) continue;
-      ++trial[k];
-      for (int l = 1; l <= 37; ++l) {
-        if (!isTile(l) || trial[l] < 2) continue;
-        comp_Q = trial;
+      if (!isTile(k) || rest[k] > 3) continue;
+      // The wait tile needs a tile beside it, or a copy of itself.
+      const bool below = k >= 2 && k <= 29 && isTile(k - 1) && rest[k - 1] >= 1;
+      const bool above = k <= 29 && isTile(k + 1) && rest[k + 1] >= 1;
+      if (!below && !above && rest[k] < 1) continue;
+      // With the wait added every group but the pair's must split into sets of three: only
+      // a group holding two tiles more than a multiple of three can hold the pair.
+      int pairGroup = -1;
+      bool sized = true;
+      for (int g = 0; g < 4; ++g) {
+        const int r = (groups[g] + (g == k / 10 ? 1 : 0)) % 3;
+        if (r == 2 && pairGroup < 0) {
+          pairGroup = g;
+        } else if (r != 0) {
+          sized = false;
+        }
+      }
+      if (!sized || pairGroup < 0) continue;
+      for (int l = 10 * pairGroup + 1; l <= 10 * pairGroup + 9 && l <= 37; ++l) {
+        if (rest[l] + (l == k ? 1 : 0) < 2) continue;
+        comp_Q = rest;
+        ++comp_Q[k];
         comp_Q[l] -= 2;
         if (COMPUTER_SIKOU_TENNP_ROUTINE() != 1) continue;
 

@@ -79,6 +79,15 @@ void GameController::INITIALIZE_COMP() {
   comp_d_ODPN10 = 0;
   comp_mowhere = 0;
   comp_cyonbo_kind = 0;
+  comp_RC_PENCYAN = 0;
+  comp_noreaction = 0;
+  comp_compureech = 0;
+  comp_TONKYOKU = 0;
+  comp_TOK = 0;
+  comp_KOK = 0;
+  comp_preKOK = 0;
+  comp_RNYN = 0;
+  comp_FROMTENP = 1;
   compaka = 0;
   kokusi_machi = 0;
   keiten_ikeru = 0;
@@ -99,7 +108,11 @@ void GameController::INITIALIZE_COMP() {
   zeroAll(comp_PLAYER_ORI);
   zeroAll(comp_IE_feature);
   zeroAll(comp_TE_FURO_n_aka);
+  zeroAll(comp_PLAYER_tenp);
+  zeroAll(comp_PLAYER_TOITOI);
   zeroAll(comp_DORA);
+  zeroAll(comp_URADORA);
+  zeroAll(comp_TE_Q_kind);
   zeroAll(comp_menn);
 
   // Candidate lists of the tenpai search and their values.
@@ -108,6 +121,7 @@ void GameController::INITIALIZE_COMP() {
   zeroAll(comp_ODPN);
   zeroAll(comp_french);
   zeroAll(comp_PENCYAN);
+  zeroAll(comp_ODFRITEN);
 
   // Tile count tables.
   zeroAll(comp_Q);
@@ -125,6 +139,7 @@ void GameController::INITIALIZE_COMP() {
   zeroAll(comp_YK);
   zeroAll(comp_YN);
   zeroAll(rTOCK);
+  zeroAll(sutehon);
   zeroAll(comp_PLAYER_MF);
   zeroAll(comp_SUTEPAI);
   zeroAll(comp_IE_FUROKIND);
@@ -152,7 +167,12 @@ void GameController::INITIALIZE_YK() {
   YK_nn = 0;
   zeroAll(comp_YK);
   YK_pinfu = 0;
+  YK_iip = 0;
   YK_iipe = 0;
+  YK_Tumo = 0;
+  YK_fu = 0;
+  YK_CHU = 0;
+  YK_pinfuda = 0;
   YK_KOSU = 0;
   zeroAll(YK_MA);
   zeroAll(YK_PI);
@@ -162,6 +182,8 @@ void GameController::INITIALIZE_YK() {
   YK_pi = 0;
   YK_so = 0;
   YK_ji = 0;
+  YK_DOR = 0;
+  YK_yakuman = 0;
   YK_JONGTO = 0;
   YK_rya = 0;
   YK_tann = 0;

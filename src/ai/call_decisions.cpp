@@ -26,7 +26,7 @@ void GameController::COMPUTER_SIKOU_FURO_ROUTINE() {
 
   const int a = THINK_SUTEPAI_paikind;
   const int num = mod(a, 10);
-  if (a < 1 || a > 37) return;
+  const bool aTile = a >= 1 && a <= 37 && num != 0;
 
   for (int s = 1; s <= NINZU - 1; ++s) {
     if (s == THINK_SUTEPAI_turn) continue;
@@ -39,7 +39,7 @@ void GameController::COMPUTER_SIKOU_FURO_ROUTINE() {
       RESULT_PLAYER_action[s] = A_RON;
       continue;
     }
-    if (comp_Tenpaikun_zenkai[s] > 0) continue;
+    if (comp_Tenpaikun_zenkai[s] > 0 || !aTile) continue;
 
     // A fresh work copy of this seat.
     INITIALIZE_COMP();
@@ -57,10 +57,14 @@ void GameController::COMPUTER_SIKOU_FURO_ROUTINE() {
     if (comp_PLAYER_CHIN[s] == 0 && comp_NOKORI >= NOKORIN_ZENBU - NINZU - 1) {
       int suits[4] = {0, 0, 0, 0};
       for (int t = 1; t <= 37; ++t) {
-        if (t < 10) suits[0] += comp_Q[t];
-        else if (t > 10 && t < 20) suits[1] += comp_Q[t];
-        else if (t > 20 && t < 30) suits[2] += comp_Q[t];
-        else if (t > 30) suits[3] += comp_Q[t];
+        if (t < 10)
+          suits[0] += comp_Q[t];
+        else if (t > 10 && t < 20)
+          suits[1] += comp_Q[t];
+        else if (t > 20 && t < 30)
+          suits[2] += comp_Q[t];
+        else if (t > 30)
+          suits[3] += comp_Q[t];
       }
       if (suits[0] + suits[3] > 11) comp_PLAYER_CHIN[s] = 1;
       if (suits[1] + suits[3] > 11) comp_PLAYER_CHIN[s] = 2;
@@ -80,7 +84,7 @@ void GameController::COMPUTER_SIKOU_FURO_ROUTINE() {
     };
 
     int chiKind = 0;
-    if (PLAYER_action[s][0] >= 1) {
+    if (PLAYER_action[s][0] >= 1 && a < 30) {
       int longKind = 0;
       if (num <= 5 && pattern(a, {0, 1, 2, 1, 1, 0})) {
         longKind = 3;
@@ -98,8 +102,7 @@ void GameController::COMPUTER_SIKOU_FURO_ROUTINE() {
         return at(a) == 0 && at(a + 3) == 0 && oneOrTwo(a + 1) && oneOrTwo(a + 2);
       };
       const auto middle = [&]() {
-        return at(a) == 0 && at(a - 2) == 0 && at(a + 2) == 0 && oneOrTwo(a - 1) &&
-               oneOrTwo(a + 1);
+        return at(a) == 0 && at(a - 2) == 0 && at(a + 2) == 0 && oneOrTwo(a - 1) && oneOrTwo(a + 1);
       };
       // The order of trial by the called tile's digit: 1 low, 2 middle, 3 high run.
       std::array<int, 3> order{};
@@ -187,8 +190,7 @@ void GameController::COMPUTER_SIKOU_FURO_ROUTINE() {
                            comp_NOKORI >= 8 * nper && comp_PLAYER_ORI[s] == 0 &&
                            (comp_PLAYER_ykponed[s] > 0 || fits) &&
                            (level >= 4 || (comp_futa5 > 1 && dora > 0));
-      if ((planned && (dora >= 2 || accept || points >= PLUSTEN + 21000)) ||
-          (!planned && accept)) {
+      if ((planned && (dora >= 2 || accept || points >= PLUSTEN + 21000)) || (!planned && accept)) {
         RESULT_PLAYER_action[s] = A_CHI;
         RESULT_PLAYER_chikind[s] = chiKind;
         chiTaken = true;
@@ -236,8 +238,8 @@ void GameController::COMPUTER_SIKOU_FURO_ROUTINE() {
     if (valueTile && comp_PLAYER_ORI[s] == 0) {
       if (level >= 4 && level <= 5) {
         if (isDora && comp_futa5 > 0) D = 1;
-        if (dora > 1 && ((a == 31 && comp_MYFU == 31) ||
-                         (points >= PLUSTEN + 23000 && comp_futa5 >= 2))) {
+        if (dora > 1 &&
+            ((a == 31 && comp_MYFU == 31) || (points >= PLUSTEN + 23000 && comp_futa5 >= 2))) {
           comp_PLAYER_yakuhaipon[s] = 1;
         }
         if (comp_NOKORI >= 3 * nper && comp_NOKORI <= 23 * nper && comp_futa5 > 1) {

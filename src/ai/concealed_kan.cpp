@@ -60,8 +60,7 @@ int GameController::KNCHECK() {
 
     // A tenpai hand keeps its waits.
     mQUICK(MU_FF);
-    if ((mrichiko[seat] > 0 || comp_Tenpaikun[seat] == 1) && waits <= 0 &&
-        mDEKI(seat, t) != 0) {
+    if ((mrichiko[seat] > 0 || comp_Tenpaikun[seat] == 1) && waits <= 0 && mDEKI(seat, t) != 0) {
       return 0;
     }
 

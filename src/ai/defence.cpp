@@ -13,7 +13,9 @@ namespace mahjong {
 namespace {
 
 // Suit tiles in fold order: the 1 of characters, circles and bamboo, then the 2s, up to the 9s.
-constexpr int foldOrderTile(int index) { return (index % 3) * 10 + index / 3 + 1; }
+constexpr int foldOrderTile(int index) {
+  return (index % 3) * 10 + index / 3 + 1;
+}
 
 }  // namespace
 
@@ -129,9 +131,9 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
     for (int x = 0; x < 7; ++x) {
       const int h = order[x];
       if (!held(h)) continue;
-      const bool ok = isDora(h) ? (mark(h) != 0 || (unseen(h) <= 1 && atLeast(3)))
-                                : (mark(h) != 0 || unseen(h) <= 1 || R >= E ||
-                                   (unseen(h) == 2 && atLeast(23)));
+      const bool ok =
+          isDora(h) ? (mark(h) != 0 || (unseen(h) <= 1 && atLeast(3)))
+                    : (mark(h) != 0 || unseen(h) <= 1 || R >= E || (unseen(h) == 2 && atLeast(23)));
       if (ok) return take(h);
     }
     if (threePlayers) {
@@ -305,8 +307,7 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
         return take(K);
       }
       if (isHonour(K) && (comp_PLAYER_CHIN[comp_Mn] == 0 || comp_futa5 < 2 || R < 21 * n1)) {
-        if ((unseen(K) <= 2 && !isDora(K)) ||
-            (unseen(K) <= 1 && K != comp_DORA[0] && atLeast(8)) ||
+        if ((unseen(K) <= 2 && !isDora(K)) || (unseen(K) <= 1 && K != comp_DORA[0] && atLeast(8)) ||
             (R >= Z - 4 * NINZU - 1 && !isDora(K))) {
           return take(K);
         }
@@ -380,8 +381,7 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
       keiten_ikeru = 1;
     };
     const auto closeClean = [&](int r) {
-      return comp_ODP1[r] > 0 && std::abs(comp_d_ODPN - comp_ODP1[r]) <= 20 &&
-             comp_french[r] == 0;
+      return comp_ODP1[r] > 0 && std::abs(comp_d_ODPN - comp_ODP1[r]) <= 20 && comp_french[r] == 0;
     };
 
     if (mark(S) == 1) return keepTenpai();

@@ -37,8 +37,8 @@ void removeRun(Counts& h, int c) {
 // A quick reading of a 14-tile hand as one pair and sets, walking each suit from its low end.
 // Leaves the pair in `pair` when the hand reads as a win.
 bool readsAsWin(Counts h, int& pair) {
-  for (const auto& [lo, hi] : {std::pair{1, 9}, std::pair{11, 19}, std::pair{21, 29},
-                              std::pair{31, 37}}) {
+  for (const auto& [lo, hi] :
+       {std::pair{1, 9}, std::pair{11, 19}, std::pair{21, 29}, std::pair{31, 37}}) {
     int total = 0;
     for (int c = lo; c <= hi; ++c) total += h[c];
     if (total % 3 == 1) return false;

@@ -31,8 +31,7 @@ int singleWorth(int t, bool fourPlayers) {
 
 void GameController::COMPUTER_SIKOU_CHITOI_ROUTINE() {
   for (int t = 1; t <= 37; ++t) comp_Q[t] = comp_EQ[t];
-  if (comp_FUROED[comp_Mn] != 0 || comp_TOITOI_ON[comp_Mn] != 0 ||
-      comp_PLAYER_CHIN[comp_Mn] != 0) {
+  if (comp_FUROED[comp_Mn] != 0 || comp_TOITOI_ON[comp_Mn] != 0 || comp_PLAYER_CHIN[comp_Mn] != 0) {
     return;
   }
 
@@ -66,7 +65,8 @@ void GameController::COMPUTER_SIKOU_CHITOI_ROUTINE() {
   bool doraPair = false;
   for (int t = 1; t <= 37; ++t) {
     if (comp_Q[t] == 1) {
-      int value = comp_SUTEPAI[comp_Mn][t] >= 1 ? 1 : singleWorth(t, GAME_JOIN) + 5 * comp_NOPAI[t] + 1;
+      int value =
+          comp_SUTEPAI[comp_Mn][t] >= 1 ? 1 : singleWorth(t, GAME_JOIN) + 5 * comp_NOPAI[t] + 1;
       if (isDora(t) && comp_NOPAI[t] >= 1) {
         value += 20;
       } else if (t == 5 || t == 15 || t == 25) {

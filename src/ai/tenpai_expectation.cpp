@@ -18,7 +18,9 @@ int hanWorth(int han) {
   return kWorth[han];
 }
 
-int digitOf(int t) { return mod(t, 10); }
+int digitOf(int t) {
+  return mod(t, 10);
+}
 
 }  // namespace
 
@@ -225,8 +227,7 @@ void GameController::COMPUTER_SIKOU_TENNPAI_KITAICHI() {
           dama = true;
         }
       }
-      if (F1 <= 2 && F2 <= 2 && comp_NOKORI >= 20 * nper && middle(w1, 3, 7) &&
-          middle(w2, 3, 7)) {
+      if (F1 <= 2 && F2 <= 2 && comp_NOKORI >= 20 * nper && middle(w1, 3, 7) && middle(w2, 3, 7)) {
         dama = true;
       } else if (!dama) {
         scoreRules(true, 3);

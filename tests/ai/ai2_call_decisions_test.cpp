@@ -131,6 +131,26 @@ TEST_F(CallDecisions, LevelOnePonWaitsUntilNoCopyIsUnseen) {
   EXPECT_EQ(answer(1), GameController::A_PON);
 }
 
+TEST_F(CallDecisions, LateInTheHandAPonMustMakeTheHandTenpai) {
+  struct Case {
+    const char* hand;
+    int nokori;
+    bool pon;
+  };
+  for (const Case& c :
+       {Case{"55z 123m 46p 79s 13z 8m 9p", 50, true}, Case{"55z 123m 46p 79s 13z 8m 9p", 7, false},
+        // After the pon, throwing the 6m leaves 123m 456p 78s 44m: tenpai.
+        Case{"55z 123m 456p 78s 44m 6m", 7, true}}) {
+    SCOPED_TRACE(::testing::Message() << c.hand << " with " << c.nokori << " left");
+    discard(35, 2);
+    game.SITUATION_nokori = c.nokori;
+    offer(1, c.hand, {kPon});
+    game.comp_PLAYER_ykponed[1] = 1;
+    game.COMPUTER_SIKOU_FURO_ROUTINE();
+    EXPECT_EQ(answer(1) == GameController::A_PON, c.pon);
+  }
+}
+
 TEST_F(CallDecisions, OneSuitPlanAtTheFirstGoRound) {
   discard(9);
   offer(1, "1234567m 12345z 9s", {kPon});

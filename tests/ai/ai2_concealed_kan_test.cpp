@@ -73,8 +73,7 @@ TEST_F(ConcealedKan, NoKanWhenTheTableForbidsIt) {
                 }},
            Case{"one seat with four kans", [](GameController& g) { g.mYNKIKN[2] = 4; }},
            Case{"the wall is empty", [](GameController& g) { g.mNOKORI = 0; }},
-           Case{"not tenpai against a riichi",
-                [](GameController& g) { g.mrichiko[0] = 1; }},
+           Case{"not tenpai against a riichi", [](GameController& g) { g.mrichiko[0] = 1; }},
        }) {
     SCOPED_TRACE(c.name);
     drawn("777z 123m 456p 159s 2z 7z");

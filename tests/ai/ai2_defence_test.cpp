@@ -293,10 +293,9 @@ TEST_F(Defence, FoldFallsBackOnTheSortedCandidates) {
     std::vector<std::pair<int, int>> candidates;  // value, tile
     int expected;
   };
-  for (const Case& c : {Case{{{30, 15}, {20, 29}, {10, 2}, {40, 11}}, 29},
-                        Case{{{30, 15}, {10, 2}, {5, 18}}, 18},
-                        Case{{{30, 15}}, 99},
-                        Case{{{30, 14}, {5, 16}}, 99}}) {
+  for (const Case& c :
+       {Case{{{30, 15}, {20, 29}, {10, 2}, {40, 11}}, 29}, Case{{{30, 15}, {10, 2}, {5, 18}}, 18},
+        Case{{{30, 15}}, 99}, Case{{{30, 14}, {5, 16}}, 99}}) {
     table("2m 4p 5p 6p 7p 8p 1p 9s", 1, 30, 99);
     game.comp_tenp = 9;
     for (const auto& [value, tile] : c.candidates) candidate(value, tile);

@@ -30,15 +30,14 @@ TEST_P(Soak, MatchesRunToTheirEndWithEveryCheckPassing) {
   EXPECT_GT(report.hands, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Matches, Soak,
-    ::testing::Values(SoakCase{"FourPlayersLevel5", 4, {0, 0, 5, 5, 5}, 11},
-                      SoakCase{"FourPlayersLevel4", 4, {0, 0, 4, 4, 4}, 12},
-                      SoakCase{"FourPlayersMixed", 4, {0, 0, 1, 3, 5}, 13},
-                      SoakCase{"FourPlayersLevels2", 4, {0, 0, 2, 2, 2}, 14},
-                      SoakCase{"ThreePlayersLevel5", 3, {0, 0, 5, 5, 0}, 15},
-                      SoakCase{"ThreePlayersMixed", 3, {0, 0, 1, 4, 0}, 16}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Matches, Soak,
+                         ::testing::Values(SoakCase{"FourPlayersLevel5", 4, {0, 0, 5, 5, 5}, 11},
+                                           SoakCase{"FourPlayersLevel4", 4, {0, 0, 4, 4, 4}, 12},
+                                           SoakCase{"FourPlayersMixed", 4, {0, 0, 1, 3, 5}, 13},
+                                           SoakCase{"FourPlayersLevels2", 4, {0, 0, 2, 2, 2}, 14},
+                                           SoakCase{"ThreePlayersLevel5", 3, {0, 0, 5, 5, 0}, 15},
+                                           SoakCase{"ThreePlayersMixed", 3, {0, 0, 1, 4, 0}, 16}),
+                         [](const auto& info) { return info.param.name; });
 
 // Across several matches the computer players use what they have: riichi and calls.
 TEST(SoakFigures, ComputerSeatsDeclareRiichiAndCall) {

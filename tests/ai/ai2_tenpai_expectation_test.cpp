@@ -11,13 +11,12 @@ namespace {
 class TenpaiExpectation : public GameFixture {
  protected:
   // Builds the seat's work copy and runs the tenpai search, as a discard decision does.
-  void tenpai(std::string_view hand, int level = 5, int seat = 1) {
+  void tenpai(std::string_view hand, int seat = 1) {
     setHand(game, hand);
     buildWorkCopy(game, seat);
     game.THINK_kind = 0;
     game.comp_reechplus = 1;
     game.COMPUTER_SIKOU_TENNPAI_ROUTINE();
-    (void)level;
   }
 
   // A hand of lone tiles that the yaku estimate cannot split (every wait worth 0 han), with
@@ -165,14 +164,13 @@ class SilentTenpai : public TenpaiExpectation {
  protected:
   void twoSided(int level, int seat, int points, int nokori, int seen6, int seen9) {
     freshTable(game, level);
-    game.THINK_rule[5] = level;
     game.PLAYER_tokuten[seat] = points;
     game.SITUATION_nokori = nokori;
     std::string river;
     for (int x = 0; x < seen6; ++x) river += "6s";
     for (int x = 0; x < seen9; ++x) river += "9s";
     addRiver(game, (seat + 1) % 4, river);
-    tenpai("234m 555p 345s 99p 78s 1z", level, seat);
+    tenpai("234m 555p 345s 99p 78s 1z", seat);
     ASSERT_EQ(game.comp_in_tennpai, 1);
     game.COMPUTER_SIKOU_TENNPAI_KITAICHI();
     ASSERT_EQ(game.comp_tenp, 1);
@@ -215,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The first turn: only the live-copy rules of any turn.
         DamaCase{"FirstTurnThreeLive", 0, 31000, 67, 2, 3, 0},
         DamaCase{"FirstTurnTwoLive", 0, 25000, 67, 3, 3, 1},
-        // Late in the hand fewer than four live copies are kept quiet at every level.
+        // Late in the hand fewer than four live copies are kept quiet.
         DamaCase{"LateThreeLive", 0, 25000, 15, 2, 3, 1}),
     [](const auto& info) { return info.param.name; });
 
@@ -227,11 +225,11 @@ TEST_F(SilentTenpai, RandomSilenceDrawsFromTheComputerPlayersStream) {
   };
   // Eight live copies and no value: only the random silence can keep the seat quiet.
   // Two-sided: levels 1 to 3 draw before turn 7, level 4 before turn 6, level 5 never.
-  for (const Case c : {Case{1, 50, 1, 8}, Case{3, 50, 1, 8}, Case{3, 46, 0, 0},
-                       Case{4, 51, 1, 6}, Case{4, 50, 0, 0}, Case{5, 67, 0, 0}}) {
+  for (const Case c : {Case{1, 50, 1, 8}, Case{3, 50, 1, 8}, Case{3, 46, 0, 0}, Case{4, 51, 1, 6},
+                       Case{4, 50, 0, 0}, Case{5, 67, 0, 0}}) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-      SCOPED_TRACE(::testing::Message() << "level " << c.level << " tiles " << c.nokori
-                                        << " seed " << seed);
+      SCOPED_TRACE(::testing::Message()
+                   << "level " << c.level << " tiles " << c.nokori << " seed " << seed);
       engine.seed(seed);
       platform::RandomStream probe = engine.aiRandom;
       twoSided(c.level, 1, 25000, c.nokori, 0, 0);
@@ -276,6 +274,26 @@ TEST_F(TenpaiExpectation, SevenPairsEndsBeforeTheSilenceRules) {
   game.COMPUTER_SIKOU_TENNPAI_KITAICHI();
   EXPECT_EQ(game.comp_tenp, 1);
   EXPECT_EQ(game.comp_RC_damten, 0);
+}
+
+TEST_F(SilentTenpai, DiscardDecisionDeclaresRiichiWithTheChosenTile) {
+  freshTable(game, 5);
+  game.SITUATION_nokori = 40;
+  setHand(game, "234m 555p 345s 99p 78s 1z");
+  game.TEBAN_turn = 1;
+  game.THINK_kind = 0;
+  game.RESULT_SUTEPAI_reach = 1;
+  game.COMPUTER_SIKOU_ROUTINE();
+  EXPECT_EQ(game.RESULT_SUTEPAI_paikind, 31);
+  EXPECT_EQ(game.RESULT_SUTEPAI_reach, 1);
+  EXPECT_EQ(game.comp_Tenpaikun_zenkai[1], 1);
+
+  // With three live copies left the seat stays silent, and no earlier riichi flag survives.
+  addRiver(game, 2, "666s 99s");
+  game.RESULT_SUTEPAI_reach = 1;
+  game.COMPUTER_SIKOU_ROUTINE();
+  EXPECT_EQ(game.RESULT_SUTEPAI_paikind, 31);
+  EXPECT_EQ(game.RESULT_SUTEPAI_reach, 0);
 }
 
 // The riichi routine on a prepared choice.

@@ -90,7 +90,27 @@ class DecisionFuzz : public AiTest, public ::testing::WithParamInterface<int> {
       game.TEBAN_TEHAI_paikind[s] = t;
       game.TEBAN_TEHAI_aka[s] = (t == 5 || t == 15 || t == 25) && pick(0, 3) == 0 ? 1 : 0;
     }
-    game.THINK_kind = pick(0, 10) == 0 ? 2 : 0;
+    const int question = pick(0, 10);
+    game.THINK_kind = question == 0 ? 2 : (question == 1 ? 1 : 0);
+  }
+
+  // A call question runs on a work copy with the simulated pon already in it.
+  void simulatePon() {
+    game.INITIALIZE_COMP();
+    game.INITIALIZE_YK();
+    game.comp_Mn = game.TEBAN_turn;
+    for (int r = 0; r < 20; ++r) game.comp_rule[r] = game.THINK_rule[r];
+    game.COMPUTER_SIKOU_HENSU_COPY_ROUTINE(0);
+    game.keiten_ikeru = 1;
+    game.MENZEN_NAITEMOYOI = 0;
+    for (int t = 1; t <= 37; ++t) {
+      if (game.comp_Q[t] < 2) continue;
+      game.comp_Q[t] -= 2;
+      game.comp_EQ[t] -= 2;
+      game.comp_IE_FUROKIND[1][t] = 1;
+      game.comp_FUROED[game.comp_Mn] = 1;
+      break;
+    }
   }
 
   void check() {
@@ -115,8 +135,9 @@ TEST_P(DecisionFuzz, RandomTables) {
     randomTable();
     const int kind = game.THINK_kind;
     game.RESULT_SUTEPAI_paikind = -1;
+    if (kind == 1) simulatePon();
     game.COMPUTER_SIKOU_ROUTINE();
-    if (kind == 2) {
+    if (kind != 0) {
       ASSERT_EQ(game.RESULT_SUTEPAI_paikind, -1);
       continue;
     }

@@ -72,6 +72,9 @@ TEST_F(ViewTest, ResetClearsEveryWorkFieldAndKeepsThePerHandMemory) {
   game.comp_FN[7][10] = 2;
   game.RICHKO[1] = 3;
   game.Reachkun = 2;
+  game.comp_RC_PENCYAN = 1;
+  game.sutehon[3][3] = 2;
+  game.comp_FROMTENP = 0;
   game.comp_Tenpaikun_zenkai[1] = 1;
   game.comp_PLAYER_Old_toitu[1] = 3;
   game.comp_TOITOI_ON[1] = 1;
@@ -94,6 +97,9 @@ TEST_F(ViewTest, ResetClearsEveryWorkFieldAndKeepsThePerHandMemory) {
   EXPECT_EQ(game.comp_FN[7][10], 0);
   EXPECT_EQ(game.RICHKO[1], 0);
   EXPECT_EQ(game.Reachkun, 0);
+  EXPECT_EQ(game.comp_RC_PENCYAN, 0);
+  EXPECT_EQ(game.sutehon[3][3], 0);
+  EXPECT_EQ(game.comp_FROMTENP, 1);
   EXPECT_EQ(game.comp_Tenpaikun_zenkai[1], 1);
   EXPECT_EQ(game.comp_PLAYER_Old_toitu[1], 3);
   EXPECT_EQ(game.comp_TOITOI_ON[1], 1);
