@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -165,12 +166,14 @@ int main(int argc, char** argv) {
   };
   std::array<Totals, 5> seats{};
   long hands = 0, wins = 0, draws = 0;
+  std::map<std::string, long> touches;
   int failedMatches = 0;
 
   for (int m = 1; m <= o.matches; ++m) {
     const std::uint64_t seed = o.seed * 1000003ULL + static_cast<std::uint64_t>(m);
     const MatchReport r = mahjong::testing::playMatch(o.match, seed);
     hands += r.hands;
+    for (const auto& [name, count] : r.seat1Touches) touches[name] += count;
     wins += r.wins;
     draws += r.draws;
     std::ostringstream line;
@@ -209,6 +212,7 @@ int main(int argc, char** argv) {
     out["draws"] = draws;
     out["failed_matches"] = failedMatches;
     out["seconds"] = seconds;
+    if (o.match.randomSeat1) out["seat1_touches"] = touches;
     out["seats"] = nlohmann::json::array();
     for (int s = 1; s <= o.match.players; ++s) {
       const auto& t = seats[s];
@@ -228,6 +232,11 @@ int main(int argc, char** argv) {
   } else {
     std::cout << "matches " << o.matches << ", hands " << hands << ", wins " << wins << ", draws "
               << draws << ", failed matches " << failedMatches << "\n";
+    if (o.match.randomSeat1) {
+      std::cout << "seat 1 touches:";
+      for (const auto& [name, count] : touches) std::cout << " " << name << " " << count;
+      std::cout << "\n";
+    }
     std::cout << "seat level avg_place avg_points win_rate deal_in_rate riichi_rate call_rate\n";
     for (int s = 1; s <= o.match.players; ++s) {
       const auto& t = seats[s];

@@ -14,7 +14,7 @@ namespace input_detail {
 void showButton(GameController& g, const std::string& name, float x, float y, float scale) {
   platform::GameObject* button = g.engine.scene.find(name);
   if (button == nullptr) return;
-  button->setParent(g.engine.scene.find("Canvas"));
+  if (platform::GameObject* canvas = g.engine.scene.find("Canvas")) button->setParent(canvas);
   placeImage(button, x, y);
   button->localScale = platform::Vec3{scale, scale, scale};
   enableImage(button, true);

@@ -131,6 +131,14 @@ void GameController::ontimer_reach() {
   startTimedRoutine(engine.routines, timer_reach, timer_reach_on, RoutineClash::Refuse, speedkun,
                     [this] {
                       stopTimedRoutine(engine.routines, timer_reach, timer_reach_on);
+                      // The player may have left the match, or opened the pause menu,
+                      // while the discard waited: it is made only in play, and once the
+                      // menu closes.
+                      if (SCREEN_PROCESS != SCREEN_JONG) return;
+                      if (cyudan_flag) {
+                        ontimer_reach();
+                        return;
+                      }
                       Nyuryoku = 1;
                       Nyuryoku_kind = MAJONG_SUTEPAI;
                       Nyuryoku_pai = 14 - 3 * furokazu[0];

@@ -48,15 +48,7 @@ inline void writeAcknowledgement(GameController& g) {
 // its fields into the turn record, so every one of them is written here: nothing left over from
 // an earlier reply (a kan tile, the chi button's GO) travels with it.
 inline void composeAcknowledgement(GameController& g) {
-  mghomsgscript& r = *g.gkirumsg;
-  r.EP = 50;
-  r.GO = 0;
-  r.KO_CL = 1;
-  r.lpno = g.lp - 1;
-  r.NakinasiFlag = g.JyanTaku->NakinasiFlag;
-  r.PKind = 0;
-  r.RYUKYOKU = 0;
-  r.xm = 0;
+  g.gkirumsg->setAcknowledgement(g.lp - 1, g.JyanTaku->NakinasiFlag);
 }
 
 // The end-of-hand reveal, run when the pause after a hand result ends (Changeflag 5 after a

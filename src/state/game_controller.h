@@ -542,7 +542,7 @@ class GameController : public platform::Behaviour {
   IntTable<5, 38> GQ{};
   IntTable<5, 4> oq{};
   Ints<5> NPHO{}, pYNKIKN{}, CharAct_OpenChar{}, reach_posi_y{}, JYUNK{};
-  Ints<5> infre_me{};  // red fives per suit of the hand being checked
+  Ints<5> infre_me{};             // red fives per suit of the hand being checked
   Ints<4> richiko{}, furokazu{};  // by view seat minus 1
   IntTable<4, 4> chee_pm{};
   Ints<137> CharAct_Situation{};
@@ -975,18 +975,28 @@ class GameController : public platform::Behaviour {
   // One way of reading a standard winning hand: the split of each suit (the honours and the
   // called melds have only one) and the set that the winning tile completes.
   struct SetReading {
-    int pair = 0;                // the pair's tile code
-    IntTable<3, 10> triplets{};  // [suit][digit]: 1 for a concealed triplet
-    IntTable<3, 10> runs{};      // [suit][start digit]: concealed runs
-    int winSet = 0;              // 0 the pair, 1 a triplet, 2 a run
-    int winStart = 0;            // the winning run's first tile code
+    int pair = 0;  // the pair's tile code
+    // [suit][digit]: 1 for a concealed triplet; [suit][start digit]: concealed runs. Left
+    // uninitialised, so that a list of readings costs nothing to create; listReadings fills them.
+    std::array<std::array<std::uint8_t, 10>, 3> triplets;
+    std::array<std::array<std::uint8_t, 10>, 3> runs;
+    int winSet = 0;    // 0 the pair, 1 a triplet, 2 a run, 3 every set holding the winning tile
+    int winStart = 0;  // the winning run's first tile code
   };
-  static constexpr int kReadingCapacity = 48;  // far more than any hand has
+  static constexpr int kReadingCapacity = 32;  // far more than any hand has
   // Every reading of the concealed hand in Q with the pair `pair` already taken out, added
   // from out[count]; returns the new count.
   int listReadings(int pair, std::array<SetReading, kReadingCapacity>& out, int count);
+  // The winner's called melds (from the host's meld tables): tile code and kind (0 chi by its
+  // lowest tile, 1 pon, 2 open or added kan, 3 concealed kan).
+  struct CalledMelds {
+    int count = 0;
+    std::array<std::array<int, 2>, 4> meld{};
+  };
+  CalledMelds winnerMelds() const;
   // Records one reading, the honours and the called melds, and runs the yaku count on it.
   void countReading(const SetReading& reading);
+  void countReading(const SetReading& reading, const CalledMelds& melds);
   // The hand's value as the points routine computes it for a valid win, from fan, fu,
   // yakuman, Tumo and KOY.
   int winValue();
@@ -1088,7 +1098,8 @@ class GameController : public platform::Behaviour {
   int COMPUTER_SIKOU_YAKU_PREPARE2();
   void COMPUTER_SIKOU_YAKU_ROUTINE1();
   void COMPUTER_SIKOU_YAKU_ROUTINE2(int tennpai);
-  // Expected values, riichi, plans, safety, calls and kans (still empty, ai_later.cpp).
+  // Expected values and the riichi choice, the one-suit and seven-pairs plans, safety marks and
+  // the defence, call answers and the concealed kan.
   void COMPUTER_SIKOU_TENNPAI_KITAICHI();
   void COMPUTER_SIKOU_REACH_ROUTINE();
   void COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE();

@@ -32,6 +32,17 @@ void mghomsgscript::clearForHost() {
   fromcomp = wait = tenpai_reach = CYONBOWARNING = 0;
 }
 
+void mghomsgscript::setAcknowledgement(int senderIndex, int nakinasiFlag) {
+  EP = 50;
+  GO = 0;
+  KO_CL = 1;
+  lpno = senderIndex;
+  NakinasiFlag = nakinasiFlag;
+  PKind = 0;
+  RYUKYOKU = 0;
+  xm = 0;
+}
+
 void mghomsgscript::clearAfterNotice() {
   RIICHIFF = 0;
   RN = 0;

@@ -52,6 +52,9 @@ class mghomsgscript : public platform::Behaviour {
   // What the hand-over clears once the client has handled a turn notice: the riichi payer,
   // the win offer, the call offers, RYUKYOKU and GO.
   void clearAfterNotice();
+  // Writes a client acknowledgement (event 50) from the sender's seat index, filling every
+  // field the host copies from a reply, so that nothing stale from an earlier reply goes along.
+  void setAcknowledgement(int senderIndex, int nakinasiFlag);
 
   int KO_CL = 0;  // 1 in every client reply
   int CLNO = 0;   // not used

@@ -79,6 +79,7 @@ class WithHost : public HostTest {
     forceDealer(dealer);
     rig(wall);
     game.pZERO();
+    game.SCREEN_PROCESS = game.SCREEN_JONG;  // in play, as the match opening leaves it
     for (int v = 1; v <= 4; ++v) model.Tehai_Tokuten[v] = 25000;
     t0 = engine.routines.now();
     dealAndStart();

@@ -51,6 +51,37 @@ TEST_F(InputTest, RiichiGreysTheDiscardsThatBreakTheWaitAndCancelRestores) {
   for (int c = 1; c <= 37; ++c) EXPECT_EQ(game.DMKN[c], 0);
 }
 
+// In riichi the drawn tile goes out by itself, but never while the pause menu is open, and
+// not at all once the player has left the match.
+class RiichiAutoDiscard : public InputTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RiichiAutoDiscard, WaitsForThePauseMenuAndStopsOffTheTable) {
+  const bool leave = GetParam();
+  start(kOneWait, kWest, {35, 36, 37, 32});
+  ASSERT_TRUE(driver.click("button_ten1"));
+  ASSERT_TRUE(driver.discardTile(kWest));
+  // The three computer seats throw their dragons; the human draws the south wind.
+  ASSERT_TRUE(driver.advanceUntil([&] { return game.timer_reach_on; }));
+  driver.clearMessages();
+  if (leave) {
+    game.SCREEN_PROCESS = game.SCREEN_TITLE;
+  } else {
+    game.cyudan_flag = true;
+  }
+  driver.advance(3.0);
+  EXPECT_TRUE(driver.ownDiscards().empty());
+  EXPECT_EQ(game.timer_reach_on, !leave) << "paused, it waits; off the table, it is gone";
+  if (!leave) {
+    game.cyudan_flag = false;
+    driver.advance(1.0);
+    const auto own = driver.ownDiscards();
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].EP, 11);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PausedOrLeft, RiichiAutoDiscard, ::testing::Bool());
+
 TEST_F(InputTest, RiichiDiscardThatBreaksTenpaiGoesOutPlain) {
   start(kOneWait, kWest);
   game.REACHPUSHED_COUNT = 1;  // riichi prepared without the greying
@@ -74,6 +105,29 @@ TEST_F(InputTest, RiichiWithFourOfATileMarksItAgainstAConcealedKan) {
   EXPECT_EQ(game.DMKN[1], 1);
   EXPECT_EQ(game.DMKN[3], 0);
   EXPECT_NE(game.ppRON[1], 0) << "the waits at the declaration are kept";
+}
+
+TEST_F(InputTest, InRiichiWithAKanOnOfferOnlyTheDrawnTileMayGo) {
+  // 111m 234p 567s 99p 56m: riichi on the west wind, then the fourth 1m comes.
+  start({1, 1, 1, 12, 13, 14, 25, 26, 27, 19, 19, 5, 6}, kWest, {9, 9, 9, 1});
+  ASSERT_TRUE(driver.click("button_ten1"));
+  ASSERT_TRUE(driver.discardTile(kWest));
+  ASSERT_TRUE(driver.waitForTurn(10.0));
+  ASSERT_EQ(game.richiko[0], 1);
+  ASSERT_TRUE(driver.isOffered("button_ten4")) << "the kan keeps the waits";
+  EXPECT_FALSE(game.timer_reach_on) << "no automatic discard while he decides";
+  const int drawn = driver.drawnSlot();
+  for (int style : {0, 1}) {
+    game.rule[9] = style;
+    driver.tap(slot(12));
+    driver.tap(slot(12));
+    EXPECT_NEAR(driver.rise(slot(12)), 0.0f, 1e-3);
+  }
+  EXPECT_EQ(driver.ownDiscards().size(), 1u) << "only the riichi discard so far";
+  game.rule[9] = 0;
+  ASSERT_TRUE(driver.discard(drawn));
+  ASSERT_EQ(driver.ownDiscards().size(), 2u);
+  EXPECT_EQ(driver.ownDiscards()[1].HO, 1);
 }
 
 TEST_F(InputTest, OwnTurnKanIsDeclaredThroughTheTurnRecord) {
@@ -130,10 +184,12 @@ TEST_F(InputTest, PassAnswersTheOfferAndPlayGoesOn) {
   ASSERT_TRUE(engine.tapObject(hide));
   EXPECT_EQ(driver.offered(), (Names{"button_ten3", "cancel_back"}));
 
-  ASSERT_TRUE(driver.answer(Answer::Pass));
+  // The pass area passes on the press, before any release.
+  ASSERT_TRUE(engine.input.pressOn(*game.cancel_back));
   EXPECT_FALSE(game.timer_nkgon_on);
   EXPECT_EQ(game.Nyuryoku, 0);
   for (int a = 1; a <= 8; ++a) EXPECT_EQ(game.JyanTaku->NakiKind[a], 0);
+  engine.input.releaseOn(*game.cancel_back);
   driver.clearMessages();
   driver.advance(2.0);
   const auto& m = driver.messages();

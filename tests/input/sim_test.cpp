@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,10 +16,15 @@ struct SimRun {
   std::string out;
 };
 
+const std::string kSimulator = std::string(MAHJONG_BINARY_DIR) + "/app/mahjong-sim";
+
 SimRun simulate(const std::string& arguments) {
-  const std::string command =
-      std::string(MAHJONG_BINARY_DIR) + "/app/mahjong-sim " + arguments + " 2>&1";
   SimRun run;
+  if (!std::filesystem::exists(kSimulator)) {
+    run.out = kSimulator + " is not built (build the target mahjong-sim)";
+    return run;
+  }
+  const std::string command = kSimulator + " " + arguments + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
   std::array<char, 4096> buffer{};
@@ -43,10 +49,17 @@ TEST(Simulator, RandomSeatOnePlaysCheckedMatchesAtFourPlayers) {
 }
 
 TEST(Simulator, RandomSeatOnePlaysCheckedMatchesAtThreePlayers) {
-  const SimRun run =
-      simulate("--matches 200 --seed 12 --players 3 --length south --seat1 random --check");
+  const SimRun run = simulate("--matches 200 --seed 12 --players 3 --seat1 random --check");
   EXPECT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
   EXPECT_NE(run.out.find("matches 200,"), std::string::npos);
+}
+
+TEST(Simulator, SouthRoundWithOwnLevelsPerSeat) {
+  const SimRun run =
+      simulate("--matches 20 --seed 13 --length south --levels 1,3,5 --seat1 random --check");
+  EXPECT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
+  EXPECT_NE(run.out.find("\n2 1 "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\n4 5 "), std::string::npos) << run.out;
 }
 
 TEST(Simulator, SameSeedSameOutputAndUsageErrors) {

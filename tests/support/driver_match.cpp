@@ -36,10 +36,22 @@ class MatchRunner {
   void handEnded();
   bool humanMayAct() const;
   bool act();
+  // The policy's touches, counted by what they aimed at.
+  bool click(const std::string& name) {
+    const bool taken = driver_.click(name);
+    if (taken) report_.seat1Touches[name] += 1;
+    return taken;
+  }
+  bool discard(int slot) {
+    const bool taken = driver_.discard(slot);
+    if (taken) report_.seat1Touches["discard"] += 1;
+    return taken;
+  }
   bool actOnOwnTurn();
   bool actOnChoice();
   bool actOnCallQuestion();
   std::vector<int> discardableSlots() const;
+  int advisedDiscard();
   int pick(int n) { return policyRandom_.range(0, n); }
   bool chance(int percent) { return policyRandom_.range(0, 100) < percent; }
   bool matchOver() const {
@@ -174,6 +186,18 @@ std::vector<int> MatchRunner::discardableSlots() const {
   return slots;
 }
 
+int MatchRunner::advisedDiscard() {
+  // The computer players' own discard choice, asked for seat 1's hand.
+  const int savedTurn = g_.TEBAN_turn;
+  g_.mQUICK(1);
+  g_.COMPUTER_JYOUKYOU(1);
+  g_.THINK_kind = 0;
+  g_.THINK_rule[5] = options_.levels[2];
+  g_.COMPUTER_SIKOU_ROUTINE();
+  g_.TEBAN_turn = savedTurn;
+  return g_.RESULT_SUTEPAI_paikind;
+}
+
 bool MatchRunner::actOnChoice() {
   std::vector<int> bright;
   for (int s = 1; s <= driver_.drawnSlot(); ++s) {
@@ -181,27 +205,35 @@ bool MatchRunner::actOnChoice() {
   }
   if (!bright.empty())
     driver_.tap(bright[static_cast<std::size_t>(pick(static_cast<int>(bright.size())))]);
-  return driver_.click("button_ten6") || !bright.empty();
+  return click("button_ten6") || !bright.empty();
 }
 
 bool MatchRunner::actOnOwnTurn() {
   if (g_.REACHPUSHED_COUNT != 1) {
     if (driver_.isOffered("button_ten5") && chance(90)) {
       const auto before = driver_.messages().size();
-      driver_.click("button_ten5");
+      click("button_ten5");
       if (driver_.messages().size() != before || g_.Nyuryoku != 1) return true;
       // Refused: the reason is shown; go on with another action.
     }
-    if (driver_.isOffered("button_ten4") && chance(50)) return driver_.click("button_ten4");
-    if (driver_.isOffered("button_ten1") && chance(40)) {
-      if (driver_.click("button_ten1")) return true;
+    if (driver_.isOffered("button_ten4") && chance(50)) return click("button_ten4");
+    if (driver_.isOffered("button_ten1") && chance(70)) {
+      if (click("button_ten1")) return true;
     }
   } else if (chance(10)) {
-    return driver_.click("button_ten0");  // changed his mind
+    return click("button_ten0");  // changed his mind
   }
   const auto slots = discardableSlots();
   if (slots.empty()) return false;
-  return driver_.discard(slots[static_cast<std::size_t>(pick(static_cast<int>(slots.size())))]);
+  // Most of the time the tile a computer player would let go, so that the hand gets
+  // somewhere and riichi, wins and refused wins come up; else any tile that may go.
+  if (chance(70)) {
+    const int tile = advisedDiscard();
+    for (int s : slots) {
+      if (g_.JyanTaku->Tehai_Pai_Kind[1][s] == tile) return discard(s);
+    }
+  }
+  return discard(slots[static_cast<std::size_t>(pick(static_cast<int>(slots.size())))]);
 }
 
 bool MatchRunner::actOnCallQuestion() {
@@ -214,7 +246,7 @@ bool MatchRunner::actOnCallQuestion() {
     options.push_back("cancel_back");  // passing is the common answer
   }
   if (options.empty()) return false;
-  return driver_.click(options[static_cast<std::size_t>(pick(static_cast<int>(options.size())))]);
+  return click(options[static_cast<std::size_t>(pick(static_cast<int>(options.size())))]);
 }
 
 bool MatchRunner::act() {
@@ -229,7 +261,13 @@ MatchReport MatchRunner::run() {
   auto& routines = g_.engine.routines;
   // Match start as the opponent screen gives it; the opening fade of the presentation leads
   // to the round banner.
-  g_.ontimer_kakuninclick(0);
+  const bool series = options_.mode == GameController::MODE_SASIUMASEN;
+  if (series) {
+    // The first match of a series, against the opponent across the table.
+    g_.jyu_senme = 1;
+    g_.jyu_position = 3;
+  }
+  g_.ontimer_kakuninclick(series ? 1 : 0);
   routines.start(0.3 + 0.2 + 1.98 + 0.2, [this] { g_.ontimer_kaisi_tonkyoku(); });
 
   int idleActions = 0;

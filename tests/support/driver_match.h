@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,9 @@ struct MatchReport {
   std::array<SeatFigures, 5> seats{};  // by seat number 1..4
   std::vector<std::string> failures;   // the failed checks, with the hand they failed in
   double virtualSeconds = 0.0;
-  int seat1Actions = 0;  // touches and clicks of the random policy
+  int seat1Actions = 0;  // decisions of the random policy
+  // The random policy's accepted touches: "discard" and the names of the objects clicked.
+  std::map<std::string, int> seat1Touches;
 };
 
 MatchReport playMatch(const MatchOptions& options, std::uint64_t seed);
