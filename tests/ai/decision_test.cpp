@@ -92,6 +92,46 @@ TEST_F(DecisionTest, LateFoldWaitsWhileSomeoneIsInRiichi) {
   EXPECT_NE(decide(), 21);
 }
 
+// A call evaluation runs on the copy its caller built: it never runs the discard plans, and it
+// reaches the safety marks and the defence only while another seat is in riichi.
+TEST_F(DecisionTest, CallEvaluationRunsNoPlansAndDefendsOnlyAgainstARiichi) {
+  // Seven characters and four honours: a level-2 discard decision takes the one-suit plan.
+  constexpr const char* kHeavy = "1m 2m 4m 5m 7m 8m 9m 1z 3z 5z 7z 9p 9s";
+  table(2);
+  hand(kHeavy);
+  decide();
+  ASSERT_EQ(game.comp_PLAYER_CHIN[kSeat], 1);
+
+  for (const bool riichi : {false, true}) {
+    table(2);
+    hand(kHeavy);
+    game.PLAYER_REACH_on[3] = riichi ? 1 : 0;
+    game.comp_PLAYER_CHIN[kSeat] = 0;
+    decompose();  // the caller's fresh work copy
+    game.THINK_kind = 1;
+    game.keiten_ikeru = 1;
+    game.COMPUTER_SIKOU_ROUTINE();
+    EXPECT_EQ(game.comp_PLAYER_CHIN[kSeat], 0) << riichi;
+    EXPECT_EQ(game.comp_CHITOI_ON[kSeat], 0) << riichi;
+    // Against the riichi the safety marks clear the flag and the defence takes its copy of
+    // the candidates; otherwise neither runs.
+    EXPECT_EQ(game.keiten_ikeru, riichi ? 0 : 1) << riichi;
+    EXPECT_EQ(game.comp_MORI[1][1] > 0, riichi) << riichi;
+  }
+}
+
+// The two-step look-ahead belongs to the strongest level only, for a hand with three sets.
+TEST_F(DecisionTest, OneAwayEstimateRunsAtTheStrongestLevelOnly) {
+  for (const int level : {5, 4}) {
+    table(level);
+    hand("123m 456m 789p 46s 13p 1z");
+    decide();
+    ASSERT_EQ(game.comp_futa5, 3) << level;
+    EXPECT_EQ(game.comp_in_tennpai, 0) << level;
+    EXPECT_EQ(game.comp_tenp, level == 5 ? 2 : 0) << level;
+  }
+}
+
 TEST_F(DecisionTest, KanQuestionStopsAfterTheTenpaiSearch) {
   table(4);
   hand("123456789m 11p 34p 9s");

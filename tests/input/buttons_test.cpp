@@ -49,6 +49,9 @@ TEST_F(InputTest, RiichiGreysTheDiscardsThatBreakTheWaitAndCancelRestores) {
   EXPECT_EQ(own[0].EP, 12);
   EXPECT_EQ(game.JyanTaku->Tehai_ReachFlag[1], 1);
   for (int c = 1; c <= 37; ++c) EXPECT_EQ(game.DMKN[c], 0);
+  // The stick has been placed: the human's own stick is marked for the rank mode and paid.
+  EXPECT_EQ(game.REACHSITA, 1);
+  EXPECT_EQ(game.JyanTaku->Tehai_Tokuten[1], game.JyanTaku->Tehai_Tokuten[2] - 1000);
 }
 
 // In riichi the drawn tile goes out by itself, but never while the pause menu is open, and

@@ -106,5 +106,49 @@ TEST_F(InputTest, KanChoicePicksOneOfTwoConcealedKans) {
   EXPECT_EQ(game.JyanTaku->Tehai_Furo_Pai1[1][1], 17);
 }
 
+TEST_F(InputTest, KanChoiceBetweenAnAddedAndAConcealedKan) {
+  // 1m 1m and four 7p in hand; seat 2 throws a 1m for the pon, and the human later draws the
+  // fourth 1m: an added kan of 1m and a concealed kan of 7p are both on offer.
+  start({1, 1, 4, 17, 17, 17, 17, 23, 26, 29, 32, 33, 34}, 31, {9, 19, 29, 37, 1}, {{2, {1}}});
+  computerDiscards = {1};
+  ASSERT_TRUE(driver.discardTile(31));
+  ASSERT_TRUE(driver.waitForCallQuestion(5.0));
+  ASSERT_TRUE(driver.answer(Answer::Pon));
+  ASSERT_TRUE(driver.waitForTurn(5.0));
+  ASSERT_TRUE(driver.discardTile(32));
+  ASSERT_TRUE(driver.waitForTurn(10.0));
+  ASSERT_EQ(game.KNP, 2);
+  ASSERT_TRUE(driver.click("button_ten4"));
+  ASSERT_EQ(game.knp, 1);
+
+  auto marked = [this] {
+    int n = 0;
+    for (int s = 1; s <= 14; ++s) n += game.JyanTaku->PaiCursol[s];
+    return n;
+  };
+  const int drawn = driver.drawnSlot();
+  ASSERT_TRUE(driver.tap(drawn));  // the fourth 1m: the added kan, that tile alone
+  EXPECT_EQ(game.kuk, 2);
+  EXPECT_EQ(game.FOX3, 1);
+  EXPECT_EQ(game.xm, drawn);
+  EXPECT_EQ(marked(), 1);
+  EXPECT_NEAR(driver.rise(drawn), game.pai_up, 1e-3);
+  ASSERT_TRUE(driver.tap(slot(17)));  // a 7p: the concealed kan, four tiles
+  EXPECT_EQ(game.kuk, 1);
+  EXPECT_EQ(marked(), 4);
+  ASSERT_TRUE(driver.tap(drawn));  // back to the added kan, and decide
+  ASSERT_TRUE(driver.click("button_ten6"));
+  EXPECT_EQ(game.gkirumsg->EP, 0);
+
+  driver.advance(2.5);
+  const auto& t = *game.JyanTaku;
+  EXPECT_EQ(t.Tehai_Furo_Kind[1][1], 5) << "the pon became an added kan";
+  EXPECT_EQ(t.Tehai_Furo_FromKind[1][1], 1) << "the pon's source (the next seat) stays";
+  EXPECT_EQ(game.furokazu[0], 1);
+  EXPECT_EQ(game.pkunk, 1);
+  ASSERT_TRUE(driver.waitForTurn(5.0));
+  EXPECT_GE(driver.hand()[drawn - 1], 1) << "the replacement draw in the drawn slot";
+}
+
 }  // namespace
 }  // namespace mahjong::testing
