@@ -2,8 +2,25 @@
 // timed routines that pace the messages between them.
 
 #include "host/host_internal.h"
+#include "state/timed_routine.h"
 
 namespace mahjong {
+
+// Starting a routine over one still waiting in its handle is a fault in the flow (debug
+// builds assert on it). A message to the client goes once: a second start is refused, so
+// the first routine keeps its handle and its timing. The pause before the client's wait
+// state is only pacing: a second start replaces the first.
+namespace {
+
+void startPChange(GameController& g, double wait) {
+  startTimedRoutine(g.engine.routines, g.timer_pChange, g.timer_pChange_on, RoutineClash::Replace,
+                    wait, [&g] {
+                      stopTimedRoutine(g.engine.routines, g.timer_pChange, g.timer_pChange_on);
+                      g.pChangedWait();
+                    });
+}
+
+}  // namespace
 
 void GameController::ClientReceive(int type) {
   switch (type) {
@@ -78,88 +95,63 @@ void GameController::Hostreceive(int msgtype) {
 
 void GameController::ontimer_network() {
   const double wait = speedkun;  // read once: a speed change during the wait does not count
-  timer_network = engine.routines.start(wait, [this] {
-    engine.routines.stop(timer_network);
-    timer_network_on = false;
-    ClientReceive(2);
-  });
-  timer_network_on = true;
+  startTimedRoutine(engine.routines, timer_network, timer_network_on, RoutineClash::Refuse, wait,
+                    [this] {
+                      stopTimedRoutine(engine.routines, timer_network, timer_network_on);
+                      ClientReceive(2);
+                    });
 }
 
 void GameController::ontimer_oumsg() {
-  timer_oumsg = engine.routines.start(0.1, [this] {
-    engine.routines.stop(timer_oumsg);
-    timer_oumsg_on = false;
-    ClientReceive(5);
-  });
-  timer_oumsg_on = true;
+  startTimedRoutine(engine.routines, timer_oumsg, timer_oumsg_on, RoutineClash::Refuse, 0.1,
+                    [this] {
+                      stopTimedRoutine(engine.routines, timer_oumsg, timer_oumsg_on);
+                      ClientReceive(5);
+                    });
 }
 
 void GameController::ontimer_mwho() {
-  timer_mwho = engine.routines.start(0.1, [this] {
-    engine.routines.stop(timer_mwho);
-    timer_mwho_on = false;
+  startTimedRoutine(engine.routines, timer_mwho, timer_mwho_on, RoutineClash::Refuse, 0.1, [this] {
+    stopTimedRoutine(engine.routines, timer_mwho, timer_mwho_on);
     ClientReceive(4);
   });
-  timer_mwho_on = true;
 }
 
 void GameController::ontimer_kanoutou() {
-  timer_kanoutou = engine.routines.start(0.1, [this] {
-    engine.routines.stop(timer_kanoutou);
-    timer_kanoutou_on = false;
-    ClientReceive(4);
-  });
-  timer_kanoutou_on = true;
+  startTimedRoutine(engine.routines, timer_kanoutou, timer_kanoutou_on, RoutineClash::Refuse, 0.1,
+                    [this] {
+                      stopTimedRoutine(engine.routines, timer_kanoutou, timer_kanoutou_on);
+                      ClientReceive(4);
+                    });
 }
 
 void GameController::ontimer_action() {
-  timer_action = engine.routines.start(1.76, [this] {
-    const platform::RoutineHandle self = timer_action;
-    gkirumsg->setAcknowledgement(lp - 1, JyanTaku->NakinasiFlag);
-    Hostreceive(3);
-    // Stop only after the acknowledgement went through; a routine started meanwhile keeps
-    // its own handle and flag.
-    engine.routines.stop(self);
-    if (timer_action == self) timer_action_on = false;
-  });
-  timer_action_on = true;
+  startTimedRoutine(engine.routines, timer_action, timer_action_on, RoutineClash::Refuse, 1.76,
+                    [this] {
+                      const platform::RoutineHandle self = timer_action;
+                      gkirumsg->setAcknowledgement(lp - 1, JyanTaku->NakinasiFlag);
+                      Hostreceive(3);
+                      // Stop only after the acknowledgement went through; a routine started
+                      // meanwhile keeps its own handle and flag.
+                      engine.routines.stop(self);
+                      if (timer_action == self) timer_action_on = false;
+                    });
 }
 
 void GameController::ontimer_pChange1() {
-  timer_pChange = engine.routines.start(2.4, [this] {
-    engine.routines.stop(timer_pChange);
-    timer_pChange_on = false;
-    pChangedWait();
-  });
-  timer_pChange_on = true;
+  startPChange(*this, 2.4);
 }
 
 void GameController::ontimer_pChange2() {
-  timer_pChange = engine.routines.start(1.3, [this] {
-    engine.routines.stop(timer_pChange);
-    timer_pChange_on = false;
-    pChangedWait();
-  });
-  timer_pChange_on = true;
+  startPChange(*this, 1.3);
 }
 
 void GameController::ontimer_pChange3() {
-  timer_pChange = engine.routines.start(1.3, [this] {
-    engine.routines.stop(timer_pChange);
-    timer_pChange_on = false;
-    pChangedWait();
-  });
-  timer_pChange_on = true;
+  startPChange(*this, 1.3);
 }
 
 void GameController::ontimer_pChange4() {
-  timer_pChange = engine.routines.start(1.8, [this] {
-    engine.routines.stop(timer_pChange);
-    timer_pChange_on = false;
-    pChangedWait();
-  });
-  timer_pChange_on = true;
+  startPChange(*this, 1.8);
 }
 
 void GameController::stop_ontimer_action(platform::RoutineHandle handle) {

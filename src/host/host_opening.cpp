@@ -2,6 +2,7 @@
 // round banner and the hand-start message.
 
 #include "host/host_internal.h"
+#include "state/timed_routine.h"
 
 namespace mahjong {
 
@@ -22,31 +23,32 @@ void placeImage(platform::GameObject* obj, float x, float y) {
 
 }  // namespace
 
+// A second start while a step of the sequence still waits is refused: the match is set up
+// and the hand started once. The opening banner is only shown, so a second start replaces it.
 void GameController::ontimer_kakuninclick(int kind) {
-  timer_kakuninclick = engine.routines.start(0.3, [this, kind] {
-    engine.routines.stop(timer_kakuninclick);
-    timer_kakuninclick_on = false;
-    SCREEN_PROCESS = SCREEN_JONG;
-    SUB_MODE = D_JONG;
-    pZERO();
-    mZERO();
-    InitGame();
-    mKYOKUINIT();
-    mYMYM();
-    mSENTAKU();
-    kyoku_kaisi_prepare();
-    if (center_tonkyoku) center_tonkyoku->setActive(true);
-    if (zan) zan->setActive(true);
-    for (int s = 1; s <= hito; ++s) {
-      if (tnsp[s]) tnsp[s]->setActive(true);
-    }
-    if (kind == 0) {
-      ontimer_taikyoku_kaisi();
-    } else {
-      ontimer_sasiumasen_kaisi();
-    }
-  });
-  timer_kakuninclick_on = true;
+  startTimedRoutine(engine.routines, timer_kakuninclick, timer_kakuninclick_on,
+                    RoutineClash::Refuse, 0.3, [this, kind] {
+                      stopTimedRoutine(engine.routines, timer_kakuninclick, timer_kakuninclick_on);
+                      SCREEN_PROCESS = SCREEN_JONG;
+                      SUB_MODE = D_JONG;
+                      pZERO();
+                      mZERO();
+                      InitGame();
+                      mKYOKUINIT();
+                      mYMYM();
+                      mSENTAKU();
+                      kyoku_kaisi_prepare();
+                      if (center_tonkyoku) center_tonkyoku->setActive(true);
+                      if (zan) zan->setActive(true);
+                      for (int s = 1; s <= hito; ++s) {
+                        if (tnsp[s]) tnsp[s]->setActive(true);
+                      }
+                      if (kind == 0) {
+                        ontimer_taikyoku_kaisi();
+                      } else {
+                        ontimer_sasiumasen_kaisi();
+                      }
+                    });
 }
 
 // The seats' frames, name plates and portraits of the opening banner. The challenge
@@ -107,58 +109,57 @@ void GameController::hostOpeningCommon() {
 }
 
 void GameController::ontimer_taikyoku_kaisi() {
-  timer_taikyoku_kaisi = engine.routines.start(0.2, [this] {
-    engine.routines.stop(timer_taikyoku_kaisi);
-    timer_taikyoku_kaisi_on = false;
-    if (rule[8] > 0) KYOKU_();
-    hostShowOpeningSeats(false);
-    hostOpeningCommon();
-  });
-  timer_taikyoku_kaisi_on = true;
+  startTimedRoutine(engine.routines, timer_taikyoku_kaisi, timer_taikyoku_kaisi_on,
+                    RoutineClash::Replace, 0.2, [this] {
+                      stopTimedRoutine(engine.routines, timer_taikyoku_kaisi,
+                                       timer_taikyoku_kaisi_on);
+                      if (rule[8] > 0) KYOKU_();
+                      hostShowOpeningSeats(false);
+                      hostOpeningCommon();
+                    });
 }
 
 void GameController::ontimer_sasiumasen_kaisi() {
-  timer_sasiumasen_kaisi = engine.routines.start(0.2, [this] {
-    engine.routines.stop(timer_sasiumasen_kaisi);
-    timer_sasiumasen_kaisi_on = false;
-    if (rule[8] > 0) KYOKU_();
-    hostShowOpeningSeats(true);
-    auto digit = [this](int row, int value) -> platform::GameObject* {
-      const auto& images = senme_n[row];
-      return value >= 0 && static_cast<std::size_t>(value) < images.size() ? images[value]
-                                                                           : nullptr;
-    };
-    if (jyu_senme >= 10) placeImage(digit(1, (jyu_senme / 10) % 10), -469, 285);
-    placeImage(digit(2, jyu_senme % 10), -412, 285);
-    placeImage(jyu.senme, -302, 285);
-    hostOpeningCommon();
-  });
-  timer_sasiumasen_kaisi_on = true;
+  startTimedRoutine(
+      engine.routines, timer_sasiumasen_kaisi, timer_sasiumasen_kaisi_on, RoutineClash::Replace,
+      0.2, [this] {
+        stopTimedRoutine(engine.routines, timer_sasiumasen_kaisi, timer_sasiumasen_kaisi_on);
+        if (rule[8] > 0) KYOKU_();
+        hostShowOpeningSeats(true);
+        auto digit = [this](int row, int value) -> platform::GameObject* {
+          const auto& images = senme_n[row];
+          return value >= 0 && static_cast<std::size_t>(value) < images.size() ? images[value]
+                                                                               : nullptr;
+        };
+        if (jyu_senme >= 10) placeImage(digit(1, (jyu_senme / 10) % 10), -469, 285);
+        placeImage(digit(2, jyu_senme % 10), -412, 285);
+        placeImage(jyu.senme, -302, 285);
+        hostOpeningCommon();
+      });
 }
 
 void GameController::ontimer_kaisi_tonkyoku() {
-  timer_kaisi_tonkyoku = engine.routines.start(0.28, [this] {
-    engine.routines.stop(timer_kaisi_tonkyoku);
-    timer_kaisi_tonkyoku_on = false;
-    if (n_tonkyoku >= 1 && n_tonkyoku <= 8) {
-      if (platform::GameObject* banner = kaisi_tonkyoku[n_tonkyoku]) {
-        if (platform::Image* img = banner->image()) img->color.a = 1.0f;
-        placeImage(banner, 0, 210);
-      }
-      ontimer_kaisi_tonkyoku_limit();
-    }
-    ontimer_start();
-  });
-  timer_kaisi_tonkyoku_on = true;
+  startTimedRoutine(engine.routines, timer_kaisi_tonkyoku, timer_kaisi_tonkyoku_on,
+                    RoutineClash::Refuse, 0.28, [this] {
+                      stopTimedRoutine(engine.routines, timer_kaisi_tonkyoku,
+                                       timer_kaisi_tonkyoku_on);
+                      if (n_tonkyoku >= 1 && n_tonkyoku <= 8) {
+                        if (platform::GameObject* banner = kaisi_tonkyoku[n_tonkyoku]) {
+                          if (platform::Image* img = banner->image()) img->color.a = 1.0f;
+                          placeImage(banner, 0, 210);
+                        }
+                        ontimer_kaisi_tonkyoku_limit();
+                      }
+                      ontimer_start();
+                    });
 }
 
 void GameController::ontimer_start() {
-  timer_start = engine.routines.start(0.6, [this] {
-    engine.routines.stop(timer_start);
-    timer_start_on = false;
-    ClientReceive(1);
-  });
-  timer_start_on = true;
+  startTimedRoutine(engine.routines, timer_start, timer_start_on, RoutineClash::Refuse, 0.6,
+                    [this] {
+                      stopTimedRoutine(engine.routines, timer_start, timer_start_on);
+                      ClientReceive(1);
+                    });
 }
 
 }  // namespace mahjong

@@ -2,6 +2,7 @@
 // next-hand routine.
 
 #include "host/host_internal.h"
+#include "state/timed_routine.h"
 
 namespace mahjong {
 
@@ -108,58 +109,59 @@ void GameController::JYUNIWO() {
   }
 }
 
+// A second confirmation while the first still waits is refused: the next hand is dealt once.
 void GameController::ontimer_syusi_kakunin_click() {
   const double wait = HancyanOwari == 1 ? 0.02 : 0.01;
   limit_syusi_timer = static_cast<float>(wait);
-  timer_syusi_kakunin_click = engine.routines.start(wait, [this] {
-    engine.routines.stop(timer_syusi_kakunin_click);
-    timer_syusi_kakunin_click_on = false;
-    if (HancyanOwari == 1) {
-      SCREEN_PROCESS = SCREEN_JYUNI_PRE;
-      if (GAME_MODE == MODE_DANKYUISEN) {
-        JYOKEN_CLEAR_ROUTINE();
-        if (clear_juni >= D_JUNI && jyoken_clear == 1) {
-          levelkun += 1;
-          jyoken_clear = 2;
-        } else if (jyoken_clear == 2) {
-          levelkun += 1;
-        }
-        rule[24] = levelkun;
-        engine.store().set("rule24", levelkun);
-        engine.store().save();
-      }
-      if (right_button[1]) {
-        if (platform::Image* img = right_button[1]->image()) img->enabled = false;
-      }
-      if (yaku_back) {
-        yaku_back->setActive(true);
-        if (platform::Image* img = yaku_back->image()) {
-          img->rect.x = 0.0f;
-          img->rect.y = 0.0f;
-          img->enabled = true;
-          img->color.a = 0.0f;
-        }
-      }
-      alfa = 0.0f;
-      timer_taikyoku_kaisi_expansion_flag = 3;
-      return;
-    }
-    mgfirst->first = 0;
-    SCREEN_PROCESS = SCREEN_JONG;
-    pZERO();
-    mZERO();
-    mKYOKUINIT();
-    mYMYM();
-    mSENTAKU();
-    JyanTaku->Situation_Kyoku = TONKYOKU;
-    JyanTaku->Situation_Honba = HONBA;
-    JyanTaku->Situation_Reachbou = RIICHBOU;
-    YMDORA(-1);
-    YMDORA(0);
-    kyoku_kaisi_prepare();
-    ontimer_kaisi_tonkyoku();
-  });
-  timer_syusi_kakunin_click_on = true;
+  startTimedRoutine(engine.routines, timer_syusi_kakunin_click, timer_syusi_kakunin_click_on,
+                    RoutineClash::Refuse, wait, [this] {
+                      stopTimedRoutine(engine.routines, timer_syusi_kakunin_click,
+                                       timer_syusi_kakunin_click_on);
+                      if (HancyanOwari == 1) {
+                        SCREEN_PROCESS = SCREEN_JYUNI_PRE;
+                        if (GAME_MODE == MODE_DANKYUISEN) {
+                          JYOKEN_CLEAR_ROUTINE();
+                          if (clear_juni >= D_JUNI && jyoken_clear == 1) {
+                            levelkun += 1;
+                            jyoken_clear = 2;
+                          } else if (jyoken_clear == 2) {
+                            levelkun += 1;
+                          }
+                          rule[24] = levelkun;
+                          engine.store().set("rule24", levelkun);
+                          engine.store().save();
+                        }
+                        if (right_button[1]) {
+                          if (platform::Image* img = right_button[1]->image()) img->enabled = false;
+                        }
+                        if (yaku_back) {
+                          yaku_back->setActive(true);
+                          if (platform::Image* img = yaku_back->image()) {
+                            img->rect.x = 0.0f;
+                            img->rect.y = 0.0f;
+                            img->enabled = true;
+                            img->color.a = 0.0f;
+                          }
+                        }
+                        alfa = 0.0f;
+                        timer_taikyoku_kaisi_expansion_flag = 3;
+                        return;
+                      }
+                      mgfirst->first = 0;
+                      SCREEN_PROCESS = SCREEN_JONG;
+                      pZERO();
+                      mZERO();
+                      mKYOKUINIT();
+                      mYMYM();
+                      mSENTAKU();
+                      JyanTaku->Situation_Kyoku = TONKYOKU;
+                      JyanTaku->Situation_Honba = HONBA;
+                      JyanTaku->Situation_Reachbou = RIICHBOU;
+                      YMDORA(-1);
+                      YMDORA(0);
+                      kyoku_kaisi_prepare();
+                      ontimer_kaisi_tonkyoku();
+                    });
 }
 
 }  // namespace mahjong

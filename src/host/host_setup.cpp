@@ -43,12 +43,22 @@ void GameController::InitGame() {
   } else {
     MYOY = engine.wallRandom.range(1, GAME_JOIN ? 5 : 4);
   }
+  // The developer test switch starts in East 4 with the human dealing.
+  if (test == 1) {
+    TONKYOKU = 4;
+    MYOY = 1;
+  }
   tnsp_henkou();
 
   yk1 = GAME_MODE == MODE_RASUMAESEN ? 32 : 31;
 
   const int start = GAME_MODE == MODE_SASIUMASEN ? 1500 : (GAME_JOIN ? 25000 : 30000);
   for (int s = 1; s <= 4; ++s) TOKUU[s] = start;
+  // ... and, outside the challenge series, with seat 2 far below zero.
+  if (test == 1 && GAME_MODE != MODE_SASIUMASEN) {
+    for (int s = 1; s <= 4; ++s) TOKUU[s] = 25000;
+    TOKUU[2] = GAME_JOIN ? -40300 : -20300;
+  }
 
   mgfirst->first = 1;
   pMYOY = MYOY;

@@ -67,9 +67,10 @@ void GameController::mSENTAKU() {
   const int deadBase = GAME_JOIN ? 126 : 98;
 
   if (test == 1) {
-    // A fixed layout for trying the table by hand: seat 1 gets a simple ready hand.
+    // A fixed layout for trying the table by hand: seat 1 gets a simple ready hand, with
+    // the five of characters at position 6, which carries the red mark.
     for (int p = 0; p <= 137; ++p) infreym[p] = 0;
-    static constexpr int kLayout[13] = {2, 3, 4, 5, 6, 7, 13, 14, 15, 22, 22, 33, 33};
+    static constexpr int kLayout[13] = {2, 3, 4, 6, 7, 5, 13, 14, 15, 22, 22, 33, 33};
     for (int p = 1; p <= 13; ++p) {
       const int want = kLayout[p - 1];
       for (int q = p; q <= (GAME_JOIN ? 136 : 108); ++q) {

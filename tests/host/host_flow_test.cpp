@@ -2,6 +2,8 @@
 // controller's handling of riichi and the computer players' discards.
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "host/host_fixture.h"
 
@@ -90,6 +92,42 @@ TEST_F(HostTest, HandStartFollowsTheOpeningTimeline) {
   // From the first turn exchange on, the host's and the client's turn records are one.
   EXPECT_EQ(game.mghomsg, game.ghomsg);
   EXPECT_EQ(game.lphomsg, game.ghomsg);
+}
+
+// Starting a routine over one still waiting in its handle is a fault of the flow: debug
+// builds stop there. Otherwise a message to the client is still handed over once, at the
+// first start's time, while the pause before the client's wait state starts afresh.
+using HostRoutineDeathTest = HostTest;
+
+TEST_F(HostRoutineDeathTest, SecondStartKeepsAMessageOnceAndRestartsAPause) {
+  table(true);
+  std::vector<std::pair<int, double>> handed;
+  game.clientHandlerHook = [&](int type) { handed.emplace_back(type, engine.routines.now()); };
+  const double t0 = engine.routines.now();
+  game.ontimer_oumsg();
+  game.ontimer_mwho();
+  engine.routines.advance(0.05);
+  EXPECT_DEBUG_DEATH(game.ontimer_oumsg(), "started over a routine");
+  EXPECT_DEBUG_DEATH(game.ontimer_mwho(), "started over a routine");
+  engine.routines.advance(1.0);
+  ASSERT_EQ(handed.size(), 2u);
+  for (const auto& [type, time] : handed) EXPECT_TRUE(near(time - t0, 0.1)) << type;
+  EXPECT_FALSE(game.timer_oumsg_on);
+  EXPECT_FALSE(game.timer_mwho_on);
+
+  const double t1 = engine.routines.now();
+  game.ontimer_pChange3();
+  engine.routines.advance(1.0);
+  EXPECT_DEBUG_DEATH(game.ontimer_pChange4(), "started over a routine");
+#ifdef NDEBUG
+  engine.routines.advance(0.5);  // past the first pause's end: the pause was replaced
+  EXPECT_TRUE(game.timer_pChange_on);
+  EXPECT_EQ(engine.routines.pending(), 1u);
+  engine.routines.advance(1.4);  // the second pause ends 1.8 s after its start
+  EXPECT_FALSE(game.timer_pChange_on);
+  EXPECT_EQ(engine.routines.pending(), 0u);
+#endif
+  (void)t1;
 }
 
 struct SpeedCase {
@@ -204,21 +242,27 @@ TEST_F(HostTest, ComputerDiscardPrefersThePlainFiveAndRiichiThrowsTheDrawnTile) 
     }
   };
   game.clientHandlerHook = [](int) {};
-  game.ghomsg->lpno = 0;
-  game.ghomsg->EP = 50;
-  game.Hostreceive(2);
+  // The human's acknowledgement of the notice in hand, which lets the next pass run.
+  auto acknowledge = [this] {
+    game.ghomsg->lpno = 0;
+    game.ghomsg->EP = 50;
+    game.Hostreceive(2);
+  };
+  acknowledge();
   EXPECT_EQ(game.HO, 15);
   EXPECT_EQ(game.Pkot, 0);
   EXPECT_EQ(game.MQ_Kind[2][4], 15);
   EXPECT_EQ(game.MQ_Aka[2][4], 1);
+  engine.routines.advance(1.0);  // the notice goes out before the next pass
 
   // Only the red copy left: it goes.
   game.mcompu_MO_ON = 1;
   game.mcompu_MO_FF = 2;
   game.MU_FF = 2;
-  game.Hostreceive(2);
+  acknowledge();
   EXPECT_EQ(game.HO, 15);
   EXPECT_EQ(game.Pkot, 1);
+  engine.routines.advance(1.0);
 
   // In riichi: the drawn slot, whatever the decision names.
   game.mcompu_MO_ON = 1;
@@ -227,7 +271,7 @@ TEST_F(HostTest, ComputerDiscardPrefersThePlainFiveAndRiichiThrowsTheDrawnTile) 
   game.mrichiko[1] = 2;
   game.MQ_Kind[2][14] = 36;
   named = 1;
-  game.Hostreceive(2);
+  acknowledge();
   EXPECT_EQ(game.HO, 36);
 }
 

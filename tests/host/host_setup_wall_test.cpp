@@ -45,6 +45,49 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{GameController::MODE_RASUMAESEN, true, 7, 32, 25000},
                       ModeCase{GameController::MODE_RASUMAESEN, false, 5, 32, 30000}));
 
+// The developer switch: East 4 with the human dealing whatever the mode, seat 2 far below
+// zero outside the challenge series, and a short live wall.
+TEST_F(HostTest, DeveloperSwitchStartsInTheLastEastHandWithTheHumanDealing) {
+  struct Case {
+    bool four;
+    int mode;
+    int seat2;
+    int others;
+  };
+  for (const Case c : {Case{true, GameController::MODE_JIYUTAIKYOKU, -40300, 25000},
+                       Case{false, GameController::MODE_JIYUTAIKYOKU, -20300, 25000},
+                       Case{true, GameController::MODE_RASUMAESEN, -40300, 25000},
+                       Case{true, GameController::MODE_SASIUMASEN, 1500, 1500}}) {
+    table(c.four, c.mode);
+    game.test = 1;
+    for (int k = 1; k <= 6; ++k) {
+      engine.wallRandom.seed(k);
+      newMatch();
+      ASSERT_EQ(game.MYOY, 1) << c.mode;
+      EXPECT_EQ(game.TONKYOKU, 4) << c.mode;
+      EXPECT_EQ(game.KAIKYOKU_OY, 1);
+      EXPECT_EQ(game.mgfirst->OY, 1);
+      EXPECT_EQ(game.yk[1], 31);
+      EXPECT_EQ(game.yk[2], 32);
+      EXPECT_EQ(game.TOKUU[2], c.seat2) << c.mode;
+      for (int s : {1, 3, 4}) EXPECT_EQ(game.TOKUU[s], c.others) << c.mode << " seat " << s;
+      EXPECT_EQ(game.mNOKORI, 29);
+    }
+  }
+
+  // The fixed deal marks position 6 red: it holds the five of characters.
+  table(true);
+  newMatch();
+  game.mSENTAKU();
+  EXPECT_EQ(game.M[6], 5);
+  EXPECT_EQ(game.infreym[6], 1);
+  int red = 0;
+  for (int slot = 1; slot <= 13; ++slot) red += game.MQ_Aka[1][slot];
+  EXPECT_EQ(red, 1);
+  EXPECT_EQ(game.MQ_Aka[1][4], 1);  // on the five in the sorted hand
+  EXPECT_EQ(game.MQ_Kind[1][4], 5);
+}
+
 TEST_F(HostTest, ChallengeSeriesDealerIsSeatOneOrThree) {
   table(true, GameController::MODE_SASIUMASEN);
   bool seen[5] = {};
