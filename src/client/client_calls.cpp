@@ -116,23 +116,10 @@ void GameController::pChangedWait() {
   client_detail::turnCentreLight(*this, c);
   if (!isViewSeat(c) || n < 1 || n > 4) return;
 
-  model.Tehai_Furo_Kind[c][n] = kind;
+  model.storeMeld(c, n, result);
   model.Tehai_TumoPai[c] = 0;
-  if (kind != 5) {
-    furokazu[c - 1] = n;
-    model.Tehai_Furo_FromKind[c][n] = result.Furo_FromKind;
-  }
+  if (kind != 5) furokazu[c - 1] = n;
   if (human && fromRiver) FUROED = 1;
-  model.Tehai_Furo_Pai1[c][n] = result.Furo_PaiKind[1];
-  model.Tehai_Furo_Pai2[c][n] = result.Furo_PaiKind[2];
-  model.Tehai_Furo_Pai3[c][n] = result.Furo_PaiKind[3];
-  model.Tehai_Furo_Pai4[c][n] = result.Furo_PaiKind[4];
-  model.Tehai_Furo_Aka1[c][n] = result.Furo_Aka[1];
-  model.Tehai_Furo_Aka2[c][n] = result.Furo_Aka[2];
-  model.Tehai_Furo_Aka3[c][n] = result.Furo_Aka[3];
-  model.Tehai_Furo_Aka4[c][n] = result.Furo_Aka[4];
-  model.Tehai_Furo_Aka5[c][n] = result.Furo_Aka[5];
-  model.Tehai_Furo_Aka6[c][n] = result.Furo_Aka[6];
 
   if (fromRiver) {
     const int d = WHEREFROM(c);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "state/messages.h"
+
 namespace mahjong {
 
 namespace {
@@ -80,6 +82,22 @@ void JyanTakuScript::clearForHand() {
                      &Kyoku_Houra_Furo_Aka5, &Kyoku_Houra_Furo_Aka6}) {
     zeroBlock(*meld, 0, 4, 0, 4);
   }
+}
+
+void JyanTakuScript::storeMeld(int seat, int meld, const mgnkclmsgscript& result) {
+  if (seat < 1 || seat > 4 || meld < 1 || meld > 4) return;
+  Tehai_Furo_Kind[seat][meld] = result.Furo_Kind;
+  if (result.Furo_Kind != 5) Tehai_Furo_FromKind[seat][meld] = result.Furo_FromKind;
+  Tehai_Furo_Pai1[seat][meld] = result.Furo_PaiKind[1];
+  Tehai_Furo_Pai2[seat][meld] = result.Furo_PaiKind[2];
+  Tehai_Furo_Pai3[seat][meld] = result.Furo_PaiKind[3];
+  Tehai_Furo_Pai4[seat][meld] = result.Furo_PaiKind[4];
+  Tehai_Furo_Aka1[seat][meld] = result.Furo_Aka[1];
+  Tehai_Furo_Aka2[seat][meld] = result.Furo_Aka[2];
+  Tehai_Furo_Aka3[seat][meld] = result.Furo_Aka[3];
+  Tehai_Furo_Aka4[seat][meld] = result.Furo_Aka[4];
+  Tehai_Furo_Aka5[seat][meld] = result.Furo_Aka[5];
+  Tehai_Furo_Aka6[seat][meld] = result.Furo_Aka[6];
 }
 
 }  // namespace mahjong

@@ -10,6 +10,8 @@
 
 namespace mahjong {
 
+class mgnkclmsgscript;
+
 class JyanTakuScript : public platform::Behaviour {
  public:
   void Start() {}
@@ -22,6 +24,10 @@ class JyanTakuScript : public platform::Behaviour {
   void clearForHand();
   // Clears every in-use table of tile images and objects (also when the tile design changes).
   void clearInUseTables();
+  // Writes a resolved call into meld `meld` (1..4) of view seat `seat` (1..4): its kind, its
+  // tiles and red flags, and where the called tile came from (an added kan keeps the source of
+  // the pon it extends). Out-of-range positions are ignored.
+  void storeMeld(int seat, int meld, const mgnkclmsgscript& result);
 
   // Size constants.
   int PLAYER_MAX = 4, TEHAI_MAX = 14, YAMA_MAX = 136;

@@ -276,21 +276,9 @@ void HostDriver::receive(int type) {
 }
 
 void HostDriver::applyMeldToTableModel() {
-  mgnkclmsgscript& rec = *game.gnkclmsg;
-  const int seat = rec.Furo_FFKind + 1;
-  const int m = rec.Furo_nFuro;
-  if (seat < 1 || seat > 4 || m < 1 || m > 4) return;
-  JyanTakuScript& t = *game.JyanTaku;
-  t.Tehai_Furo_Kind[seat][m] = rec.Furo_Kind;
-  if (rec.Furo_Kind != 5) t.Tehai_Furo_FromKind[seat][m] = rec.Furo_FromKind;
-  t.Tehai_Furo_Pai1[seat][m] = rec.Furo_PaiKind[1];
-  t.Tehai_Furo_Pai2[seat][m] = rec.Furo_PaiKind[2];
-  t.Tehai_Furo_Pai3[seat][m] = rec.Furo_PaiKind[3];
-  t.Tehai_Furo_Pai4[seat][m] = rec.Furo_PaiKind[4];
-  t.Tehai_Furo_Aka1[seat][m] = rec.Furo_Aka[1];
-  t.Tehai_Furo_Aka2[seat][m] = rec.Furo_Aka[2];
-  t.Tehai_Furo_Aka3[seat][m] = rec.Furo_Aka[3];
-  t.Tehai_Furo_Aka4[seat][m] = rec.Furo_Aka[4];
+  // The human sits in seat 1, so host seats are view seats.
+  const mgnkclmsgscript& rec = *game.gnkclmsg;
+  game.JyanTaku->storeMeld(rec.Furo_FFKind + 1, rec.Furo_nFuro, rec);
 }
 
 void HostDriver::humanTurn(int rn) {
