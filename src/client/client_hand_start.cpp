@@ -123,9 +123,11 @@ void GameController::pMFIRST() {
   PN5 = 1;
   timer_haipaikun();
 
-  // After an advertisement the sound comes back with the next hand; the platform keeps its
-  // audio configuration itself, so only the flag is cleared.
-  if (koukoku_hyouji) koukoku_hyouji = false;
+  // After an advertisement the sound comes back with the next hand.
+  if (koukoku_hyouji) {
+    koukoku_hyouji = false;
+    engine.audio().resetConfiguration();
+  }
 
   if (rule[7] > 0) {
     bgmon = 1;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -17,7 +18,8 @@ namespace platform {
 // backend only through this object.
 class Platform {
  public:
-  explicit Platform(std::unique_ptr<Store> store) : store_(std::move(store)) {}
+  explicit Platform(std::unique_ptr<Store> store)
+      : store_(std::move(store)), audio_(std::make_unique<RecordingAudio>()) {}
 
   Scene scene;
   // Pointer input routed to the scene's images.
@@ -32,6 +34,9 @@ class Platform {
   RandomStream displayRandom;
 
   Store& store() { return *store_; }
+  // Sound output; a recorder that plays nothing until a backend sets its own.
+  Audio& audio() { return *audio_; }
+  void setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
 
   // Seeds the three streams from one number (each stream gets its own sequence).
   void seed(std::uint64_t seed) {
@@ -42,6 +47,7 @@ class Platform {
 
  private:
   std::unique_ptr<Store> store_;
+  std::unique_ptr<Audio> audio_;
 };
 
 }  // namespace platform

@@ -13,6 +13,8 @@ class HeadlessPlatform : public Platform {
   explicit HeadlessPlatform(std::uint64_t seed = 1);
 
   MemoryStore& memoryStore() { return static_cast<MemoryStore&>(store()); }
+  // What the game played (the headless platform keeps the recorder it starts with).
+  RecordingAudio& audioRecorder() { return static_cast<RecordingAudio&>(audio()); }
 
   // One frame of `deltaSeconds`: the frame callback, then every routine due by then.
   void step(float deltaSeconds);
