@@ -654,7 +654,6 @@ class GameController : public platform::Behaviour {
   float nkgon_time = 0.0f;
   Ints<5> g_dore{};
   int DBRN_HANE_OY_NORENCYAN = 0;  // stays 0
-  int falsen = 0, falsen_tehai = 0;
   float jyoken_hyouji_timer = 0.0f;
   // Visual values.
   Color32 backgroundColor{0, 0, 0, 255};
@@ -819,7 +818,8 @@ class GameController : public platform::Behaviour {
   Objects<20> rconfig{};
   Objects<19> premium{};
   Objects<18> title_button{};
-  Objects<16> fand{}, dfan{};
+  Objects<16> fand{};
+  Objects<20> dfan{};
   Objects<12> osirase_moji{};
   Objects<11> d_paise{}, d_paise1{};
   Objects<10> yohaku{}, docun{}, rconfig5_button{};
@@ -845,7 +845,9 @@ class GameController : public platform::Behaviour {
   ObjectRows<38> tehaikun{}, kyoku_tehai{}, kyoku_furo_tehai_right{}, d_tehai1{}, d_tehai2{},
       furo_tehai_right{}, dorahyouji_pai{}, pai{}, tehai{}, pai_blue{}, pai_yellow{}, tehai_blue{},
       tehai_yellow{};
-  ObjectRows<16> fan_n{};
+  // Han digits of the yaku lines 1..19 (a result holds up to 19 lines): the units image of
+  // each line, and its own tens image for a line of 10 han or more.
+  ObjectRows<20> fan_n{}, fan_n_tens{};
   ObjectRows<7> dtensu_n{}, tokuten1{}, tokuten2{}, tokuten3{}, tokuten4{};
   ObjectRows<6> zougen1{}, zougen2{}, zougen3{}, zougen4{}, kensyou1{}, kensyou2{}, kensyou3{},
       kensyou4{}, tensu1{}, tensu2{}, tensu3{}, tensu4{}, uma1{}, uma2{}, uma3{}, uma4{};
@@ -1206,6 +1208,9 @@ class GameController : public platform::Behaviour {
   void ontimer_kaisi_tonkyoku_limit();
   // Plays the match-opening sound effect.
   void KYOKU_();
+  // Erasers the global reset calls (bodies to come with the table drawing).
+  void falsen_tehai();
+  void kyoku_kesi();
 
   // ---- Operations: result screens and records (results/) ----
   // The result backdrop after the end-of-hand reveal (filled by the result screens).
@@ -1213,6 +1218,25 @@ class GameController : public platform::Behaviour {
   // The OK of the result, ranking and records screens, reached through its touch component
   // (body to come with the result screens).
   void Click_button_kakunin();
+  // The global reset between screens and its erasers (screen_reset.cpp). The reset stops every
+  // timed routine the controller keeps a handle for and hides every screen element; it leaves
+  // SCREEN_PROCESS, the match state and the music alone.
+  void zenbu_kesi();
+  void timer_kesi();
+  void falsen();
+  void config_kesi();
+  void osirase_kesi();
+  void member_kesi(int kind);
+  void TITLE_KESI();
+  bool function_disable() const;
+  // Score panel (score_panel.cpp).
+  void SYUSI_HYOUJI(int kind);
+  void SCREEN_SYUSI_BUTTON_HYOUJI();
+  void taku_button_kesi(int kind);
+  void Click_kyoku_taku_button(int kind);
+  // Final ranking screen (final_ranking.cpp).
+  void JUNI_HYOUJI(int kind);
+  void JYUNI_KESI();
 
   // ---- Operations: screens, menus, modes and ads (screens/) ----
   // Services the referee calls (screens_services.cpp; body to come with the screens).
@@ -1220,6 +1244,12 @@ class GameController : public platform::Behaviour {
   // The OK of the notices and dialogs, reached through its touch component (body to come
   // with the screens).
   void Click_button_kakunin_dialog();
+  // Erasers of the modes the global reset calls (bodies to come with the modes).
+  void jyoken_kesi();
+  void GOLD_KESI();
+  // The notice box (body to come with the screens).
+  void OSIRASE(int kind);
+  void Click_button_tuginotaisen(int kind);
 };
 
 }  // namespace mahjong

@@ -142,14 +142,14 @@ TEST_F(GameFixture, ConstructorSetsValuesAndSizes) {
       SIZE(furo1, 5), SIZE2(dorahyouji_pai_u, 38, 5), SIZE(pos_face, 37), SIZE(g_dore, 5),
       SIZE(model, 110), SIZE(compname, 110), SIZE(yaku, 62), SIZE(score_object, 50),
       SIZE(model_back0, 37), SIZE(jyoken, 25), SIZE(hikyun, 21), SIZE(rconfig, 20),
-      SIZE(premium, 19), SIZE(title_button, 18), SIZE(dfan, 16), SIZE(osirase_moji, 12),
+      SIZE(premium, 19), SIZE(title_button, 18), SIZE(dfan, 20), SIZE(osirase_moji, 12),
       SIZE(d_paise, 11), SIZE(yohaku, 10), SIZE(rconfig5_button, 10), SIZE(kyoku_furo_paise, 9),
       SIZE(kaisi_tonkyoku, 9), SIZE(chitext, 8), SIZE(rconfig100_button, 8), SIZE(mangan_hyouji, 7),
       SIZE(ryukyoku_n, 6), SIZE(rconfig10_button, 6), SIZE(tnsp, 5), SIZE(reachbou_object, 5),
       SIZE(right_button, 5), SIZE(rconfig0_button, 4), SIZE(rconfig101_button, 4), SIZE(boxy, 4),
       SIZE(nokori, 3), SIZE(homebar, 3), SIZE(kyoku_taku_button, 2), SIZE(tenbou, 2),
       SIZE(furo_tehai, 39), SIZE(kyoku_furo_tehai, 39), SIZE(tehaikun, 38), SIZE(pai, 38),
-      SIZE(tehai_yellow, 38), SIZE(fan_n, 16), SIZE(dtensu_n, 7), SIZE(tokuten4, 7),
+      SIZE(tehai_yellow, 38), SIZE(fan_n, 20), SIZE(dtensu_n, 7), SIZE(tokuten4, 7),
       SIZE(zougen1, 6), SIZE(uma4, 6), SIZE(tenbou_n, 5), SIZE(tensu, 5), SIZE(dfu_n, 4),
       SIZE(senme_n, 3), SIZE(saikoukiroku_n, 3)};
   for (const Expect& e : table) {

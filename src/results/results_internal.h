@@ -1,0 +1,160 @@
+#pragma once
+
+// Small helpers of the result screens and the erasers: showing, hiding and placing the bound
+// 2D images and texts. Every helper accepts an unbound (null) object and then does nothing, so
+// a scene that lacks an object never crashes a screen.
+
+#include <cstddef>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "platform/scene/scene.h"
+#include "state/game_controller.h"
+
+namespace mahjong::results {
+
+// Disables the object's image and text.
+inline void hide(platform::GameObject* o) {
+  if (!o) return;
+  if (platform::Image* im = o->image()) im->enabled = false;
+  if (platform::Text* tx = o->text()) tx->enabled = false;
+}
+
+// Enables the object's image and text.
+inline void show(platform::GameObject* o) {
+  if (!o) return;
+  if (platform::Image* im = o->image()) im->enabled = true;
+  if (platform::Text* tx = o->text()) tx->enabled = true;
+}
+
+inline bool shown(const platform::GameObject* o) {
+  if (!o) return false;
+  if (const platform::Image* im = o->image()) return im->enabled;
+  if (const platform::Text* tx = o->text()) return tx->enabled;
+  return false;
+}
+
+// Sets the anchored position of the object's image (and its local position, where a text
+// without an image is placed).
+inline void place(platform::GameObject* o, float x, float y) {
+  if (!o) return;
+  if (platform::Image* im = o->image()) {
+    im->rect.x = x;
+    im->rect.y = y;
+  }
+  o->localPosition.x = x;
+  o->localPosition.y = y;
+}
+
+// Places the object, then shows it.
+inline void showAt(platform::GameObject* o, float x, float y) {
+  place(o, x, y);
+  show(o);
+}
+
+inline void setColor(platform::GameObject* o, platform::Color c) {
+  if (!o) return;
+  if (platform::Image* im = o->image()) im->color = c;
+  if (platform::Text* tx = o->text()) tx->color = c;
+}
+
+inline platform::Color colorOf(const platform::GameObject* o) {
+  if (o) {
+    if (const platform::Image* im = o->image()) return im->color;
+  }
+  return {};
+}
+
+inline void setScale(platform::GameObject* o, float x, float y, float z) {
+  if (o) o->localScale = {x, y, z};
+}
+
+inline void deactivate(platform::GameObject* o) {
+  if (o) o->setActive(false);
+}
+
+// The entry of a table, or null when the index lies outside it.
+template <class Table>
+platform::GameObject* at(const Table& table, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return nullptr;
+  return table[static_cast<std::size_t>(index)];
+}
+
+// The entry [row][column] of a table of rows, or null outside it.
+template <class Rows>
+platform::GameObject* at2(const Rows& rows, int row, int column) {
+  if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return nullptr;
+  const auto& r = rows[static_cast<std::size_t>(row)];
+  if (column < 0 || static_cast<std::size_t>(column) >= r.size()) return nullptr;
+  return r[static_cast<std::size_t>(column)];
+}
+
+// Hides entries first..last of a table (entries outside it are passed over).
+template <class Table>
+void hideRange(const Table& table, int first, int last) {
+  for (int i = first; i <= last; ++i) hide(at(table, i));
+}
+
+// Hides rows first..last, columns from..to of a table of rows.
+template <class Rows>
+void hideRows(const Rows& rows, int first, int last, int from, int to) {
+  for (int r = first; r <= last; ++r) {
+    for (int c = from; c <= to; ++c) hide(at2(rows, r, c));
+  }
+}
+
+// Hides every object of every row.
+template <class Rows>
+void hideEvery(const Rows& rows) {
+  for (const auto& row : rows) {
+    for (platform::GameObject* o : row) hide(o);
+  }
+}
+
+inline constexpr platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr platform::Color kGrey{0.9f, 0.9f, 0.9f, 1.0f};
+inline constexpr platform::Color kYellow{0.95f, 0.95f, 0.0f, 1.0f};
+inline constexpr platform::Color kRed{0.95f, 0.0f, 0.0f, 1.0f};
+
+// Draws v on a row of six digit places (100000 down to the units), place p at x0 + pitch x p.
+// `imageAt(p, i)` is image i of place p (0..9 the digits, 10 the plus, 11 the minus). A place is
+// drawn when |v| reaches its value, the units always; the units digit is always 0 (points are
+// multiples of 100). One sign goes a place to the left of the first digit of ten or more: the
+// minus for a negative v, else the plus in `plus` when given.
+template <class ImageAt>
+void drawDigitRow(ImageAt imageAt, int v, float x0, float pitch, float y, platform::Color colour,
+                  std::optional<platform::Color> plus) {
+  constexpr int kPlaceValue[6] = {100000, 10000, 1000, 100, 10, 1};
+  const int magnitude = std::abs(v);
+  int rest = v;
+  bool signPlaced = false;
+  for (int p = 0; p < 6; ++p) {
+    const int value = kPlaceValue[p];
+    if (p < 5 && magnitude < value) continue;
+    int digit = 0;
+    if (p < 4) {
+      digit = std::abs(rest / value);
+      rest %= value;
+    } else if (p == 4) {
+      digit = std::abs(rest / 10);
+    }
+    const float x = x0 + pitch * static_cast<float>(p);
+    platform::GameObject* image = imageAt(p, digit);
+    setColor(image, colour);
+    showAt(image, x, y);
+    if (signPlaced || value < 10) continue;
+    signPlaced = true;
+    if (v < 0) {
+      platform::GameObject* minus = imageAt(p, 11);
+      setColor(minus, kRed);
+      showAt(minus, x - pitch, y);
+    } else if (plus) {
+      platform::GameObject* sign = imageAt(p, 10);
+      setColor(sign, *plus);
+      showAt(sign, x - pitch, y);
+    }
+  }
+}
+
+}  // namespace mahjong::results
