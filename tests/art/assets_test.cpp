@@ -1,0 +1,156 @@
+// The generated art: every picture the game names exists, is not blank and has the size its use
+// needs; tile faces are all different from each other by a margin a player sees.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kAssets = fs::path(MAHJONG_BINARY_DIR) / "assets";
+
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> rgba;
+  bool ok() const { return w > 0 && h > 0; }
+};
+
+Picture load(const std::string& name) {
+  Picture p;
+  int n = 0;
+  const fs::path file = kAssets / "sprites" / (name + ".png");
+  unsigned char* data = stbi_load(file.c_str(), &p.w, &p.h, &n, 4);
+  if (!data) return Picture{};
+  p.rgba.assign(data, data + static_cast<std::size_t>(p.w) * p.h * 4);
+  stbi_image_free(data);
+  return p;
+}
+
+// Something is drawn: some pixel is not fully transparent, and not every pixel is the same.
+bool drawn(const Picture& p) {
+  bool opaque = false, varied = false;
+  for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
+    if (p.rgba[i + 3] > 0) opaque = true;
+    for (int c = 0; c < 4; ++c)
+      if (p.rgba[i + c] != p.rgba[c]) varied = true;
+  }
+  return opaque && varied;
+}
+
+// Share of pixels whose colour differs by more than a clearly visible step.
+double visibleDifference(const Picture& a, const Picture& b) {
+  if (a.w != b.w || a.h != b.h) return 1.0;
+  std::size_t differ = 0;
+  for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+    int d = 0;
+    for (int c = 0; c < 4; ++c) d = std::max(d, std::abs(a.rgba[i + c] - b.rgba[i + c]));
+    if (d > 64) ++differ;
+  }
+  return static_cast<double>(differ) / (a.w * a.h);
+}
+
+std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
+  std::vector<std::string> out;
+  for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
+  return out;
+}
+
+struct Family {
+  std::string what;
+  std::vector<std::string> names;
+  int minW, minH;  // the least size its use on the 1280 x 720 canvas needs
+  bool sameSize;   // all of the family share one size (pools, digit places)
+};
+
+std::vector<Family> families() {
+  std::vector<Family> f = {
+      {"3D tile faces", numbered("tile_", 1, 37), 100, 120, true},
+      {"2D upright tiles", numbered("tile2d_", 1, 37), 92, 124, true},
+      {"2D sideways tiles", numbered("tile2d_side_", 1, 37), 124, 92, true},
+      {"3D tile backs", {"tile_back_yellow", "tile_back_blue"}, 100, 120, true},
+      {"2D face-down tiles", {"tile2d_back_yellow", "tile2d_back_blue"}, 92, 124, true},
+      {"2D sideways face-down tiles",
+       {"tile2d_side_back_yellow", "tile2d_side_back_blue"},
+       124,
+       92,
+       true},
+  };
+  for (const char* style :
+       {"score", "ranking", "han", "fu", "points", "yaku_han", "honba", "sticks", "series",
+        "records", "gold", "rank", "count", "score3d", "nokori3d"}) {
+    Family d{std::string("digits ") + style, {}, 16, 28, true};
+    for (int i = 0; i <= 9; ++i)
+      d.names.push_back("digit_" + std::string(style) + "_" + std::to_string(i));
+    d.names.push_back("digit_" + std::string(style) + "_plus");
+    d.names.push_back("digit_" + std::string(style) + "_minus");
+    f.push_back(d);
+  }
+  return f;
+}
+
+TEST(Assets, EveryFamilyIsDrawnAtTheSizeItsUseNeeds) {
+  for (const Family& fam : families()) {
+    int w = -1, h = -1;
+    for (const auto& name : fam.names) {
+      const Picture p = load(name);
+      ASSERT_TRUE(p.ok()) << fam.what << ": " << name << " is missing";
+      EXPECT_TRUE(drawn(p)) << name << " is blank";
+      EXPECT_GE(p.w, fam.minW) << name;
+      EXPECT_GE(p.h, fam.minH) << name;
+      if (fam.sameSize && w >= 0) {
+        EXPECT_EQ(p.w, w) << fam.what << ": " << name << " differs in size";
+        EXPECT_EQ(p.h, h) << fam.what << ": " << name << " differs in size";
+      }
+      w = p.w;
+      h = p.h;
+    }
+  }
+}
+
+TEST(Assets, EveryTextPictureOfTheListIsDrawn) {
+  std::ifstream in(fs::path(MAHJONG_SOURCE_DIR) / "assets" / "art" / "texts.tsv");
+  ASSERT_TRUE(in);
+  std::string line;
+  std::set<std::string> keys;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string key = line.substr(0, line.find('\t'));
+    EXPECT_TRUE(keys.insert(key).second) << "text key listed twice: " << key;
+    const Picture p = load("text_" + key);
+    ASSERT_TRUE(p.ok()) << "text_" << key << " is missing";
+    EXPECT_TRUE(drawn(p)) << "text_" << key << " is blank";
+    EXPECT_GE(p.h, 32) << "text_" << key << " is too small to read";
+  }
+  EXPECT_GE(keys.size(), 150u);
+}
+
+TEST(Assets, NoTwoTileFacesLookAlike) {
+  for (const std::string prefix : {"tile_", "tile2d_", "tile2d_side_"}) {
+    std::vector<Picture> faces;
+    std::set<std::size_t> hashes;
+    for (int code = 1; code <= 37; ++code) {
+      faces.push_back(load(prefix + std::to_string(code)));
+      ASSERT_TRUE(faces.back().ok());
+      const std::string bytes(faces.back().rgba.begin(), faces.back().rgba.end());
+      EXPECT_TRUE(hashes.insert(std::hash<std::string>{}(bytes)).second)
+          << prefix << code << " repeats an earlier face";
+    }
+    // Every pair differs on a visible share of the face: a red five against its plain five,
+    // a seven against an eight, a wind against another wind.
+    for (int a = 0; a < 37; ++a)
+      for (int b = a + 1; b < 37; ++b)
+        EXPECT_GT(visibleDifference(faces[a], faces[b]), 0.01)
+            << prefix << (a + 1) << " and " << prefix << (b + 1) << " look alike";
+  }
+}
+
+}  // namespace

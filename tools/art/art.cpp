@@ -1,0 +1,224 @@
+#include "art.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <stdexcept>
+
+namespace art {
+
+Rgba hex(std::uint32_t rgb, double a) {
+  return {((rgb >> 16) & 0xff) / 255.0, ((rgb >> 8) & 0xff) / 255.0, (rgb & 0xff) / 255.0, a};
+}
+
+Rgba mix(Rgba x, Rgba y, double t) {
+  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t,
+          x.a + (y.a - x.a) * t};
+}
+
+Rgba shade(Rgba c, double f) {
+  if (f <= 1) return {c.r * f, c.g * f, c.b * f, c.a};
+  const double t = std::min(1.0, f - 1);
+  return mix(c, Rgba{1, 1, 1, c.a}, t);
+}
+
+void set(cairo_t* cr, Rgba c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
+
+Canvas::Canvas(int w, int h)
+    : w_(w),
+      h_(h),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)),
+      cr_(cairo_create(surface_)) {
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cr_, options);
+  cairo_font_options_destroy(options);
+}
+
+Canvas::~Canvas() {
+  cairo_destroy(cr_);
+  cairo_surface_destroy(surface_);
+}
+
+void Canvas::save(const std::filesystem::path& file) const {
+  std::filesystem::create_directories(file.parent_path());
+  cairo_surface_flush(surface_);
+  if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot write " + file.string());
+}
+
+namespace {
+
+struct FontFile {
+  const char* path;
+  int index;
+};
+constexpr std::array<FontFile, 3> kFonts{{
+    {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", 0},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0},
+    {"/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc", 0},
+}};
+
+FT_Library library() {
+  static FT_Library lib = [] {
+    FT_Library l = nullptr;
+    if (FT_Init_FreeType(&l) != 0) throw std::runtime_error("FreeType does not start");
+    return l;
+  }();
+  return lib;
+}
+
+}  // namespace
+
+cairo_font_face_t* face(Font f) {
+  static std::array<cairo_font_face_t*, kFonts.size()> faces{};
+  const auto i = static_cast<std::size_t>(f);
+  if (!faces[i]) {
+    FT_Face ft = nullptr;
+    if (FT_New_Face(library(), kFonts[i].path, kFonts[i].index, &ft) != 0)
+      throw std::runtime_error(std::string("cannot open font ") + kFonts[i].path);
+    faces[i] = cairo_ft_font_face_create_for_ft_face(ft, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP);
+  }
+  return faces[i];
+}
+
+std::vector<std::filesystem::path> fontFiles() {
+  std::vector<std::filesystem::path> out;
+  for (const auto& f : kFonts) out.emplace_back(f.path);
+  return out;
+}
+
+TextExtent measure(cairo_t* cr, Font f, double size, std::string_view utf8) {
+  cairo_save(cr);
+  cairo_set_font_face(cr, face(f));
+  cairo_set_font_size(cr, size);
+  const std::string s(utf8);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, s.c_str(), &e);
+  cairo_restore(cr);
+  return {e.width, e.height, e.x_bearing, e.y_bearing, e.x_advance};
+}
+
+void textPath(cairo_t* cr, Font f, double size, std::string_view utf8, double cx, double cy) {
+  const TextExtent e = measure(cr, f, size, utf8);
+  cairo_save(cr);
+  cairo_set_font_face(cr, face(f));
+  cairo_set_font_size(cr, size);
+  cairo_move_to(cr, cx - e.w / 2 - e.x, cy - e.h / 2 - e.y);
+  const std::string s(utf8);
+  cairo_text_path(cr, s.c_str());
+  cairo_restore(cr);
+}
+
+void drawText(cairo_t* cr, Font f, double size, std::string_view utf8, double cx, double cy,
+              Rgba fill, Rgba outline, double line) {
+  cairo_save(cr);
+  cairo_new_path(cr);
+  textPath(cr, f, size, utf8, cx, cy);
+  if (line > 0 && outline.a > 0) {
+    set(cr, outline);
+    cairo_set_line_width(cr, line);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+  }
+  set(cr, fill);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+double fitSize(cairo_t* cr, Font f, double size, std::string_view utf8, double w, double h) {
+  const TextExtent e = measure(cr, f, size, utf8);
+  double s = size;
+  if (e.w > w && e.w > 0) s = std::min(s, size * w / e.w);
+  if (e.h > h && e.h > 0) s = std::min(s, size * h / e.h);
+  return s;
+}
+
+void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+  r = std::min({r, w / 2, h / 2});
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 1.5 * M_PI);
+  cairo_close_path(cr);
+}
+
+void vGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+  cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
+  cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+}
+
+std::uint64_t Rng::next() {
+  std::uint64_t z = (s_ += 0x9e3779b97f4a7c15ull);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  return z ^ (z >> 31);
+}
+
+double Rng::uniform() {
+  return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0);
+}
+double Rng::range(double a, double b) {
+  return a + (b - a) * uniform();
+}
+int Rng::pick(int n) {
+  return n <= 0 ? 0 : static_cast<int>(next() % static_cast<unsigned>(n));
+}
+
+std::vector<std::string> utf8Chars(std::string_view s) {
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+    out.emplace_back(s.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> row;
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t tab = line.find('\t', start);
+      row.push_back(line.substr(start, tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void writeFile(const std::filesystem::path& file, std::string_view bytes) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+void stamp(const std::filesystem::path& file) {
+  writeFile(file, "done\n");
+}
+
+}  // namespace art
