@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   pkg-config libcairo2-dev libfreetype-dev libpng-dev libstb-dev libvorbis-dev
-  fonts-ipafont-gothic fonts-noto-cjk espeak-ng sox vorbis-tools)
+  fonts-ipafont-gothic fonts-noto-cjk espeak-ng sox vorbis-tools
+  libcurl4-openssl-dev libssl-dev openssl)
 
 missing=()
 for p in "${packages[@]}"; do

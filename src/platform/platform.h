@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "platform/audio.h"
+#include "platform/ads.h"
+#include "platform/http.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -19,7 +21,10 @@ namespace platform {
 class Platform {
  public:
   explicit Platform(std::unique_ptr<Store> store)
-      : store_(std::move(store)), audio_(std::make_unique<RecordingAudio>()) {}
+      : store_(std::move(store)),
+        audio_(std::make_unique<RecordingAudio>()),
+        http_(std::make_unique<OfflineHttp>(mainThread)),
+        ads_(makeDefaultAds(scene, routines)) {}
 
   Scene scene;
   // Pointer input routed to the scene's images.
@@ -37,6 +42,14 @@ class Platform {
   // Sound output; a recorder that plays nothing until a backend sets its own.
   Audio& audio() { return *audio_; }
   void setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
+  // Work posted from other threads (downloads) for the main loop, drained once per frame.
+  MainThreadQueue mainThread;
+  // Text downloads over HTTPS (no network until a backend sets its own).
+  Http& http() { return *http_; }
+  void setHttp(std::unique_ptr<Http> http) { http_ = std::move(http); }
+  // Interstitial and rewarded advertisements (the game's own card provider by default).
+  Ads& ads() { return *ads_; }
+  void setAds(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
 
   // Seeds the three streams from one number (each stream gets its own sequence).
   void seed(std::uint64_t seed) {
@@ -46,8 +59,12 @@ class Platform {
   }
 
  private:
+  static std::unique_ptr<Ads> makeDefaultAds(Scene& scene, Routines& routines);
+
   std::unique_ptr<Store> store_;
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Http> http_;
+  std::unique_ptr<Ads> ads_;
 };
 
 }  // namespace platform

@@ -4,11 +4,14 @@ namespace platform::headless {
 
 HeadlessPlatform::HeadlessPlatform(std::uint64_t seed) : Platform(std::make_unique<MemoryStore>()) {
   this->seed(seed);
+  setHttp(std::make_unique<ScriptedHttp>(routines));
+  setAds(std::make_unique<ScriptedAds>(routines));
 }
 
 void HeadlessPlatform::step(float deltaSeconds) {
   frame.tick(deltaSeconds);
   routines.advance(deltaSeconds);
+  mainThread.drain();
   input.endFrame();
 }
 

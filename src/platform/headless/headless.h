@@ -15,8 +15,12 @@ class HeadlessPlatform : public Platform {
   MemoryStore& memoryStore() { return static_cast<MemoryStore&>(store()); }
   // What the game played (the headless platform keeps the recorder it starts with).
   RecordingAudio& audioRecorder() { return static_cast<RecordingAudio&>(audio()); }
+  // Scripted downloads and advertisements; tests write their answers and event sequences.
+  ScriptedHttp& scriptedHttp() { return static_cast<ScriptedHttp&>(http()); }
+  ScriptedAds& scriptedAds() { return static_cast<ScriptedAds&>(ads()); }
 
-  // One frame of `deltaSeconds`: the frame callback, then every routine due by then.
+  // One frame of `deltaSeconds`: the frame callback, then every routine due by then, then
+  // the work posted for the main thread.
   void step(float deltaSeconds);
 
   // Injected pointer input (pointer 0): a press and a release at canvas positions, or a
