@@ -68,6 +68,7 @@ class Button {
 // Draws a 3D object with its list of materials, tinted with `color`.
 struct Renderer {
   bool enabled = true;
+  std::string mesh;  // the mesh's name; empty for a unit box
   std::vector<std::shared_ptr<Material>> materials;
   Color color;
 };
@@ -204,6 +205,8 @@ class Scene {
   // The root objects in order.
   std::vector<GameObject*> roots() const;
   std::size_t size() const { return objects_.size(); }
+  // The object created `index`-th (0-based), for walks that must not allocate.
+  GameObject& at(std::size_t index) const { return *objects_[index]; }
 
  private:
   GameObject& cloneInto(const GameObject& original, GameObject* parent);

@@ -1,0 +1,76 @@
+// The desktop game: an SDL2 window drawn with OpenGL ES 2, or, with --screenshot, an offscreen
+// run that writes one frame as PNG.
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/gl/bitmap.h"
+#include "platform/sdl/file_store.h"
+#include "platform/sdl/sdl_platform.h"
+#include "shell/app_options.h"
+
+#ifndef MAHJONG_ASSETS_DIR
+#define MAHJONG_ASSETS_DIR "assets"
+#endif
+#ifndef MAHJONG_FONT
+#define MAHJONG_FONT ""
+#endif
+
+int main(int argc, char** argv) {
+  AppOptions options;
+  std::string error;
+  if (!parseAppOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    std::fprintf(stderr, "mahjong: %s\n%s", error.c_str(), appUsage().c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s", appUsage().c_str());
+    return 0;
+  }
+  const bool screenshot = !options.screenshot.empty();
+  if (screenshot) {
+    // No display needed and nothing heard.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  if (options.seed == 0) options.seed = std::random_device{}() | 1ull;
+
+  std::string dataFolder = options.dataFolder;
+  if (dataFolder.empty() && !screenshot) dataFolder = platform::sdl::userDataFolder();
+  std::unique_ptr<platform::Store> store;
+  if (dataFolder.empty()) {
+    store = std::make_unique<platform::MemoryStore>();  // screenshots leave no settings behind
+  } else {
+    store = std::make_unique<platform::sdl::FileStore>(dataFolder + "/settings.txt");
+  }
+
+  platform::sdl::SdlPlatform engine(options.seed, std::move(store));
+  platform::sdl::WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.assetFolder = options.assets.empty() ? MAHJONG_ASSETS_DIR : options.assets;
+  window.fallbackFont = MAHJONG_FONT;
+  window.hidden = screenshot;
+  window.vsync = !screenshot;
+  if (!engine.open(window)) return 1;
+
+  if (!screenshot) {
+    engine.run();
+    return 0;
+  }
+  // A fixed frame time: the same seed gives the same frame.
+  const float delta = 1.0f / static_cast<float>(engine.frameRate());
+  for (int i = 0; i + 1 < options.frames; ++i) {
+    if (!engine.step(delta, false)) break;
+  }
+  engine.step(delta, false);
+  if (!platform::gl::writePng(options.screenshot, engine.capture())) {
+    std::fprintf(stderr, "mahjong: cannot write %s\n", options.screenshot.c_str());
+    return 1;
+  }
+  return 0;
+}

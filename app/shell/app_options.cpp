@@ -1,0 +1,98 @@
+#include "shell/app_options.h"
+
+#include <charconv>
+
+namespace {
+
+struct OptionRow {
+  const char* flag;
+  const char* value;  // nullptr for a switch
+  const char* help;
+  std::function<bool(AppOptions&, const std::string&)> apply;
+};
+
+template <class T>
+bool number(const std::string& text, T& out, T low, T high) {
+  T value{};
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || ptr != text.data() + text.size() || value < low || value > high) {
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+const std::vector<OptionRow>& rows() {
+  static const std::vector<OptionRow> table{
+      {"--screenshot", "FILE", "run offscreen, write the last frame as PNG and exit",
+       [](AppOptions& o, const std::string& v) {
+         o.screenshot = v;
+         return !v.empty();
+       }},
+      {"--frames", "N", "frames to run before the screenshot (default 1)",
+       [](AppOptions& o, const std::string& v) { return number(v, o.frames, 1, 10000000); }},
+      {"--seed", "S", "seed of the random streams (default: from entropy)",
+       [](AppOptions& o, const std::string& v) { return number(v, o.seed, 1ull, ~0ull); }},
+      {"--size", "WxH", "window size in pixels (default 1280x720)",
+       [](AppOptions& o, const std::string& v) {
+         const std::size_t x = v.find('x');
+         return x != std::string::npos && number(v.substr(0, x), o.width, 16, 16384) &&
+                number(v.substr(x + 1), o.height, 16, 16384);
+       }},
+      {"--auto", nullptr, "seat 1 plays by the automatic play",
+       [](AppOptions& o, const std::string&) { return o.autoPlay = true; }},
+      {"--assets", "DIR", "the asset folder",
+       [](AppOptions& o, const std::string& v) {
+         o.assets = v;
+         return !v.empty();
+       }},
+      {"--data", "DIR", "the folder of the settings file",
+       [](AppOptions& o, const std::string& v) {
+         o.dataFolder = v;
+         return !v.empty();
+       }},
+      {"--help", nullptr, "show this help",
+       [](AppOptions& o, const std::string&) { return o.help = true; }},
+  };
+  return table;
+}
+
+}  // namespace
+
+bool parseAppOptions(const std::vector<std::string>& arguments, AppOptions& options,
+                     std::string& error) {
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const OptionRow* row = nullptr;
+    for (const OptionRow& r : rows()) {
+      if (argument == r.flag) row = &r;
+    }
+    if (row == nullptr) {
+      error = "unknown option " + argument;
+      return false;
+    }
+    std::string value;
+    if (row->value != nullptr) {
+      if (i + 1 >= arguments.size()) {
+        error = argument + " needs " + row->value;
+        return false;
+      }
+      value = arguments[++i];
+    }
+    if (!row->apply(options, value)) {
+      error = "bad value for " + argument + ": " + value;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string appUsage() {
+  std::string text = "usage: mahjong [options]\n";
+  for (const OptionRow& r : rows()) {
+    std::string left = std::string("  ") + r.flag + (r.value ? std::string(" ") + r.value : "");
+    if (left.size() < 22) left.resize(22, ' ');
+    text += left + " " + r.help + "\n";
+  }
+  return text;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The desktop game's and the browser shell's command line. Each option is one row of the
+// table in app_options.cpp; a new option is a new field and a new row.
+struct AppOptions {
+  std::string screenshot;  // write the frame after `frames` frames as PNG and exit
+  int frames = 1;
+  unsigned long long seed = 0;  // 0: seeded from entropy
+  int width = 1280;
+  int height = 720;
+  bool autoPlay = false;   // seat 1 plays by the automatic play
+  std::string assets;      // the asset folder; the build tree's by default
+  std::string dataFolder;  // where the settings file lives; the user's data folder by default
+  bool help = false;
+};
+
+// Reads the arguments after the program name into `options`; false with `error` set for an
+// unknown option, a missing value or a value that is not a number in range.
+bool parseAppOptions(const std::vector<std::string>& arguments, AppOptions& options,
+                     std::string& error);
+std::string appUsage();

@@ -1,0 +1,522 @@
+#include "platform/gl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+namespace platform::gl {
+
+namespace {
+
+constexpr int kMaxQuads = 4096;
+
+const char* const kVertex3D = R"(
+attribute vec3 aPosition;
+attribute vec3 aNormal;
+attribute vec2 aUv;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+uniform vec4 uUvRect;
+varying vec2 vUv;
+varying float vLight;
+void main() {
+  vec3 n = normalize((uModel * vec4(aNormal, 0.0)).xyz + vec3(0.0, 0.0001, 0.0));
+  vec3 toLight = normalize(vec3(-0.3, 1.0, -0.6));
+  vLight = 0.62 + 0.38 * max(dot(n, toLight), 0.0);
+  vUv = uUvRect.xy + aUv * uUvRect.zw;
+  gl_Position = uMvp * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kFragment3D = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+varying vec2 vUv;
+varying float vLight;
+void main() {
+  vec4 c = texture2D(uTexture, vUv) * uColor;
+  gl_FragColor = vec4(clamp(c.rgb * vLight, 0.0, 1.0), c.a);
+}
+)";
+
+const char* const kVertex2D = R"(
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+uniform vec2 uScale;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition * uScale, 0.0, 1.0);
+}
+)";
+
+const char* const kFragment2D = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+uniform float uAlphaOnly;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  vec4 t = texture2D(uTexture, vUv);
+  t = mix(t, vec4(1.0, 1.0, 1.0, t.a), uAlphaOnly);
+  gl_FragColor = clamp(t * vColor, 0.0, 1.0);
+}
+)";
+
+GLuint compile(GLenum type, const char* source, Log* log) {
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char message[512] = {};
+    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+    if (log != nullptr) log->write(std::string("renderer: shader: ") + message);
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+GLuint link(const char* vertex, const char* fragment, Log* log) {
+  const GLuint vs = compile(GL_VERTEX_SHADER, vertex, log);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, log);
+  if (vs == 0 || fs == 0) return 0;
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    if (log != nullptr) log->write("renderer: the shaders do not link");
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+bool readText(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), {});
+  return true;
+}
+
+Color times(const Color& a, const Color& b) {
+  return Color{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+Color clampColor(Color c) {
+  return Color{std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f),
+               std::clamp(c.b, 0.0f, 1.0f), std::clamp(c.a, 0.0f, 1.0f)};
+}
+
+Renderer::~Renderer() {
+  for (auto& [name, m] : meshes_) {
+    glDeleteBuffers(1, &m.vertexBuffer);
+    glDeleteBuffers(1, &m.indexBuffer);
+  }
+  if (box_.vertexBuffer != 0) {
+    glDeleteBuffers(1, &box_.vertexBuffer);
+    glDeleteBuffers(1, &box_.indexBuffer);
+  }
+  if (quadVertexBuffer_ != 0) {
+    glDeleteBuffers(1, &quadVertexBuffer_);
+    glDeleteBuffers(1, &quadIndexBuffer_);
+  }
+  if (program3D_.id != 0) glDeleteProgram(program3D_.id);
+  if (program2D_.id != 0) glDeleteProgram(program2D_.id);
+}
+
+bool Renderer::init(const std::string& assetFolder, Log* log, const std::string& fallbackFont) {
+  assetFolder_ = assetFolder;
+  log_ = log;
+  program3D_.id = link(kVertex3D, kFragment3D, log);
+  program2D_.id = link(kVertex2D, kFragment2D, log);
+  if (program3D_.id == 0 || program2D_.id == 0) return false;
+  Program3D& p3 = program3D_;
+  p3.position = glGetAttribLocation(p3.id, "aPosition");
+  p3.normal = glGetAttribLocation(p3.id, "aNormal");
+  p3.uv = glGetAttribLocation(p3.id, "aUv");
+  p3.mvp = glGetUniformLocation(p3.id, "uMvp");
+  p3.model = glGetUniformLocation(p3.id, "uModel");
+  p3.uvRect = glGetUniformLocation(p3.id, "uUvRect");
+  p3.color = glGetUniformLocation(p3.id, "uColor");
+  p3.texture = glGetUniformLocation(p3.id, "uTexture");
+  Program2D& p2 = program2D_;
+  p2.position = glGetAttribLocation(p2.id, "aPosition");
+  p2.uv = glGetAttribLocation(p2.id, "aUv");
+  p2.color = glGetAttribLocation(p2.id, "aColor");
+  p2.scale = glGetUniformLocation(p2.id, "uScale");
+  p2.texture = glGetUniformLocation(p2.id, "uTexture");
+  p2.alphaOnly = glGetUniformLocation(p2.id, "uAlphaOnly");
+
+  textures_.setFolder(assetFolder.empty() ? std::string{} : assetFolder + "/sprites");
+  box_ = upload(boxMesh());
+
+  // One index buffer serves every batch of quads.
+  std::vector<std::uint16_t> indices;
+  indices.reserve(kMaxQuads * 6);
+  for (int q = 0; q < kMaxQuads; ++q) {
+    const auto b = static_cast<std::uint16_t>(q * 4);
+    indices.insert(indices.end(),
+                   {b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(b + 2), b,
+                    static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3)});
+  }
+  glGenBuffers(1, &quadIndexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
+               GL_STATIC_DRAW);
+  glGenBuffers(1, &quadVertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex2D)), nullptr,
+               GL_DYNAMIC_DRAW);
+  batch_.reserve(kMaxQuads * 4);
+  cameras_.reserve(8);
+
+  std::string fontPath;
+  std::error_code ec;
+  const std::filesystem::path fonts = std::filesystem::path(assetFolder) / "fonts";
+  if (!assetFolder.empty() && std::filesystem::is_directory(fonts, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(fonts, ec)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext == ".ttf" || ext == ".otf") {
+        fontPath = entry.path().string();
+        break;
+      }
+    }
+  }
+  if (!(font_.load(fontPath) || (!fallbackFont.empty() && font_.load(fallbackFont))) &&
+      log != nullptr) {
+    log->write("renderer: no font; texts are not drawn");
+  }
+  return true;
+}
+
+Renderer::GpuMesh Renderer::upload(const MeshData& data) {
+  GpuMesh m;
+  glGenBuffers(1, &m.vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(float)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  glGenBuffers(1, &m.indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  m.groups = data.groups;
+  return m;
+}
+
+const Renderer::GpuMesh& Renderer::mesh(const std::string& name) {
+  if (name.empty()) return box_;
+  if (const auto found = meshes_.find(name); found != meshes_.end()) return found->second;
+  std::string text;
+  MeshData data;
+  std::string error;
+  if (assetFolder_.empty() || !readText(assetFolder_ + "/meshes/" + name + ".obj", text)) {
+    if (log_ != nullptr) log_->write("renderer: no mesh " + name + "; drawn as a box");
+    return meshes_.emplace(name, box_).first->second;
+  }
+  if (!parseObj(text, data, error)) {
+    if (log_ != nullptr) log_->write("renderer: mesh " + name + ": " + error);
+    return meshes_.emplace(name, box_).first->second;
+  }
+  return meshes_.emplace(name, upload(data)).first->second;
+}
+
+void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
+  stats_ = Stats{};
+  const PixelBox box = letterbox(drawableWidth, drawableHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, drawableWidth, drawableHeight);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearDepthf(1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (box.width == 0 || box.height == 0) return;
+
+  cameras_.clear();
+  for (std::size_t i = 0; i < scene.size(); ++i) {
+    const GameObject& object = scene.at(i);
+    if (object.camera() != nullptr && object.camera()->enabled && object.activeInHierarchy()) {
+      cameras_.push_back(&object);
+    }
+  }
+  std::stable_sort(cameras_.begin(), cameras_.end(), [](const GameObject* a, const GameObject* b) {
+    return a->camera()->depth < b->camera()->depth;
+  });
+  for (const GameObject* object : cameras_) {
+    drawCamera(scene, *object, *object->camera(), box, drawableHeight);
+  }
+
+  // The canvas.
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(box.x, drawableHeight - box.y - box.height, box.width, box.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program2D_.id);
+  glUniform2f(program2D_.scale, 2.0f / kCanvasWidth, 2.0f / kCanvasHeight);
+  glUniform1i(program2D_.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  pixelsPerCanvasUnit_ = static_cast<float>(box.height) / kCanvasHeight;
+  batch_.clear();
+  batchTexture_ = 0;
+  for (std::size_t i = 0; i < scene.size(); ++i) {
+    const GameObject& object = scene.at(i);
+    if (object.parent() == nullptr) draw2D(object, 1.0f, 1.0f, 0.0f);
+  }
+  flush();
+}
+
+void Renderer::drawCamera(const Scene& scene, const GameObject& cameraObject, const Camera& camera,
+                          const PixelBox& box, int drawableHeight) {
+  const bool clearsColour = camera.clearFlags == 1 || camera.clearFlags == 2;
+  const bool clearsDepth = camera.clearFlags >= 1 && camera.clearFlags <= 3;
+  if (camera.cullingMask == 0) {
+    // A camera that draws nothing only paints its colour behind everything, bars included.
+    if (clearsColour) {
+      glDisable(GL_SCISSOR_TEST);
+      const Color c = clampColor(camera.background);
+      glClearColor(c.r, c.g, c.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    return;
+  }
+  const int bottom = drawableHeight - box.y - box.height;
+  glViewport(box.x, bottom, box.width, box.height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x, bottom, box.width, box.height);
+  GLbitfield clear = 0;
+  if (clearsColour) {
+    const Color c = clampColor(camera.background);
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    clear |= GL_COLOR_BUFFER_BIT;
+  }
+  if (clearsDepth) clear |= GL_DEPTH_BUFFER_BIT;
+  glDepthMask(GL_TRUE);
+  if (clear != 0) glClear(clear);
+
+  const float aspect = static_cast<float>(box.width) / static_cast<float>(box.height);
+  const float nearClip = std::max(camera.nearClip, 0.001f);
+  const float farClip = std::max(camera.farClip, nearClip + 0.001f);
+  const Mat4 projection =
+      camera.orthographic ? Mat4::orthographic(camera.orthographicSize, aspect, nearClip, farClip)
+                          : Mat4::perspective(std::clamp(camera.fieldOfView, 1.0f, 179.0f), aspect,
+                                              nearClip, farClip);
+  const Mat4 viewProjection = projection * viewMatrix(cameraObject);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program3D_.id);
+  glUniform1i(program3D_.texture, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glEnableVertexAttribArray(program3D_.position);
+  glEnableVertexAttribArray(program3D_.normal);
+  glEnableVertexAttribArray(program3D_.uv);
+  for (std::size_t i = 0; i < scene.size(); ++i) {
+    const GameObject& object = scene.at(i);
+    if (object.parent() == nullptr) draw3D(object, Mat4::identity(), viewProjection);
+  }
+  glDisableVertexAttribArray(program3D_.position);
+  glDisableVertexAttribArray(program3D_.normal);
+  glDisableVertexAttribArray(program3D_.uv);
+}
+
+void Renderer::draw3D(const GameObject& object, const Mat4& parent, const Mat4& viewProjection) {
+  if (!object.activeSelf()) return;
+  const Mat4 world = parent * localMatrix(object);
+  if (const platform::Renderer* r = object.renderer(); r != nullptr && r->enabled) {
+    const GpuMesh& m = mesh(r->mesh);
+    const Mat4 mvp = viewProjection * world;
+    glUniformMatrix4fv(program3D_.mvp, 1, GL_FALSE, mvp.m.data());
+    glUniformMatrix4fv(program3D_.model, 1, GL_FALSE, world.m.data());
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+    const GLsizei stride = MeshData::kFloatsPerVertex * sizeof(float);
+    glVertexAttribPointer(program3D_.position, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(program3D_.normal, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(program3D_.uv, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
+    for (const MeshData::Group& group : m.groups) {
+      const Material* material = nullptr;
+      if (!r->materials.empty()) {
+        const std::size_t index =
+            std::min(static_cast<std::size_t>(group.slot), r->materials.size() - 1);
+        material = r->materials[index].get();
+      }
+      const TextureRegion& region =
+          material != nullptr ? textures_.get(material->texture) : textures_.white();
+      const Color tint =
+          clampColor(material != nullptr ? times(clampColor(material->color), clampColor(r->color))
+                                         : clampColor(r->color));
+      glBindTexture(GL_TEXTURE_2D, region.texture);
+      // Mesh coordinates have v up; the sprite's rows run down from v0.
+      glUniform4f(program3D_.uvRect, region.u0, region.v1, region.u1 - region.u0,
+                  region.v0 - region.v1);
+      glUniform4f(program3D_.color, tint.r, tint.g, tint.b, tint.a);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group.count), GL_UNSIGNED_SHORT,
+                     reinterpret_cast<const void*>(group.first * sizeof(std::uint16_t)));
+      ++stats_.drawCalls;
+    }
+    ++stats_.meshes;
+  }
+  for (const GameObject* child : object.children()) draw3D(*child, world, viewProjection);
+}
+
+void Renderer::draw2D(const GameObject& object, float scaleX, float scaleY, float angle) {
+  if (!object.activeSelf()) return;
+  scaleX *= object.localScale.x;
+  scaleY *= object.localScale.y;
+  angle += object.localEulerAngles.z;
+  if (const Image* image = object.image(); image != nullptr && image->enabled) {
+    const Rect& rect = image->rect;
+    const float hw = rect.width * scaleX / 2.0f;
+    const float hh = rect.height * scaleY / 2.0f;
+    const float radians = angle * std::numbers::pi_v<float> / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    const auto corner = [&](float x, float y) {
+      return Vec2{rect.x + x * c - y * s, rect.y + x * s + y * c};
+    };
+    const TextureRegion& region = textures_.get(image->sprite);
+    quad(region.texture, false,
+         {corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh)}, region.u0, region.v0,
+         region.u1, region.v1, clampColor(image->color));
+  }
+  if (const Text* text = object.text(); text != nullptr && text->enabled && !text->text.empty()) {
+    drawText(object, *text, scaleX, scaleY);
+  }
+  for (const GameObject* child : object.children()) draw2D(*child, scaleX, scaleY, angle);
+}
+
+void Renderer::drawText(const GameObject& object, const Text& text, float scaleX, float scaleY) {
+  if (!font_.loaded()) return;
+  Vec2 centre;
+  if (const Image* image = object.image(); image != nullptr) {
+    centre = Vec2{image->rect.x, image->rect.y};
+  } else {
+    for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+      centre.x += o->localPosition.x;
+      centre.y += o->localPosition.y;
+    }
+  }
+  const float size = static_cast<float>(text.fontSize) * std::fabs(scaleY);
+  const int pixels = std::clamp(static_cast<int>(std::lround(size * pixelsPerCanvasUnit_)), 4, 256);
+  // Canvas units per glyph pixel.
+  const float unitX = size / static_cast<float>(pixels) * (scaleX < 0 ? -1.0f : 1.0f) *
+                      std::fabs(scaleX / (scaleY == 0.0f ? 1.0f : scaleY));
+  const float unitY = size / static_cast<float>(pixels);
+  const Color color = clampColor(text.color);
+  std::string_view rest = text.text;
+  int lines = 1;
+  for (char ch : rest) lines += ch == '\n';
+  const float lineHeight = font_.lineHeight(pixels) * unitY;
+  float baseline =
+      centre.y + lineHeight * static_cast<float>(lines) / 2.0f - font_.ascent(pixels) * unitY;
+  while (true) {
+    const std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    float penX = centre.x - font_.lineWidth(line, pixels) * unitX / 2.0f;
+    while (!line.empty()) {
+      const Glyph g = font_.glyph(nextCodePoint(line), pixels);
+      if (g.width > 0 && g.height > 0) {
+        const float left = penX + static_cast<float>(g.offsetX) * unitX;
+        const float top = baseline - static_cast<float>(g.offsetY) * unitY;
+        const float right = left + static_cast<float>(g.width) * unitX;
+        const float bottom = top - static_cast<float>(g.height) * unitY;
+        quad(font_.texture(), true,
+             {Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}}, g.u0,
+             g.v0, g.u1, g.v1, color);
+      }
+      penX += g.advance * unitX;
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + 1);
+    baseline -= lineHeight;
+  }
+}
+
+void Renderer::quad(GLuint texture, bool alphaOnly, const std::array<Vec2, 4>& corners, float u0,
+                    float v0, float u1, float v1, const Color& color) {
+  if (color.a <= 0.0f) return;
+  if (texture != batchTexture_ || alphaOnly != batchAlphaOnly_ ||
+      batch_.size() >= static_cast<std::size_t>(kMaxQuads) * 4) {
+    flush();
+    batchTexture_ = texture;
+    batchAlphaOnly_ = alphaOnly;
+  }
+  // Corners run bottom left, bottom right, top right, top left; the picture's top row is v0.
+  const std::array<std::array<float, 2>, 4> uv{{{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}}};
+  for (int i = 0; i < 4; ++i) {
+    batch_.push_back(Vertex2D{corners[i].x, corners[i].y, uv[i][0], uv[i][1], color.r, color.g,
+                              color.b, color.a});
+  }
+  ++stats_.quads;
+}
+
+void Renderer::flush() {
+  if (batch_.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  glUniform1f(program2D_.alphaOnly, batchAlphaOnly_ ? 1.0f : 0.0f);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer_);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex2D)),
+                  batch_.data());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+  const GLsizei stride = sizeof(Vertex2D);
+  glEnableVertexAttribArray(program2D_.position);
+  glEnableVertexAttribArray(program2D_.uv);
+  glEnableVertexAttribArray(program2D_.color);
+  glVertexAttribPointer(program2D_.position, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glVertexAttribPointer(program2D_.uv, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(2 * sizeof(float)));
+  glVertexAttribPointer(program2D_.color, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(4 * sizeof(float)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT,
+                 nullptr);
+  glDisableVertexAttribArray(program2D_.position);
+  glDisableVertexAttribArray(program2D_.uv);
+  glDisableVertexAttribArray(program2D_.color);
+  ++stats_.drawCalls;
+  batch_.clear();
+}
+
+Bitmap Renderer::readPixels(int width, int height) const {
+  Bitmap out;
+  if (width <= 0 || height <= 0) return out;
+  out.width = width;
+  out.height = height;
+  out.rgba.resize(static_cast<std::size_t>(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+  // GL's rows run bottom up; a picture's top down.
+  const std::size_t row = static_cast<std::size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y) {
+    std::swap_ranges(out.rgba.begin() + static_cast<std::ptrdiff_t>(y * row),
+                     out.rgba.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                     out.rgba.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+  }
+  for (std::size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+  return out;
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gl/font.h"
+#include "platform/gl/gl_api.h"
+#include "platform/gl/matrix.h"
+#include "platform/gl/mesh_data.h"
+#include "platform/gl/textures.h"
+#include "platform/gl/viewport.h"
+#include "platform/log.h"
+#include "platform/scene/scene.h"
+
+namespace platform::gl {
+
+// Draws a scene with OpenGL ES 2 (WebGL 1 in the browser): the cameras in depth order, each
+// drawing the scene's 3D renderers, then the 2D canvas over them. It only reads the scene.
+//
+// - A camera that culls nothing (mask 0) and clears to a colour paints the whole window
+//   (the bars included) in its background colour: the background camera. Every other camera
+//   draws into the window's 16:9 box, clearing as its flags say (1 and 2: colour and depth,
+//   3: depth only, 4: nothing), perspective or orthographic.
+// - A 3D object is drawn with its mesh (`meshes/<name>.obj`, or a unit box when it names
+//   none or the file is unusable), material slot N from material N (the last material for
+//   slots beyond the list), each tinted by the material's colour times the renderer's
+//   colour, clamped to what the display shows.
+// - The canvas (1280 x 720, origin at the centre, y up) fills the 16:9 box. An enabled image
+//   of an active object is its rectangle, scaled by the object's and its ancestors' scales
+//   and turned by their z angles, drawn in its sprite tinted by its colour; texts are drawn
+//   centred on their object. Objects are drawn root by root in creation order, each before
+//   its children, children in sibling order: later siblings over earlier ones.
+class Renderer {
+ public:
+  struct Stats {
+    int drawCalls = 0;
+    int meshes = 0;
+    int quads = 0;
+  };
+
+  Renderer() = default;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  ~Renderer();
+
+  // Compiles the shaders; `assetFolder` holds sprites/, meshes/ and fonts/. The font is the
+  // first .ttf/.otf in fonts/, else `fallbackFont`. False when the GL context cannot run the
+  // shaders; a missing font only leaves texts undrawn.
+  bool init(const std::string& assetFolder, Log* log, const std::string& fallbackFont = {});
+  void draw(const Scene& scene, int drawableWidth, int drawableHeight);
+  // Reads the drawn frame back (after draw, before the buffers are swapped).
+  Bitmap readPixels(int width, int height) const;
+
+  TextureCache& textures() { return textures_; }
+  Font& font() { return font_; }
+  const Stats& stats() const { return stats_; }
+
+ private:
+  struct GpuMesh {
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    std::vector<MeshData::Group> groups;
+  };
+  struct Vertex2D {
+    float x, y, u, v, r, g, b, a;
+  };
+  struct Program3D {
+    GLuint id = 0;
+    GLint position = -1, normal = -1, uv = -1;
+    GLint mvp = -1, model = -1, uvRect = -1, color = -1, texture = -1;
+  };
+  struct Program2D {
+    GLuint id = 0;
+    GLint position = -1, uv = -1, color = -1;
+    GLint scale = -1, texture = -1, alphaOnly = -1;
+  };
+
+  const GpuMesh& mesh(const std::string& name);
+  GpuMesh upload(const MeshData& data);
+  void drawCamera(const Scene& scene, const GameObject& cameraObject, const Camera& camera,
+                  const PixelBox& box, int drawableHeight);
+  void draw3D(const GameObject& object, const Mat4& parent, const Mat4& viewProjection);
+  void draw2D(const GameObject& object, float scaleX, float scaleY, float angle);
+  void drawText(const GameObject& object, const Text& text, float scaleX, float scaleY);
+  void quad(GLuint texture, bool alphaOnly, const std::array<Vec2, 4>& corners, float u0, float v0,
+            float u1, float v1, const Color& color);
+  void flush();
+
+  std::string assetFolder_;
+  Log* log_ = nullptr;
+  Program3D program3D_;
+  Program2D program2D_;
+  TextureCache textures_;
+  Font font_;
+  std::unordered_map<std::string, GpuMesh> meshes_;
+  GpuMesh box_;
+  GLuint quadVertexBuffer_ = 0;
+  GLuint quadIndexBuffer_ = 0;
+  std::vector<Vertex2D> batch_;
+  GLuint batchTexture_ = 0;
+  bool batchAlphaOnly_ = false;
+  std::vector<const GameObject*> cameras_;
+  float pixelsPerCanvasUnit_ = 1.0f;
+  Stats stats_;
+};
+
+// The colour a tint shows: each channel clamped to 0..1.
+Color clampColor(Color c);
+
+}  // namespace platform::gl

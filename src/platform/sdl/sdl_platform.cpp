@@ -1,0 +1,168 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "platform/gl/viewport.h"
+
+namespace platform::sdl {
+
+SdlPlatform::SdlPlatform(std::uint64_t seed, std::unique_ptr<Store> store)
+    : Platform(std::move(store)) {
+  this->seed(seed);
+  log.setEcho(true);
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (context_ != nullptr) {
+    renderer_.reset();  // its GL objects go before the context
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  }
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlPlatform::open(const WindowOptions& options) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log.write(std::string("window: no video: ") + SDL_GetError());
+    return false;
+  }
+  videoStarted_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (window_ == nullptr) {
+    log.write(std::string("window: cannot open: ") + SDL_GetError());
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (context_ == nullptr) {
+    log.write(std::string("window: no OpenGL ES 2 context: ") + SDL_GetError());
+    return false;
+  }
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  if (!renderer_->init(options.assetFolder, &log, options.fallbackFont)) {
+    log.write("window: the renderer cannot start");
+    return false;
+  }
+  return true;
+}
+
+void SdlPlatform::drawableSize(int& width, int& height) const {
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+void SdlPlatform::windowSize(int& width, int& height) const {
+  SDL_GetWindowSize(window_, &width, &height);
+}
+
+Vec2 SdlPlatform::toCanvas(float windowX, float windowY) const {
+  int w = 0;
+  int h = 0;
+  windowSize(w, h);
+  return gl::windowToCanvas(Vec2{windowX, windowY}, w, h);
+}
+
+void SdlPlatform::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+        mouseDown_ = true;
+        input.press(
+            0, toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID) {
+        input.move(
+            0, toCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && mouseDown_ &&
+          event.button.which != SDL_TOUCH_MOUSEID) {
+        mouseDown_ = false;
+        input.release(
+            0, toCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger positions are fractions of the window; pointer 0 is the mouse.
+      int w = 0;
+      int h = 0;
+      windowSize(w, h);
+      const Vec2 p = toCanvas(event.tfinger.x * static_cast<float>(w),
+                              event.tfinger.y * static_cast<float>(h));
+      const int pointer = 1 + static_cast<int>(event.tfinger.fingerId & 0x3fffffff);
+      if (event.type == SDL_FINGERDOWN) input.press(pointer, p);
+      if (event.type == SDL_FINGERMOTION) input.move(pointer, p);
+      if (event.type == SDL_FINGERUP) input.release(pointer, p);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool SdlPlatform::step(float deltaSeconds, bool present) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  frame.tick(deltaSeconds);
+  routines.advance(deltaSeconds);
+  if (present && window_ != nullptr) {
+    int w = 0;
+    int h = 0;
+    drawableSize(w, h);
+    renderer_->draw(scene, w, h);
+    SDL_GL_SwapWindow(window_);
+  }
+  input.endFrame();
+  return !quit_;
+}
+
+gl::Bitmap SdlPlatform::capture() {
+  int w = 0;
+  int h = 0;
+  drawableSize(w, h);
+  renderer_->draw(scene, w, h);
+  return renderer_->readPixels(w, h);
+}
+
+void SdlPlatform::run() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  while (!quit_) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // A stall (a dragged window, a breakpoint) moves the clock by a quarter second at most.
+    const float delta = std::min(static_cast<float>((now - last) / frequency), 0.25f);
+    last = now;
+    if (!step(delta)) break;
+    const double frameSeconds = 1.0 / frameRate_;
+    const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+  }
+}
+
+std::string userDataFolder() {
+  char* path = SDL_GetPrefPath("mahjong", "mahjong");
+  if (path == nullptr) return {};
+  std::string folder(path);
+  SDL_free(path);
+  return folder;
+}
+
+}  // namespace platform::sdl

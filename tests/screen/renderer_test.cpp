@@ -1,0 +1,249 @@
+// The renderer draws what the scene holds: cameras and their bars, 3D boxes with face and back
+// materials, tints, and the canvas's images and texts in drawing order.
+
+#include <memory>
+
+#include "screen_fixture.h"
+
+namespace mahjong::testing {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Rect;
+using platform::Vec3;
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void open(int width, int height) {
+    engine = offscreenWindow(width, height);
+    ASSERT_NE(engine, nullptr) << "no offscreen GLES2 window";
+    auto& textures = engine->renderer().textures();
+    textures.add("red", solid(8, 8, 255, 0, 0));
+    textures.add("blue", solid(8, 8, 0, 0, 255));
+    textures.add("half_green", solid(8, 8, 0, 255, 0, 128));
+  }
+
+  // The background camera paints grey; the main camera looks at the origin from -z.
+  GameObject& cameras() {
+    GameObject& background = engine->scene.create("Background Color Camera");
+    auto& bg = background.addCamera();
+    bg.depth = -99;
+    bg.cullingMask = 0;
+    bg.clearFlags = 2;
+    bg.background = Color{0.5f, 0.5f, 0.5f, 1.0f};
+    GameObject& pivot = engine->scene.create("pivot");
+    GameObject& main = engine->scene.create("Main Camera", &pivot);
+    main.localPosition = Vec3{0.0f, 0.0f, -10.0f};
+    auto& cam = main.addCamera();
+    cam.clearFlags = 3;  // depth only: the background shows behind the table
+    cam.fieldOfView = 30.0f;
+    return pivot;
+  }
+
+  GameObject& tile(Vec3 position, Vec3 euler) {
+    GameObject& t = engine->scene.create("tile");
+    t.localPosition = position;
+    t.localEulerAngles = euler;
+    auto& r = t.addRenderer();
+    for (const char* texture : {"red", "blue"}) {
+      auto material = std::make_shared<platform::Material>();
+      material->texture = texture;
+      r.materials.push_back(material);
+    }
+    return t;
+  }
+
+  GameObject& image(const char* name, Rect rect, const char* sprite, Color color = {},
+                    GameObject* parent = nullptr) {
+    GameObject& o = engine->scene.create(name, parent);
+    auto& i = o.addImage();
+    i.rect = rect;
+    i.sprite = sprite;
+    i.color = color;
+    return o;
+  }
+
+  platform::gl::Bitmap frame() { return engine->capture(); }
+
+  std::unique_ptr<platform::sdl::SdlPlatform> engine;
+};
+
+TEST_F(RendererTest, TileShowsItsFaceToThePlayerAndItsBackWhenTurned) {
+  open(640, 360);
+  cameras();
+  GameObject& t = tile(Vec3{}, Vec3{});
+  auto shot = frame();
+  // Face (slot 0, red) towards the camera at -z; lit, so a little darker than pure red.
+  Pixel centre = pixelAt(shot, 320, 180);
+  EXPECT_GT(centre.r, 150);
+  EXPECT_LT(centre.g + centre.b, 40);
+  // Away from the tile the background camera's grey shows.
+  EXPECT_TRUE(near(pixelAt(shot, 20, 20), 128, 128, 128, 3));
+
+  t.localEulerAngles = Vec3{0.0f, 180.0f, 0.0f};
+  shot = frame();
+  centre = pixelAt(shot, 320, 180);
+  EXPECT_GT(centre.b, 150);
+  EXPECT_LT(centre.r + centre.g, 40);
+}
+
+TEST_F(RendererTest, TilesLandWherePlacedAndTheCameraFollowsItsPivot) {
+  open(640, 360);
+  GameObject& pivot = cameras();
+  tile(Vec3{2.0f, 0.0f, 0.0f}, Vec3{});  // right of centre from the player's side
+  auto shot = frame();
+  EXPECT_GT(pixelAt(shot, 320 + 120, 180).r, 150);
+  EXPECT_TRUE(near(pixelAt(shot, 320 - 120, 180), 128, 128, 128, 3));
+
+  // Turning the pivot half round puts the camera at +z: the tile now lies on the left.
+  pivot.localEulerAngles = Vec3{0.0f, 180.0f, 0.0f};
+  shot = frame();
+  EXPECT_GT(pixelAt(shot, 320 - 120, 180).b, 150);
+  EXPECT_TRUE(near(pixelAt(shot, 320 + 120, 180), 128, 128, 128, 3));
+
+  // A larger pivot scale moves the camera away: the tile shrinks towards the centre.
+  pivot.localEulerAngles = Vec3{};
+  pivot.localScale = Vec3{3.0f, 3.0f, 3.0f};
+  shot = frame();
+  EXPECT_TRUE(near(pixelAt(shot, 320 + 120, 180), 128, 128, 128, 3));
+  EXPECT_GT(pixelAt(shot, 320 + 40, 180).r, 150);
+}
+
+TEST_F(RendererTest, TintsMultiplyAndAreClampedToTheDisplay) {
+  open(640, 360);
+  cameras();
+  GameObject& t = tile(Vec3{}, Vec3{});
+  auto white = std::make_shared<platform::Material>();
+  white->color = Color{1.0f, 20.92f, 0.016f, 1.0f};  // a green far above 1
+  t.renderer()->materials = {white};
+  Pixel p = pixelAt(frame(), 320, 180);
+  EXPECT_GT(p.r, 150);
+  EXPECT_GT(p.g, 150);
+  EXPECT_LE(std::abs(p.r - p.g), 2) << "the green is clamped to the red's 1, not beyond";
+  EXPECT_LT(p.b, 10);
+
+  // A grey renderer colour darkens the material.
+  t.renderer()->color = Color{0.5f, 0.5f, 0.5f, 1.0f};
+  Pixel dim = pixelAt(frame(), 320, 180);
+  EXPECT_NEAR(dim.r, p.r / 2, 4);
+}
+
+TEST_F(RendererTest, CanvasIsLetterboxedAtFourByThreeAndTwentyOneByNine) {
+  struct Case {
+    int width, height;
+    int barX, barY;  // a pixel on a bar
+    int boxX, boxY;  // a pixel just inside the 16:9 box
+  };
+  for (const Case c : {Case{800, 600, 400, 10, 400, 80}, Case{840, 360, 10, 180, 100, 180}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    open(c.width, c.height);
+    cameras();
+    image("full", Rect{0, 0, 1280, 720}, "red");
+    auto shot = frame();
+    ASSERT_EQ(shot.width, c.width);
+    EXPECT_TRUE(near(pixelAt(shot, c.barX, c.barY), 128, 128, 128, 3));
+    EXPECT_TRUE(near(pixelAt(shot, c.boxX, c.boxY), 255, 0, 0, 3));
+    engine.reset();
+  }
+}
+
+TEST_F(RendererTest, LaterSiblingsDrawOverEarlierOnesAndChildrenOverParents) {
+  open(640, 360);
+  cameras();
+  GameObject& panel = image("panel", Rect{0, 0, 400, 400}, "red");
+  image("under", Rect{-200, 0, 200, 200}, "blue", {}, &panel);
+  GameObject& over = image("over", Rect{-200, 0, 200, 200}, "");  // plain white
+  auto shot = frame();
+  // canvas x -200 is window x 320 - 100 at half scale.
+  EXPECT_TRUE(near(pixelAt(shot, 220, 180), 255, 255, 255, 3));
+  EXPECT_TRUE(near(pixelAt(shot, 320, 180), 255, 0, 0, 3));
+
+  // Moving the white one first puts it under the panel and the panel's child.
+  over.setAsFirstSibling();
+  engine->scene.find("panel")->setParent(nullptr);
+  shot = frame();
+  EXPECT_TRUE(near(pixelAt(shot, 220, 180), 255, 255, 255, 3))
+      << "roots draw in creation order, so the later root still covers the panel";
+  over.setParent(&panel);
+  over.setAsFirstSibling();
+  shot = frame();
+  EXPECT_TRUE(near(pixelAt(shot, 220, 180), 0, 0, 255, 3));
+}
+
+TEST_F(RendererTest, ImagesTakeColourAlphaScaleAndRotation) {
+  open(640, 360);
+  cameras();
+  GameObject& holder = engine->scene.create("holder");
+  holder.localScale = Vec3{2.0f, 1.0f, 1.0f};
+  image("wide", Rect{0, 200, 100, 40}, "", Color{1, 1, 0, 1}, &holder);
+  GameObject& bar = image("bar", Rect{0, -150, 200, 20}, "", Color{0, 1, 1, 1});
+  bar.localEulerAngles = Vec3{0, 0, 90};  // stands upright
+  image("glass", Rect{300, 0, 100, 100}, "half_green");
+  image("hidden", Rect{-300, 0, 100, 100}, "red").image()->enabled = false;
+  auto shot = frame();
+  // The parent's x scale doubles the width: 200 canvas units, 100 pixels at this size.
+  EXPECT_TRUE(near(pixelAt(shot, 320 + 45, 80), 255, 255, 0, 3));
+  EXPECT_TRUE(near(pixelAt(shot, 320 + 55, 80), 128, 128, 128, 3));
+  // The turned bar covers 10 x 100 pixels, standing.
+  EXPECT_TRUE(near(pixelAt(shot, 320, 180 + 75 + 45), 0, 255, 255, 3));
+  EXPECT_TRUE(near(pixelAt(shot, 320 + 30, 180 + 75), 128, 128, 128, 3));
+  // Half-transparent green over grey.
+  EXPECT_TRUE(near(pixelAt(shot, 320 + 150, 180), 64, 191, 64, 6));
+  EXPECT_TRUE(near(pixelAt(shot, 320 - 150, 180), 128, 128, 128, 3));
+}
+
+TEST_F(RendererTest, TextIsDrawnInItsColourAtItsPlace) {
+  open(640, 360);
+  cameras();
+  GameObject& label = engine->scene.create("label");
+  label.localPosition = Vec3{-200, 100, 0};
+  auto& text = label.addText();
+  text.text = "和了 12000";
+  text.fontSize = 60;
+  text.color = Color{1, 0, 0, 1};
+  ASSERT_TRUE(engine->renderer().font().loaded());
+  auto shot = frame();
+  int red = 0;
+  int redElsewhere = 0;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const bool inBox = x > 320 - 100 - 90 && x < 320 - 100 + 90 && y > 130 - 25 && y < 130 + 25;
+      if (near(pixelAt(shot, x, y), 255, 0, 0, 40)) (inBox ? red : redElsewhere)++;
+    }
+  }
+  EXPECT_GT(red, 200);
+  EXPECT_EQ(redElsewhere, 0);
+}
+
+TEST_F(RendererTest, SameSceneGivesTheSameImageAndBatchesSprites) {
+  open(640, 360);
+  cameras();
+  tile(Vec3{-1, 0, 0}, Vec3{0, 30, 0});
+  for (int i = 0; i < 40; ++i) {
+    image("chip", Rect{-600.0f + 30.0f * i, -300, 20, 20}, i % 2 ? "red" : "blue");
+  }
+  const auto first = frame();
+  const int drawCalls = engine->renderer().stats().drawCalls;
+  const auto second = frame();
+  EXPECT_EQ(first.rgba, second.rgba);
+  // Two mesh groups and one batch for forty sprites that share an atlas page.
+  EXPECT_EQ(drawCalls, 3);
+  EXPECT_EQ(engine->renderer().stats().quads, 40);
+}
+
+TEST_F(RendererTest, MissingPicturesAndMeshesDrawPlainInsteadOfFailing) {
+  open(640, 360);
+  cameras();
+  GameObject& t = tile(Vec3{}, Vec3{});
+  t.renderer()->mesh = "no_such_mesh";
+  t.renderer()->materials[0]->texture = "no_such_sprite";
+  image("ghost", Rect{-300, 0, 60, 60}, "no_such_sprite_either");
+  auto shot = frame();
+  EXPECT_GT(pixelAt(shot, 320, 180).g, 150);  // white box face, lit
+  EXPECT_TRUE(near(pixelAt(shot, 320 - 150, 180), 255, 255, 255, 3));
+  EXPECT_EQ(engine->renderer().textures().missing().size(), 2u);
+}
+
+}  // namespace
+}  // namespace mahjong::testing
