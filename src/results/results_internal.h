@@ -7,12 +7,20 @@
 #include <cstddef>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene/scene.h"
+#include "presentation/sound_components.h"
 #include "state/game_controller.h"
 
 namespace mahjong::results {
+
+// The effects component, or null while sound effects are off or no sound object is bound.
+inline AudioScript* effects(const GameController& g) {
+  if (g.rule[8] < 1 || g.sound_object == nullptr) return nullptr;
+  return g.sound_object->getComponent<AudioScript>();
+}
 
 // Disables the object's image and text.
 inline void hide(platform::GameObject* o) {
@@ -156,5 +164,17 @@ void drawDigitRow(ImageAt imageAt, int v, float x0, float pitch, float y, platfo
     }
   }
 }
+
+// Hides the yaku and points panel and the drawn-hand panel (not their backdrop).
+void hideYakuPanel(GameController& g);
+// Hides every name plate and turns it back to opaque white.
+void hideNamePlates(GameController& g);
+// The statistics slot a yaku id counts into (0: none).
+int yakuSlot(int id);
+// The rank-mode marks and the human's statistics of a won hand, as the yaku screen records
+// them with the limit class it drew.
+void recordWin(GameController& g, int limitClass);
+// A number with one decimal place and a comma between thousands, whatever the locale.
+std::string formatN1(double value);
 
 }  // namespace mahjong::results

@@ -11,6 +11,41 @@ using results::hideEvery;
 using results::hideRange;
 using results::hideRows;
 
+namespace results {
+
+void hideYakuPanel(GameController& g) {
+  hideRange(g.yaku, 1, 56);
+  hideEvery(g.fan_n);
+  hideEvery(g.fan_n_tens);
+  hideRange(g.dfan, 0, static_cast<int>(g.dfan.size()) - 1);
+  hideEvery(g.dfan_n);
+  hideEvery(g.dfu_n);
+  hideEvery(g.dtensu_n);
+  hideRange(g.kyoku_tonkyoku, 1, 8);
+  hideRange(g.kyoku_cya, 1, 4);
+  hideRange(g.kyoku_tumoho, 0, 1);
+  hideRange(g.kyoku_deco, 0, 1);
+  hideRange(g.hourframe, 0, 1);
+  hide(g.kfan);
+  hide(g.kfu);
+  hide(g.dtensu);
+  hideRange(g.mangan_hyouji, 0, 6);
+  hide(g.ryukyoku_back);
+  hide(g.ryukyoku_moji);
+  hideRange(g.ryukyoku_n, 0, 5);
+}
+
+void hideNamePlates(GameController& g) {
+  for (int c = 0; c <= 106; ++c) {
+    if (c > 36 && c < 101) continue;
+    platform::GameObject* plate = at(g.compname, c);
+    hide(plate);
+    setColor(plate, kWhite);
+  }
+}
+
+}  // namespace results
+
 void GameController::zenbu_kesi() {
   button_disable();
   timer_kesi();
@@ -153,12 +188,7 @@ void GameController::falsen() {
   hide(juni_result);
   hideRange(kyoku_juni_cg, 0, 3);
   // Name plates, back to opaque white whatever a fade left on them.
-  for (int c = 0; c <= 106; ++c) {
-    if (c > 36 && c < 101) continue;
-    platform::GameObject* plate = results::at(compname, c);
-    hide(plate);
-    results::setColor(plate, results::kWhite);
-  }
+  results::hideNamePlates(*this);
   // Challenge series.
   Click_button_tuginotaisen(0);
   // Match opening.
@@ -204,29 +234,10 @@ void GameController::falsen() {
   hideRange(chitext, 1, 6);
   hide(chitext_back);
   hide(results::at(right_button, 1));
-  // Yaku screen.
-  hideRange(yaku, 1, 56);
-  hideEvery(fan_n);
-  hideEvery(fan_n_tens);
-  hideRange(dfan, 0, static_cast<int>(dfan.size()) - 1);
-  hideEvery(dfan_n);
-  hideEvery(dfu_n);
-  hideEvery(dtensu_n);
-  hideRange(kyoku_tonkyoku, 1, 8);
-  hideRange(kyoku_cya, 1, 4);
-  hideRange(kyoku_tumoho, 0, 1);
-  hideRange(kyoku_deco, 0, 1);
-  hideRange(hourframe, 0, 1);
-  hide(kfan);
-  hide(kfu);
-  hide(dtensu);
+  // Yaku screen and drawn hand.
+  results::hideYakuPanel(*this);
   hide(yaku_back);
   hide(yaku_back_yusyou);
-  hideRange(mangan_hyouji, 0, 6);
-  // Drawn hand.
-  hide(ryukyoku_back);
-  hide(ryukyoku_moji);
-  hideRange(ryukyoku_n, 0, 5);
   // Pause menu and settings.
   hide(cyudan_back);
   hideRange(button_config, 0, 4);

@@ -1237,6 +1237,26 @@ class GameController : public platform::Behaviour {
   // Final ranking screen (final_ranking.cpp).
   void JUNI_HYOUJI(int kind);
   void JYUNI_KESI();
+  // The road from a hand's end to the next hand or the title (result_flow.cpp). Each
+  // ontimer_ operation starts its routine into its handle and sets the handle's flag.
+  void ontimer_yaku_kakunin_click();
+  void ontimer_syusi_done();
+  void ontimer_juni_kakunin_click();
+  void Kyoku_kaisin();
+  // The yaku and points screen of a won hand (yaku_screen.cpp) and the winner's hand and
+  // melds on it (result_hand.cpp).
+  void KYOKU_HYOUJI();
+  void kyoku_tehai_hyoujikun(int dore);
+  void Kyoku_hyouji_furo(int dore, int e);
+  void Kyoku_furo_tehai_dora(int right);
+  // The statistics sets (statistics.cpp): load one, the match-end update and save, erase.
+  void Getstrage(bool kind);
+  void OPTION_ROUTINE();
+  void RECORD_ZERO();
+  // The records screen (records_screen.cpp).
+  void RECORD_HYOUJI_ROUTINE(int kind, int first);
+  void Click_record_option(int kind);
+  void RECORD_SCORE_HYOUJI(int kind);
 
   // ---- Operations: screens, menus, modes and ads (screens/) ----
   // Services the referee calls (screens_services.cpp; body to come with the screens).
@@ -1247,8 +1267,16 @@ class GameController : public platform::Behaviour {
   // Erasers of the modes the global reset calls (bodies to come with the modes).
   void jyoken_kesi();
   void GOLD_KESI();
-  // The notice box (body to come with the screens).
+  // The notice box, the title and the after-match steps of the modes (bodies to come with
+  // the screens and the modes).
   void OSIRASE(int kind);
+  void TITLEN();
+  void tocyukun();
+  void TITLE_MODORU_CHAR_KOUKOKU();
+  void JYUSASIUMASEN_SUCCESS();
+  void JYUSASIUMASEN_FAIL();
+  void GOLD_HYOUJI();
+  bool ShowInterstitialAd();
   void Click_button_tuginotaisen(int kind);
 };
 

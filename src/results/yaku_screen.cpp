@@ -1,0 +1,185 @@
+// The end-of-hand panel of a won hand: winner, round, hand and melds, indicators, seat wind,
+// win type, limit banner, one line per yaku with its han, the fu and han totals and the
+// points.
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "results/results_internal.h"
+#include "state/messages.h"
+#include "state/table_model.h"
+#include "state/util.h"
+
+namespace mahjong {
+
+namespace {
+
+using results::at;
+using results::at2;
+using results::showAt;
+
+struct Portrait {
+  float x;
+  float y;
+  float scale;
+};
+
+constexpr Portrait kSeriesPortrait[6] = {{-494, -39, 0.76f}, {-478, -35, 0.93f},
+                                         {-504, -20, 0.58f}, {-504, -20, 0.71f},
+                                         {-525, -45, 0.77f}, {-509, -35, 0.86f}};
+
+}  // namespace
+
+void GameController::KYOKU_HYOUJI() {
+  JyanTakuScript& m = *JyanTaku;
+  const int hn = houra_number;
+  const int B = yaku_banner_y;
+  const int vs = ntCUNIT(goumsg->KYOKU_Jyansi[hn - 1]);
+  Kcoro1 = vs - 1;
+  const bool nagashi = m.Kyoku_Yaku_Name[hn][1] == YAKU_NAGASI_MANGAN;
+
+  // 1-2. Frame, name plate and portrait.
+  KYOKU_TEHAI_Y = static_cast<float>(B + 148);
+  showAt(at(hourframe, 0), -504, -45);
+  results::setColor(at(hourframe, 1), {1, 1, 1, 0.8f});
+  showAt(at(hourframe, 1), -503.4f, -24);
+  const int charno = vs >= 1 && vs <= 4 ? CharDataSetting[vs].charno : 0;
+  charn = vs == 1 ? 0 : charno;
+  showAt(at(compname, charn), -504, -149);
+  platform::GameObject* portrait = at(model, charno);
+  if (charno >= 1 && charno <= 99) {
+    results::setScale(portrait, model_hourframe_scale, model_hourframe_scale, 1);
+    showAt(portrait, -504, -126.6f);
+  } else if (charno >= 101 && charno <= 106) {
+    const Portrait& p = kSeriesPortrait[charno - 101];
+    results::setScale(portrait, p.scale, p.scale, 1);
+    showAt(portrait, p.x, p.y);
+  } else {
+    results::setScale(portrait, 0, 0, 1);
+    showAt(portrait, -504, -149);
+  }
+  // 3. Round.
+  showAt(at(kyoku_deco, 0), -598, static_cast<float>(B + 330));
+  showAt(at(kyoku_deco, 1), -397, static_cast<float>(B + 330));
+  if (KYOKUN >= 1 && KYOKUN <= 8)
+    showAt(at(kyoku_tonkyoku, KYOKUN), -497, static_cast<float>(B + 330));
+  // 4. Hand and melds.
+  if (!nagashi) {
+    kyoku_tehai_hyoujikun(vs);
+    for (int meld = 1; meld <= 4; ++meld) Kyoku_hyouji_furo(vs, meld);
+  }
+  // 5. Indicator rows.
+  const float pitch = 92.0f * u_tehai_scale;
+  for (int row = 0; row < 2; ++row) {
+    for (j = 1; j <= 5; ++j) {
+      k = row == 0 ? m.Kyoku_OmoteDora_Kind[hn][j] : m.Kyoku_UraDora_Kind[hn][j];
+      const int red = row == 0 ? m.Kyoku_OmoteDora_Aka[hn][j] : m.Kyoku_UraDora_Aka[hn][j];
+      const float x = (row == 0 ? -65.0f : 290.0f) + pitch * static_cast<float>(j - 1);
+      if (k >= 1) {
+        if (k % 10 == 5 && red >= 1) k += 5;
+        int c = 0;
+        if (k <= 37) {
+          for (int copy = 1; copy <= 4 && c == 0; ++copy) {
+            if (m.Kyoku_doran_u[k][copy] == 0) c = copy;
+          }
+        }
+        if (c != 0) {
+          m.Kyoku_doran_u[k][c] = 1;
+          showAt(at2(row == 0 ? d_tehai1 : d_tehai2, k, c), x, static_cast<float>(B + 292));
+        }
+      } else {
+        const int slot = row == 0 ? j : j + 5;
+        showAt(at(rule[26] != 0 ? d_paise1 : d_paise, slot), x, static_cast<float>(B + 312));
+      }
+    }
+  }
+  showAt(at(dorahyouji_text, 0), -196, static_cast<float>(B + 312));
+  showAt(at(dorahyouji_text, 1), 225, static_cast<float>(B + 312));
+  // 6-7. Seat wind and win type.
+  if (hito >= 1) {
+    const int w = mod(vs - pMYOY, hito) + 1;
+    showAt(at(kyoku_cya, w), -573, static_cast<float>(B + 282));
+  }
+  if (!nagashi) {
+    showAt(at(kyoku_tumoho, m.Kyoku_Tumo[hn] >= 1 ? 1 : 0), -443, static_cast<float>(B + 282));
+  }
+  // 8. Limit class: sound and banner.
+  const int limit = m.Kyoku_Mangan[hn];
+  if (AudioScript* sound = results::effects(*this)) {
+    if (limit == 1) {
+      sound->MANGAN_();
+    } else if (limit >= 2 && limit <= 4) {
+      sound->HANEMAN_();
+    } else if (limit >= 5 && limit <= 7) {
+      sound->YAKUMAN_();
+    } else {
+      sound->RYUKYOKU_();
+    }
+  }
+  if (limit >= 1 && limit <= 7) {
+    const bool centred = limit == 5 || limit == 6;
+    showAt(at(mangan_hyouji, limit - 1), centred ? 0.0f : 377.0f,
+           static_cast<float>(centred ? B - 69 : B + 10));
+  }
+  // 9. What the win leaves for the rank mode and the statistics.
+  results::recordWin(*this, limit);
+  // 10. Yaku lines, each with its own han digits (a result holds up to 19 lines).
+  const int lines = std::min(m.Kyoku_YakuMax[hn], 19);
+  int top = B + 59;
+  int linePitch = 62;
+  if (lines == 7) linePitch = 61;
+  if (lines == 8) linePitch = 54;
+  if (lines == 9) top = 83, linePitch = 52;
+  if (lines == 10) top = 86, linePitch = 46;
+  if (lines == 11) top = 90, linePitch = 41;
+  if (lines >= 12) top = 90, linePitch = 39;
+  const bool yakuman = limit == 5 || limit == 6;
+  for (i = 1; i <= lines; ++i) {
+    const float Y = static_cast<float>(top - (i - 1) * linePitch);
+    const int id = m.Kyoku_Yaku_Name[hn][i];
+    if (id < 1 || id > 56) continue;
+    showAt(at(yaku, id), -90, Y);
+    if (yakuman) continue;
+    const int h = m.Kyoku_Yaku_Number[hn][i];
+    if (h >= 0 && h < 10) {
+      showAt(at2(fan_n, i, h), 30, Y - 1);
+    } else if (h >= 10) {
+      showAt(at2(fan_n_tens, i, (h / 10) % 10), -8, Y - 1);
+      showAt(at2(fan_n, i, h % 10), 30, Y - 1);
+    }
+    showAt(at(dfan, i), 81, Y + 1);
+  }
+  // 11. Fu and han totals.
+  const int han = m.Kyoku_Fan[hn];
+  if (han >= 1 && !yakuman) {
+    const int rawFu = m.Kyoku_Fu[hn];
+    const int fuShown = rawFu == 25 ? 25 : (rawFu + 9) / 10 * 10;
+    if (fuShown >= 1) {
+      const float y = static_cast<float>(B - 120);
+      const float X = han >= 10 ? 318.0f : 354.0f;
+      if (fuShown >= 100) showAt(at2(dfu_n, 1, (fuShown / 100) % 10), X - 108, y);
+      if (fuShown >= 10) showAt(at2(dfu_n, 2, (fuShown / 10) % 10), X - 72, y);
+      showAt(at2(dfu_n, 3, fuShown % 10), X - 36, y);
+      showAt(kfu, X + 11, y + 2);
+      if (han >= 10) showAt(at2(dfan_n, 1, (han / 10) % 10), 388, y);
+      showAt(at2(dfan_n, 2, han % 10), 424, y);
+      showAt(kfan, 471, y + 1);
+    }
+  }
+  // 12. Points, without a sign.
+  const int magnitude = std::abs(m.Kyoku_Syuusi_Houraten[hn][0]);
+  const float py = static_cast<float>(B - 200);
+  const int placeValue[7] = {0, 100000, 10000, 1000, 100, 10, 1};
+  for (int q = 1; q <= 6; ++q) {
+    const bool drawn = q == 6 || magnitude >= placeValue[q];
+    if (!drawn) continue;
+    const int digit = q <= 4 ? (magnitude / placeValue[q]) % 10 : 0;
+    showAt(at2(dtensu_n, q, digit), static_cast<float>(466 - 46 * (7 - q)), py);
+  }
+  showAt(dtensu, 473, py - 5);
+  // 13. Buttons.
+  showAt(rule_yaku, ok_button_x, ok_button_y + 217);
+  showAt(button_ok, ok_button_x, ok_button_y);
+}
+
+}  // namespace mahjong

@@ -1,0 +1,131 @@
+#include "results/results_fixture.h"
+
+#include <memory>
+
+namespace mahjong::testing {
+
+namespace {
+
+platform::GameObject* make(platform::Scene& scene, const std::string& name, bool text = false) {
+  platform::GameObject& o = scene.create(name);
+  if (text) {
+    o.addText().enabled = false;
+  } else {
+    o.addImage().enabled = false;
+  }
+  return &o;
+}
+
+template <class Table>
+void fill(platform::Scene& scene, Table& table, const std::string& name, int first, int last) {
+  for (int i = first; i <= last; ++i) table[i] = make(scene, name + "_" + std::to_string(i));
+}
+
+template <class Rows>
+void fillRows(platform::Scene& scene, Rows& rows, const std::string& name, int first, int last,
+              int columns) {
+  for (int r = first; r <= last; ++r) {
+    rows[r].assign(columns, nullptr);
+    for (int c = 0; c < columns; ++c) {
+      rows[r][c] = make(scene, name + "_" + std::to_string(r) + "_" + std::to_string(c));
+    }
+  }
+}
+
+}  // namespace
+
+void buildResultScene(platform::Scene& scene, GameController& g) {
+  for (auto* field : {&g.yaku_back, &g.ryukyoku_back, &g.button_ok, &g.button_kakunin, &g.rule_yaku,
+                      &g.kfu, &g.kfan, &g.dtensu, &g.oukan, &g.juni_result, &g.juni_frame_yusyou,
+                      &g.yaku_back_yusyou, &g.record_back, &g.button_syoukyo, &g.osirase_back,
+                      &g.syoukaku_back, &g.ryukyoku_moji, &g.cume0}) {
+    *field = make(scene, "field_" + std::to_string(scene.size()));
+  }
+  g.yaku_back->setName("yaku_back");
+  g.button_ok->setName("button_ok");
+  g.button_kakunin->setName("button_kakunin");
+  fill(scene, g.right_button, "right_button", 1, 1);
+  fill(scene, g.hourframe, "hourframe", 0, 1);
+  fill(scene, g.compname, "compname", 0, 36);
+  fill(scene, g.compname, "compname", 101, 106);
+  fill(scene, g.model, "model", 1, 36);
+  fill(scene, g.model, "model", 101, 106);
+  fill(scene, g.kyoku_deco, "kyoku_deco", 0, 1);
+  fill(scene, g.kyoku_tonkyoku, "kyoku_tonkyoku", 1, 8);
+  fill(scene, g.kyoku_cya, "kyoku_cya", 1, 4);
+  fill(scene, g.kyoku_tumoho, "kyoku_tumoho", 0, 1);
+  fill(scene, g.mangan_hyouji, "mangan_hyouji", 0, 6);
+  fill(scene, g.yaku, "yaku", 1, 56);
+  fillRows(scene, g.fan_n, "fan_n", 0, 19, 10);
+  fillRows(scene, g.fan_n_tens, "fan_n_tens", 0, 19, 10);
+  fill(scene, g.dfan, "dfan", 0, 19);
+  fillRows(scene, g.dfu_n, "dfu_n", 0, 3, 10);
+  fillRows(scene, g.dfan_n, "dfan_n", 0, 3, 10);
+  fillRows(scene, g.dtensu_n, "dtensu_n", 0, 6, 10);
+  fillRows(scene, g.d_tehai1, "d_tehai1", 0, 37, 5);
+  fillRows(scene, g.d_tehai2, "d_tehai2", 0, 37, 5);
+  fill(scene, g.d_paise, "d_paise", 0, 10);
+  fill(scene, g.d_paise1, "d_paise1", 0, 10);
+  fill(scene, g.dorahyouji_text, "dorahyouji_text", 0, 1);
+  fillRows(scene, g.kyoku_tehai, "kyoku_tehai", 0, 37, 5);
+  fillRows(scene, g.kyoku_furo_tehai, "kyoku_furo_tehai", 0, 38, 5);
+  fillRows(scene, g.kyoku_furo_tehai_right, "kyoku_furo_tehai_right", 0, 37, 5);
+  fill(scene, g.kyoku_furo_paise, "kyoku_furo_paise", 0, 8);
+  fill(scene, g.kyoku_furo_paise1, "kyoku_furo_paise1", 0, 8);
+  fill(scene, g.kyoku_frame_back, "kyoku_frame_back", 1, 4);
+  fill(scene, g.kyoku_frame_waku, "kyoku_frame_waku", 1, 4);
+  int n = 1;
+  for (auto* rows : {&g.zougen1, &g.zougen2, &g.zougen3, &g.zougen4, &g.kensyou1, &g.kensyou2,
+                     &g.kensyou3, &g.kensyou4, &g.tensu1, &g.tensu2, &g.tensu3, &g.tensu4, &g.uma1,
+                     &g.uma2, &g.uma3, &g.uma4}) {
+    fillRows(scene, *rows, "digits" + std::to_string(n++), 0, 5, 12);
+  }
+  for (auto* rows : {&g.tokuten1, &g.tokuten2, &g.tokuten3, &g.tokuten4}) {
+    fillRows(scene, *rows, "digits" + std::to_string(n++), 0, 6, 12);
+  }
+  fill(scene, g.kyoku_juni_cg, "kyoku_juni_cg", 0, 3);
+  fill(scene, g.kyoku_taku_button, "kyoku_taku_button", 0, 1);
+  fill(scene, g.juni_frame_back, "juni_frame_back", 1, 4);
+  fill(scene, g.juni_frame_waku, "juni_frame_waku", 1, 4);
+  fill(scene, g.juni_cg, "juni_cg", 1, 4);
+  fill(scene, g.record_option, "record_option", 0, 6);
+  fill(scene, g.record_object, "record_object", 0, 3);
+  for (int k = 1; k <= 29; ++k)
+    g.score_object[k] = make(scene, "text_score" + std::to_string(k), true);
+  fill(scene, g.title_button, "title_button", 1, 8);
+}
+
+void standInForBackdropFades(platform::Platform& engine, GameController& g) {
+  auto since = std::make_shared<float>(0.0f);
+  engine.frame.setCallback([&g, since](float dt) {
+    const int overlay = g.timer_taikyoku_kaisi_expansion_flag;
+    if (overlay != 3 && overlay != 4) {
+      *since = 0.0f;
+      return;
+    }
+    *since += dt;
+    if (*since < 0.39f) return;
+    *since = 0.0f;
+    g.timer_taikyoku_kaisi_expansion_flag = 0;
+    if (overlay == 4) {
+      g.SCREEN_PROCESS = g.SCREEN_RYUKYOKU;
+      g.button_ok->image()->enabled = true;
+    } else if (g.SCREEN_PROCESS == g.SCREEN_YAKU_PRE) {
+      g.SCREEN_PROCESS = g.SCREEN_YAKU;
+      g.KYOKU_HYOUJI();
+    } else if (g.SCREEN_PROCESS == g.SCREEN_JYUNI_PRE) {
+      g.SCREEN_PROCESS = g.SCREEN_JYUNI;
+      g.JUNI_HYOUJI(0);
+      g.OPTION_ROUTINE();
+    }
+  });
+}
+
+bool isShown(const platform::GameObject* o) {
+  if (o == nullptr) return false;
+  if (const platform::Image* im = o->image()) return im->enabled;
+  if (const platform::Text* t = o->text()) return t->enabled;
+  return false;
+}
+
+}  // namespace mahjong::testing
