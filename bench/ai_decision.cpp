@@ -39,8 +39,8 @@ struct Table {
     g.GAME_JOIN = p.four;
     g.hito = p.four ? 4 : 3;
     g.THINK_rule.fill(1);
-    g.THINK_rule[5] = level;
-    g.THINK_kind = 0;
+    g.THINK_rule[mahjong::RULE_STRENGTH] = level;
+    g.THINK_kind = GameController::T_SUTEPAI;
     g.TEBAN_turn = p.seat;
     g.SITUATION_nokori = p.left;
     g.SITUATION_ba = p.ba;

@@ -1,14 +1,12 @@
 // The computer players' decision routine: one pipeline answers the discard, the call and the
 // concealed-kan questions, each from a fresh work copy of the table.
 
-#include "ai/ai_tiles.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 
 namespace mahjong {
 
 namespace {
-
-using ai::isTile;
 
 // River positions from `from` down to `to`, the seats in the order 1, 2, 3, 0: the first tile
 // the hand holds that keeps no dora value.
@@ -32,21 +30,21 @@ bool lateFold(GameController& g, int from, int to) {
 void GameController::COMPUTER_SIKOU_ROUTINE() {
   // 1. A discard or kan decision starts from a clean work copy; a call decision runs on the
   // copy its caller prepared.
-  if (THINK_kind != 1) {
+  if (THINK_kind != T_ACTION) {
     INITIALIZE_COMP();
     INITIALIZE_YK();
     comp_Mn = TEBAN_turn;
     for (int r = 0; r < 20; ++r) comp_rule[r] = THINK_rule[r];
   }
-  if (THINK_kind == 0) {
+  if (THINK_kind == T_SUTEPAI) {
     RESULT_SUTEPAI_reach = 0;
     RESULT_SUTEPAI_tennpai = 0;
   }
   if (comp_Mn < 0 || comp_Mn > 3) {
-    if (THINK_kind == 0) RESULT_SUTEPAI_paikind = 0;
+    if (THINK_kind == T_SUTEPAI) RESULT_SUTEPAI_paikind = 0;
     return;
   }
-  if (THINK_kind != 1) COMPUTER_SIKOU_HENSU_COPY_ROUTINE(0);
+  if (THINK_kind != T_ACTION) COMPUTER_SIKOU_HENSU_COPY_ROUTINE(0);
 
   // 2. The decomposition and its first choice.
   comp_ho = 0;
@@ -68,10 +66,10 @@ void GameController::COMPUTER_SIKOU_ROUTINE() {
 
   // 4, 5. Tenpai search; a kan decision needs no more.
   COMPUTER_SIKOU_TENNPAI_ROUTINE();
-  if (THINK_kind == 2) return;
+  if (THINK_kind == T_KAN) return;
 
   // 6, 7. A tenpai worth keeping, or the plans of a hand that is not there yet.
-  const int level = comp_rule[5];
+  const int level = comp_rule[RULE_STRENGTH];
   comp_tenp = 0;
   if (comp_in_tennpai >= 1) {
     comp_reechplus = 1;
@@ -80,13 +78,13 @@ void GameController::COMPUTER_SIKOU_ROUTINE() {
   if (comp_tenp > 0) {
     comp_Tenpaikun_zenkai[comp_Mn] = 1;
     comp_Tenpaikun[comp_Mn] = 1;
-    if (THINK_kind == 0) COMPUTER_SIKOU_REACH_ROUTINE();
-    if (THINK_kind == 1 && Reachkun < 1) return;
+    if (THINK_kind == T_SUTEPAI) COMPUTER_SIKOU_REACH_ROUTINE();
+    if (THINK_kind == T_ACTION && Reachkun < 1) return;
   } else {
     comp_Tenpaikun[comp_Mn] = 0;
     comp_reechplus = 0;
-    if (THINK_kind == 1 && Reachkun < 1) return;
-    if (THINK_kind == 0) {
+    if (THINK_kind == T_ACTION && Reachkun < 1) return;
+    if (THINK_kind == T_SUTEPAI) {
       if (level == 5 && (comp_futa5 == 3 || (comp_futa5 == 2 && comp_muni > 0))) {
         COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE();
       }
@@ -98,7 +96,7 @@ void GameController::COMPUTER_SIKOU_ROUTINE() {
   // 8, 9. Safety against riichi; a call decision stops here.
   COMPUTER_SIKOU_SUJI_ROUTIN();
   COMPUTER_SIKOU_DEFENCE_ROUTINE();
-  if (THINK_kind == 1) return;
+  if (THINK_kind == T_ACTION) return;
 
   // 10. The hand counts again.
   for (int t = 1; t <= 37; ++t) comp_Q[t] = comp_EQ[t];
@@ -136,7 +134,7 @@ int GameController::pLOGI(int hiton, int mokind, int navigation) {
   (void)mokind;
   (void)navigation;
   COMPUTER_JYOUKYOU(hiton);
-  THINK_kind = 0;
+  THINK_kind = T_SUTEPAI;
   COMPUTER_SIKOU_ROUTINE();
   compureech = RESULT_SUTEPAI_reach;
   return RESULT_SUTEPAI_paikind;

@@ -5,14 +5,12 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "ai/ai_tiles.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 
 namespace mahjong {
 
 namespace {
-
-using ai::isTile;
 
 constexpr int kNoOffset = -5;
 
@@ -140,7 +138,7 @@ class Decomposition {
 
   void valueStage() {
     mn_ = g_.comp_Mn;
-    level_ = g_.comp_rule[5];
+    level_ = g_.comp_rule[RULE_STRENGTH];
     const bool four = g_.GAME_JOIN;
     g_.NINZU = four ? 4 : 3;
     g_.NOKORIN_ZENBU = four ? 69 : 54;
@@ -470,7 +468,7 @@ class Decomposition {
     }
     g_.comp_PLAYER_Old_toitu[mn_] = (honourPairs == 1 ? 0 : honourPairs) + g_.comp_toitu;
     g_.comp_futa5 += g_.comp_furokazu[mn_];
-    if (g_.THINK_kind == 1) ++g_.comp_futa5;
+    if (g_.THINK_kind == GameController::T_ACTION) ++g_.comp_futa5;
     allTripletsPlan();
   }
 

@@ -1,16 +1,12 @@
 // The computer players' tenpai test: which discards leave the hand one tile from a win, with
 // their waits, and the seven-pairs and thirteen-orphans test for the hands without melds.
 
-#include "ai/ai_tiles.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 
 namespace mahjong {
 
 namespace {
-
-using ai::isTile;
-
-constexpr int kOrphans[13] = {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37};
 
 // Runs from each start digit in ascending order, up to four at one start.
 void removeRuns(std::array<int, 10>& s) {
@@ -173,24 +169,11 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
 }
 
 int GameController::COMPUTER_SIKOU_CHITOI_TENNP_ROUTINE() {
-  int pairs = 0;
-  for (int t = 1; t <= 37; ++t) {
-    if (comp_Q[t] == 2) ++pairs;
-  }
-  if (pairs == 6) return 2;
-  int singles = 0;
-  int orphanPairs = 0;
-  for (int t : kOrphans) {
-    if (comp_Q[t] == 1) {
-      ++singles;
-    } else if (comp_Q[t] == 2) {
-      ++orphanPairs;
-    } else {
-      kokusi_machi = t;
-    }
-  }
-  if (orphanPairs == 1 && singles == 11) return 3;
-  if (singles == 13) return 4;
+  const SpecialShapeCounts c = specialShapeCounts(comp_Q);
+  if (c.pairs == 6) return 2;
+  if (c.missingOrphan != 0) kokusi_machi = c.missingOrphan;
+  if (c.orphansTwice == 1 && c.orphansOnce == 11) return 3;
+  if (c.orphansOnce == 13) return 4;
   return 0;
 }
 

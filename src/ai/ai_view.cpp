@@ -1,8 +1,8 @@
 // The computer players' view of the table: the input block filled from the host's state, the
 // reset of the work copy before every decision, and the work copy itself.
 
-#include "ai/ai_tiles.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 
 namespace mahjong {
 
@@ -48,7 +48,6 @@ void GameController::COMPUTER_JYOUKYOU(int hiton) {
 }
 
 void GameController::INITIALIZE_COMP() {
-  using ai::zeroAll;
   // Scalars of one decision.
   comp_Mn = 0;
   comp_fan = 0;
@@ -163,7 +162,6 @@ void GameController::INITIALIZE_COMP() {
 }
 
 void GameController::INITIALIZE_YK() {
-  using ai::zeroAll;
   YK_nn = 0;
   zeroAll(comp_YK);
   YK_pinfu = 0;
@@ -194,13 +192,12 @@ void GameController::INITIALIZE_YK() {
 }
 
 void GameController::COMPUTER_SIKOU_HENSU_COPY_ROUTINE(int furo_routine) {
-  using ai::isTile;
   // 1. Levels of the challenge series.
   if (GAME_MODE == MODE_SASIUMASEN) {
     if (comp_Mn == jyu_position - 1) {
-      comp_rule[5] = jyu_senme == 1 ? 2 : 4;
+      comp_rule[RULE_STRENGTH] = jyu_senme == 1 ? 2 : 4;
     } else {
-      comp_rule[5] = jyu_senme <= 2 ? 2 : 3;
+      comp_rule[RULE_STRENGTH] = jyu_senme <= 2 ? 2 : 3;
     }
   }
   // 2. The concealed hand.
@@ -275,7 +272,7 @@ void GameController::COMPUTER_SIKOU_HENSU_COPY_ROUTINE(int furo_routine) {
   }
   // 11. The other seats in riichi.
   Reachkun = 0;
-  ai::zeroAll(RICHKO);
+  zeroAll(RICHKO);
   for (int s = 0; s < 4; ++s) {
     if (s == comp_Mn || comp_REACH[s] <= 0) continue;
     if (Reachkun <= 3) RICHKO[Reachkun] = s;
@@ -306,7 +303,7 @@ int GameController::DORAKE(int hoku) {
       }
     }
   }
-  if (!ai::isTile(hoku)) return 1;
+  if (!isTile(hoku)) return 1;
   if (hoku == comp_DORA[0] || hoku == comp_DORA[1]) return 0;
   return 1;
 }

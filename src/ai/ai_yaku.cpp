@@ -1,20 +1,10 @@
 // The computer players' quick estimate of the han a complete hand would score: a fixed subset
 // of the yaku, one fixed split of the hand, dora and red fives; no fu.
 
-#include "ai/ai_tiles.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 
 namespace mahjong {
-
-namespace {
-
-using ai::isTile;
-
-bool isTerminalOrHonour(int t) {
-  return t > 30 || t % 10 == 1 || t % 10 == 9;
-}
-
-}  // namespace
 
 void GameController::COMPUTER_SIKOU_YAKU_PREPARE1() {
   YK_tann = comp_JONGTO == comp_RONNPAI ? 1 : 0;
@@ -25,10 +15,10 @@ void GameController::COMPUTER_SIKOU_YAKU_PREPARE1() {
 }
 
 int GameController::COMPUTER_SIKOU_YAKU_PREPARE2() {
-  ai::zeroAll(YK_MA);
-  ai::zeroAll(YK_PI);
-  ai::zeroAll(YK_SO);
-  ai::zeroAll(YK_KOKE);
+  zeroAll(YK_MA);
+  zeroAll(YK_PI);
+  zeroAll(YK_SO);
+  zeroAll(YK_KOKE);
   YK_iipe = 0;
   YK_ma = 0;
   YK_pi = 0;
@@ -138,7 +128,7 @@ void GameController::COMPUTER_SIKOU_YAKU_ROUTINE1() {
   if (seat < 0 || seat > 3) return;
   const bool open = comp_FUROED[seat] > 0;
   const bool closed = !open;
-  const bool discard = THINK_kind == 0;
+  const bool discard = THINK_kind == T_SUTEPAI;
 
   // The whole hand as counts, melds included when the hand is open.
   for (int t = 0; t < 38; ++t) comp_YKNQ[t] = comp_DQ[t];
@@ -172,7 +162,7 @@ void GameController::COMPUTER_SIKOU_YAKU_ROUTINE1() {
   for (int t = 1; t <= 37; ++t) {
     if (isTile(t) && isTerminalOrHonour(t) && comp_YKNQ[t] > 0) simples = false;
   }
-  const bool openSimplesOn = comp_rule[2] == 2;
+  const bool openSimplesOn = comp_rule[RULE_OPEN_TANYAO] == 2;
   if (simples && (discard ? (closed || openSimplesOn) : openSimplesOn)) YK_nn += 1;
   // Three and four concealed triplets, all triplets.
   if (closed && triplets == 3 && (YK_rya || YK_kan || YK_tann || YK_pen)) YK_nn += 2;

@@ -51,7 +51,7 @@ void GameController::COMPUTER_SIKOU_FURO_ROUTINE() {
     comp_Mn = s;
     TEBAN_turn = s;
     COMPUTER_SIKOU_HENSU_COPY_ROUTINE(0);
-    const int level = comp_rule[5];
+    const int level = comp_rule[RULE_STRENGTH];
 
     // A hand heavy in one suit at the first go-round sets the one-suit plan.
     if (comp_PLAYER_CHIN[s] == 0 && comp_NOKORI >= NOKORIN_ZENBU - NINZU - 1) {

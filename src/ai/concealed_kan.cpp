@@ -64,7 +64,7 @@ int GameController::KNCHECK() {
       return 0;
     }
 
-    GOhomsg_EP = 60;
+    GOhomsg_EP = EP_CONCEALED_KAN;
     GOhomsg_lpno = seat;
     GOhomsg_PKind = t;
     return t;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ai/ai_tiles.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 
 namespace mahjong {
 
@@ -28,13 +28,12 @@ int GameController::IKUYON() {
   const double N1 = nper;
   bool simple = comp_furokazu[comp_Mn] == 0;
   for (d = 1; d < 38; ++d) {
-    const bool terminal = d == 1 || d == 9 || d == 11 || d == 19 || d == 21 || d == 29;
-    if (comp_Q[d] > 0 && (d > 30 || terminal)) simple = false;
+    if (comp_Q[d] > 0 && isTerminalOrHonour(d)) simple = false;
   }
   if (F >= 3 && R >= 13 * N1) return 1;
   if (F >= 1 && R >= 17 * N1 && (simple || D >= 2 || C > 0)) return 1;
   if (F >= 1 && R >= 25 * N1 && (simple || D >= 1 || C > 0)) return 1;
-  if (comp_rule[5] <= 3 && F >= 1 && R >= 17 * N1) return 1;
+  if (comp_rule[RULE_STRENGTH] <= 3 && F >= 1 && R >= 17 * N1) return 1;
   return 0;
 }
 
@@ -58,7 +57,7 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
   for (int t = 1; t <= 37; ++t) comp_Q[t] = comp_EQ[t];
   if (Reachkun == 0) return;
 
-  const int level = comp_rule[5];
+  const int level = comp_rule[RULE_STRENGTH];
   const int R = comp_NOKORI;
   const double n1 = nper;
   const int Z = NOKORIN_ZENBU;
@@ -69,15 +68,13 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
   const bool threePlayers = !GAME_JOIN;
 
   // Anything that is not a tile code reads as no tile: no mark, no unseen copy, no dora.
-  const auto mark = [&](int t) { return ai::isTile(t) ? comp_SUTEJI[t] : 0; };
-  const auto unseen = [&](int t) { return ai::isTile(t) ? comp_NOPAI[t] : 0; };
-  const auto isDora = [&](int t) {
-    return ai::isTile(t) && (t == comp_DORA[0] || t == comp_DORA[1]);
-  };
+  const auto mark = [&](int t) { return isTile(t) ? comp_SUTEJI[t] : 0; };
+  const auto unseen = [&](int t) { return isTile(t) ? comp_NOPAI[t] : 0; };
+  const auto isDora = [&](int t) { return isTile(t) && (t == comp_DORA[0] || t == comp_DORA[1]); };
   const auto isHonour = [](int t) { return t >= 31 && t <= 37; };
-  const auto isSuit = [](int t) { return ai::isSuited(t); };
+  const auto isSuit = [](int t) { return isSuited(t); };
   const auto atLeast = [&](double tiles) { return R >= tiles * n1; };
-  const auto held = [&](int t) { return ai::isTile(t) && comp_Q[t] > 0; };
+  const auto held = [&](int t) { return isTile(t) && comp_Q[t] > 0; };
   const auto terminalAtThree = [&](int t) { return threePlayers && (t == 1 || t == 9); };
 
   // Push thresholds against the tenpai and the one-away values.
@@ -123,7 +120,7 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
   // The fold: the safest tile held, class by class.
   const auto fold = [&]() {
     comp_PLAYER_ORI[comp_Mn] = 1;
-    if (THINK_kind == 1) return;
+    if (THINK_kind == T_ACTION) return;
 
     static constexpr int kEastRound[7] = {33, 32, 34, 35, 36, 37, 31};
     static constexpr int kSouthRound[7] = {33, 34, 31, 35, 36, 37, 32};
@@ -249,7 +246,7 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
     if (hasAlternative(comp_mowhere)) {
       const int b = S + comp_MO[4][comp_mowhere];
       comp_MO[4][comp_mowhere] = 0;
-      if (ai::isTile(b)) {
+      if (isTile(b)) {
         if (mark(b) == 1) return take(b);
         alternative = b;
       }
@@ -275,7 +272,7 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
         } else if (hasAlternative(comp_mowhere)) {
           M += comp_MO[4][comp_mowhere];
         }
-        if (ai::isTile(M) && M != previous && mark(M) == 1) return take(M);
+        if (isTile(M) && M != previous && mark(M) == 1) return take(M);
         previous = M;
       }
       if (terminalAtThree(M) && !isDora(M) && unseen(M) < 2) return take(M);
@@ -300,7 +297,7 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
       } else {
         continue;
       }
-      if (ai::isTile(K) && K != previous && mark(K) == 1) return take(K);
+      if (isTile(K) && K != previous && mark(K) == 1) return take(K);
       previous = K;
       if (isSuit(K) && mark(K) >= 2 && K != comp_DORA[0] &&
           ((level <= 3 && atLeast(8)) || (level == 4 && atLeast(16)))) {
@@ -329,7 +326,7 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
     if (terminalAtThree(S) && !isDora(S)) return keep();
     if (isHonour(S) && honourOk(S, 20, 12)) return keep();
 
-    const auto candidate = [&](int c) { return c != S && ai::isTile(c) && comp_ODPN10[c] > 0; };
+    const auto candidate = [&](int c) { return c != S && isTile(c) && comp_ODPN10[c] > 0; };
     const auto close = [&](int c) {
       return std::fabs(static_cast<double>(comp_d_ODPN10 - comp_ODPN10[c])) <=
              5 + 0.1 * comp_d_ODPN10;

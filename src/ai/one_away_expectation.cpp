@@ -5,8 +5,8 @@
 #include <array>
 #include <cmath>
 
-#include "ai/ai_tiles.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 #include "state/util.h"
 
 namespace mahjong {
@@ -98,7 +98,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
   Counts hand{};
   for (int t = 1; t <= 37; ++t) hand[t] = comp_EQ[t];
   for (auto& v : comp_ODPN10) v = 0;
-  ai::zeroAll(nop);
+  zeroAll(nop);
 
   std::array<int, 13> thin{};
   int thinCount = 0;
@@ -205,7 +205,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
   }
 
   for (int t = 1; t <= 29; ++t) {
-    if (!ai::isTile(t) || comp_ODPN10[t] <= 0) continue;
+    if (!isTile(t) || comp_ODPN10[t] <= 0) continue;
     const int digit = t % 10;
     if (digit == 3 || digit == 7) comp_ODPN10[t] += 1;
     if (digit == 2 || digit == 8) comp_ODPN10[t] += 2;
@@ -234,7 +234,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
     if (thin[x] == comp_ho) thinChoice = true;
   }
   for (int t = 1; t <= 37; ++t) {
-    if (!ai::isTile(t) || comp_ODPN10[t] <= 0) continue;
+    if (!isTile(t) || comp_ODPN10[t] <= 0) continue;
     if (t < 30) {
       comp_ODPN10[t] += thinChoice ? kTowardEnds[t % 10] : kTowardCentre[t % 10];
     } else {

@@ -33,7 +33,7 @@ void GameController::COMPUTER_SIKOU_CHINITU_ROUTINE() {
     if (t >= 31) S[3] += comp_Q[t];
   }
   const auto& V = comp_PLAYER_MF[seat];
-  const int level = comp_rule[5];
+  const int level = comp_rule[RULE_STRENGTH];
   const int melds = comp_furokazu[seat];
   const bool weak = comp_IE_feature[seat] == 9;
   const auto isFree = [&](int suit) { return comp_menn[suit] == 0; };

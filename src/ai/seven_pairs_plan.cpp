@@ -1,8 +1,8 @@
 // The seven-pairs plan: a closed hand with many pairs stops building sets, keeps its pairs and
 // throws its single tiles, the least useful first.
 
-#include "ai/ai_tiles.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 
 namespace mahjong {
 
@@ -11,7 +11,7 @@ namespace {
 // How much a single tile is worth keeping for a seven-pairs hand, by tile code.
 int singleWorth(int t, bool fourPlayers) {
   if (t >= 31 && t <= 37) return 6;
-  if (!ai::isSuited(t)) return 0;
+  if (!isSuited(t)) return 0;
   switch (t % 10) {
     case 1:
     case 9:
@@ -39,7 +39,7 @@ void GameController::COMPUTER_SIKOU_CHITOI_ROUTINE() {
   for (int t = 1; t <= 37; ++t) {
     if (comp_Q[t] == 2 || comp_Q[t] == 3) ++pairs;
   }
-  const int level = comp_rule[5];
+  const int level = comp_rule[RULE_STRENGTH];
   const bool take = (level >= 4 && level <= 5 && pairs >= 5 && comp_futa5 <= 1) ||
                     (level >= 2 && level <= 3 && pairs >= 5 && comp_futa5 == 0);
   if (!take) return;

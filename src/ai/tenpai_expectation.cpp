@@ -2,8 +2,8 @@
 // copies of them still unseen; the best discard is chosen, and the seat decides whether to
 // stay silent on it or to declare riichi.
 
-#include "ai/ai_tiles.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 #include "state/util.h"
 
 namespace mahjong {
@@ -37,7 +37,7 @@ void GameController::COMPUTER_SIKOU_TENNPAI_KITAICHI() {
       if (drop <= 0 || w <= 0) continue;
       for (int t = 1; t <= 37; ++t) comp_Q[t] = comp_EQ[t];
       if (w <= 37 && comp_SUTEPAI[comp_Mn][w] > 0) comp_french[r] = 1;
-      if (ai::isTile(drop)) --comp_Q[drop];
+      if (isTile(drop)) --comp_Q[drop];
       if (w <= 37) ++comp_Q[w];
 
       compaka = 0;
@@ -172,7 +172,7 @@ void GameController::COMPUTER_SIKOU_TENNPAI_KITAICHI() {
   const int M = comp_RC_MCNOKORI;
   const int T = PLAYER_tokuten[comp_Mn];
   const int P = PLUSTEN;
-  const int level = comp_rule[5];
+  const int level = comp_rule[RULE_STRENGTH];
   const int B = (T >= P + 31000 || level <= 3) ? 4 : 3;
   const int A = comp_MYFU == 31 ? -1 : 0;
   const int K = comp_PENCYAN[C];
@@ -277,7 +277,7 @@ void GameController::COMPUTER_SIKOU_TENNPAI_KITAICHI() {
   comp_RC_damten = dama ? 1 : 0;
 
   // A call is acceptable on a concealed tenpai whose every wait is worth enough anyway.
-  if (THINK_kind == 1 && level >= 4 && comp_in_tennpai == 1) {
+  if (THINK_kind == T_ACTION && level >= 4 && comp_in_tennpai == 1) {
     const auto allWorth = [&](int minHan) {
       int waits = 0;
       int worth = 0;
@@ -298,7 +298,7 @@ void GameController::COMPUTER_SIKOU_TENNPAI_KITAICHI() {
 void GameController::COMPUTER_SIKOU_REACH_ROUTINE() {
   if (PLAYER_REACH_on[comp_Mn] > 0) return;
   if (comp_FUROED[comp_Mn] > 0) return;
-  if (rule[3] > 0 && comp_TOKUTEN[comp_Mn] < 1000) return;
+  if (rule[RULE_BUST] > 0 && comp_TOKUTEN[comp_Mn] < 1000) return;
 
   // A seven-pairs wait is worth a riichi only when it is likely to come out.
   bool good = comp_in_tennpai == 2 && comp_RC_FURITEN == 0;

@@ -184,12 +184,12 @@ void GameController::button_click_ten4() {
     }
     kuk = 0;
   }
-  if (gkirumsg->EP == 60 || gkirumsg->EP == 61) {
+  if (gkirumsg->EP == EP_CONCEALED_KAN || gkirumsg->EP == EP_ADDED_KAN) {
     for (int s = 1; s <= 14; ++s) JyanTaku->Tehai_Pai_Dark[s] = 0;
     gkirumsg->KO_CL = 1;
     gkirumsg->NakinasiFlag = JyanTaku->NakinasiFlag;
-    Hostreceive(3);
-    gkirumsg->EP = 0;
+    Hostreceive(HOST_CLIENT_REPLY);
+    gkirumsg->EP = EP_NONE;
   } else if (mgnkmsg->Nk >= 1) {
     MWHO(0);
   }

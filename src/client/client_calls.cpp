@@ -38,7 +38,7 @@ void GameController::pMWHO() {
     YMDORA(-1);
   }
 
-  if (result.Nk == 9) {
+  if (result.Nk == CALL_KAN_GO) {
     // The replacement draw after a kan, once every seat is ready.
     const int drew = pHOMOHYOUJI(2, 0);
     tehai_kesi(1);
@@ -53,9 +53,9 @@ void GameController::pMWHO() {
 
   if (result.Furo_Kind > 0) {
     for (int x = 1; x <= 33; ++x) CharAct_Situation[x] = 0;
-    if (result.Furo_Kind == 1) {
+    if (result.Furo_Kind == CALL_CHI) {
       CharAct_Situation[15] = 1;
-    } else if (result.Furo_Kind == 2) {
+    } else if (result.Furo_Kind == CALL_PON) {
       CharAct_Situation[16] = 1;
     } else {
       CharAct_Situation[17] = 1;
@@ -107,8 +107,8 @@ void GameController::pChangedWait() {
   const int n = result.Furo_nFuro;
   const int kind = result.Furo_Kind;
   const bool human = c == 1;
-  const bool fromRiver = kind == 1 || kind == 2 || kind == 4;
-  const bool anyKan = kind == 3 || kind == 4 || kind == 5;
+  const bool fromRiver = kind == CALL_CHI || kind == CALL_PON || kind == CALL_OPEN_KAN;
+  const bool anyKan = kind == CALL_CONCEALED_KAN || kind == CALL_OPEN_KAN || kind == CALL_ADDED_KAN;
 
   Nyuryoku_pai = 0;
   Nyuryoku_up_pai = 0;
@@ -118,7 +118,7 @@ void GameController::pChangedWait() {
 
   model.storeMeld(c, n, result);
   model.Tehai_TumoPai[c] = 0;
-  if (kind != 5) furokazu[c - 1] = n;
+  if (kind != CALL_ADDED_KAN) furokazu[c - 1] = n;
   if (human && fromRiver) FUROED = 1;
 
   if (fromRiver) {
@@ -161,18 +161,18 @@ void GameController::pChangedWait() {
 
   if (human) Hyouji_furo(n, 0);
   Hyouji_naki(c, n);
-  if (human && (kind == 1 || kind == 2)) Nyuryoku = 1;
+  if (human && (kind == CALL_CHI || kind == CALL_PON)) Nyuryoku = 1;
 
   if (anyKan) {
     mgnkmsg->FROM = lp - 1;
-    mgnkmsg->Nk = 8;
+    mgnkmsg->Nk = CALL_KAN_READY;
     MWHO(0);
     return;
   }
-  if (kind != 1 && kind != 2) return;
+  if (kind != CALL_CHI && kind != CALL_PON) return;
   if (!human) {
     client_detail::composeAcknowledgement(*this);
-    Hostreceive(3);
+    Hostreceive(HOST_CLIENT_REPLY);
     return;
   }
 
@@ -181,7 +181,7 @@ void GameController::pChangedWait() {
   cinopai = 0;
   const int t = result.Furo_PaiKind[1];
   int barred[2] = {0, 0};
-  if (kind == 2) {
+  if (kind == CALL_PON) {
     barred[0] = t;
   } else if (t >= 1 && 2 * t + 1 < static_cast<int>(KIEE5.size())) {
     switch (result.Furo_ChieKind) {

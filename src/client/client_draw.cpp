@@ -60,10 +60,10 @@ int GameController::pHOMOHYOUJI(int hnumber, int fromtimer) {
     tehai_hyoujikun(10 + v);
   }
 
-  if (turnRecord && ghomsg->EP == 50) {
+  if (turnRecord && ghomsg->EP == EP_ACKNOWLEDGE) {
     // The acknowledgement the discard notice prepared goes out now that the draw is shown.
     client_detail::composeAcknowledgement(*this);
-    Hostreceive(3);
+    Hostreceive(HOST_CLIENT_REPLY);
   }
   return drawer == lp ? 1 : 2;
 }
@@ -88,7 +88,7 @@ void GameController::ontimer_mousepoint() {
   Nyuryoku = 1;
   ntQUICK(1);
   model.NakiKind[4] = pREACHCHECK();
-  if (rule[3] >= 1 && model.Tehai_Tokuten[1] < 1000) model.NakiKind[4] = 0;
+  if (rule[RULE_BUST] >= 1 && model.Tehai_Tokuten[1] < 1000) model.NakiKind[4] = 0;
   model.NakiKind[3] = ntKNCHECK();
   Tentou_routine();
 
@@ -111,7 +111,7 @@ void GameController::ontimer_mousepoint() {
 }
 
 void GameController::speedkun_routine() {
-  switch (rule[10]) {
+  switch (rule[RULE_SPEED]) {
     case 0:
       speedkun = 0.455f;
       break;

@@ -18,14 +18,9 @@ constexpr double kDealStep = 0.0825;  // seconds between two deal steps
 }  // namespace
 
 int GameController::pDORA_KIME(int D) {
-  if (!GAME_JOIN && D == 2) D = 9;  // characters 2..8 are not in play: after the 1 comes the 9
-  if (D == 1) D = 0;                // no indicator
-  if (D == 10) D = 1;
-  if (D == 20) D = 11;
-  if (D == 30) D = 21;
-  if (D == 35) D = 31;  // after north comes east
-  if (D == 38) D = 35;  // after the red dragon comes the white
-  return D;
+  // D is the indicator plus one; 1 is no indicator.
+  if (D == 1) return 0;
+  return doraAfterIndicator(D - 1, GAME_JOIN);
 }
 
 void GameController::pMFIRST() {
@@ -106,9 +101,9 @@ void GameController::pMFIRST() {
   YMDORA(1);
   VISUAL_BACK_ROUTINE();
 
-  if (openmode == 1) rule[6] = 1;
+  if (openmode == 1) rule[RULE_SHOW_HANDS] = 1;
   model.Tehai_Open[1] = 0;
-  if (rule[6] < 1 || GAME_MODE == MODE_SASIUMASEN || GAME_MODE == MODE_DANKYUISEN) {
+  if (rule[RULE_SHOW_HANDS] < 1 || GAME_MODE == MODE_SASIUMASEN || GAME_MODE == MODE_DANKYUISEN) {
     for (int v = 1; v <= 4; ++v) model.Tehai_Open[v] = 0;
     Gamekind = GAME_HITORINORMAL;
   } else {
@@ -129,9 +124,9 @@ void GameController::pMFIRST() {
     engine.audio().resetConfiguration();
   }
 
-  if (rule[7] > 0) {
+  if (rule[RULE_MUSIC] > 0) {
     bgmon = 1;
-    switch (rule[7]) {
+    switch (rule[RULE_MUSIC]) {
       case 1:
         if (AudioScript_bgm::instance != nullptr) AudioScript_bgm::instance->PlayButton();
         break;
@@ -209,7 +204,7 @@ void GameController::timer_haipaikun() {
                                  tehai_kesi(dealer);
                                  tehai_hyoujikun(dealer);
                                  client_detail::writeAcknowledgement(*this);
-                                 Hostreceive(2);
+                                 Hostreceive(HOST_DEAL_SHOWN);
                                }
                              });
 }

@@ -12,7 +12,7 @@ namespace mahjong::client_detail {
 
 // The effects component, or nullptr while sound effects are off or no sound object is bound.
 inline AudioScript* effects(const GameController& g) {
-  if (g.rule[8] < 1 || g.sound_object == nullptr) return nullptr;
+  if (g.rule[RULE_SOUND] < 1 || g.sound_object == nullptr) return nullptr;
   return g.sound_object->getComponent<AudioScript>();
 }
 
@@ -39,7 +39,7 @@ inline void turnCentreLight(GameController& g, int v) {
 // The acknowledgement written straight into the turn record, which the host reads in place.
 inline void writeAcknowledgement(GameController& g) {
   g.ghomsg->lpno = g.lp - 1;
-  g.ghomsg->EP = 50;
+  g.ghomsg->EP = EP_ACKNOWLEDGE;
   g.ghomsg->KO_CL = 1;
   g.ghomsg->NakinasiFlag = g.JyanTaku->NakinasiFlag;
 }

@@ -22,17 +22,6 @@ void whitenImages(ObjectRows<N>& pool) {
   }
 }
 
-template <std::size_t N>
-void zero(Ints<N>& array, std::size_t first, std::size_t last) {
-  for (std::size_t x = first; x <= last && x < N; ++x) array[x] = 0;
-}
-
-template <std::size_t A, std::size_t B>
-void zero(IntTable<A, B>& table, std::size_t firstRow, std::size_t lastRow, std::size_t firstCol,
-          std::size_t lastCol) {
-  for (std::size_t r = firstRow; r <= lastRow && r < A; ++r) zero(table[r], firstCol, lastCol);
-}
-
 }  // namespace
 
 void GameController::pZERO() {
@@ -64,31 +53,31 @@ void GameController::pZERO() {
   KNP = 0;
 
   nHed = 0;
-  zero(oHed, 1, 4);
-  zero(kHed, 1, 4);
-  zero(RON, 0, 14);
-  zero(ppRON, 1, 14);
-  zero(pRON, 1, 14);
-  zero(uukk, 1, 37);
-  zero(uujj, 1, 37);
-  zero(DMKN, 1, 37);
-  zero(Q, 1, 37);
-  zero(nnk1, 0, 37);
-  zero(nnk2, 0, 37);
-  zero(chee_pm, 0, 3, 0, 2);
-  zero(furokazu, 0, 3);
-  zero(richiko, 0, 3);
-  zero(pYNKIKN, 1, 4);
-  zero(NPHO, 1, 4);
-  zero(CharAct_OpenChar, 0, 4);
-  zero(reach_posi_y, 0, 4);
+  zeroRange(oHed, 1, 4);
+  zeroRange(kHed, 1, 4);
+  zeroRange(RON, 0, 14);
+  zeroRange(ppRON, 1, 14);
+  zeroRange(pRON, 1, 14);
+  zeroRange(uukk, 1, 37);
+  zeroRange(uujj, 1, 37);
+  zeroRange(DMKN, 1, 37);
+  zeroRange(Q, 1, 37);
+  zeroRange(nnk1, 0, 37);
+  zeroRange(nnk2, 0, 37);
+  zeroBlock(chee_pm, 0, 3, 0, 2);
+  zeroRange(furokazu, 0, 3);
+  zeroRange(richiko, 0, 3);
+  zeroRange(pYNKIKN, 1, 4);
+  zeroRange(NPHO, 1, 4);
+  zeroRange(CharAct_OpenChar, 0, 4);
+  zeroRange(reach_posi_y, 0, 4);
 
   REACHPUSHED_COUNT = 0;
   Nyuryoku_pai = 0;
   Nyuryoku_up_pai = 0;
   Nyuryoku_kind = MAJONG_NO_INPUT;
 
-  zero(dorahyouji_pai_u, 1, 37, 1, 4);
+  zeroBlock(dorahyouji_pai_u, 1, 37, 1, 4);
 
   // The table model: hands (kinds), rivers, melds, per-seat flags, offers, greyed slots, the
   // in-use tables, the dora list and the result copy. The last river position is cleared as
@@ -111,14 +100,14 @@ void GameController::pZERO() {
   for (auto* records :
        {&furo_front_k, &furo_front_u, &furo_front_p, &furo_right_k, &furo_right_u, &furo_right_p,
         &furo_rear_k, &furo_rear_u, &furo_rear_p, &furo_left_k, &furo_left_u, &furo_left_p}) {
-    zero(*records, 0, 40);
+    zeroRange(*records, 0, 40);
   }
-  for (auto* counter : {&furo1, &furo2, &furo3, &furo4}) zero(*counter, 0, 4);
+  for (auto* counter : {&furo1, &furo2, &furo3, &furo4}) zeroRange(*counter, 0, 4);
 
-  zero(WQ_Kind, 1, 4, 1, 14);
-  zero(WQ_Aka, 1, 4, 1, 14);
-  zero(pM_Kind, 1, 136);
-  zero(pM_Aka, 1, 136);
+  zeroBlock(WQ_Kind, 1, 4, 1, 14);
+  zeroBlock(WQ_Aka, 1, 4, 1, 14);
+  zeroRange(pM_Kind, 1, 136);
+  zeroRange(pM_Aka, 1, 136);
 }
 
 int GameController::ntCUNIT(int N) {

@@ -209,7 +209,7 @@ void GameController::goldn_() {
   if (handEnds != 0) return;  // only the first hand end of a match costs gold
   m_goldn = goldn;
   goldn = goldn - 1 < 0 ? 0 : goldn - 1;
-  rule[18] = goldn;
+  rule[RULE_GOLD] = goldn;
   engine.store().set("rule18", goldn);
   engine.store().save();
 }

@@ -21,7 +21,7 @@ struct Discarder {
 };
 
 Discarder discarderOf(int ep) {
-  if (ep >= 11 && ep <= 18) return {(ep - 9) / 2, ep % 2 == 0};
+  if (isDiscardEvent(ep)) return {discardEventSeat(ep), isRiichiDiscardEvent(ep)};
   if (ep >= 31 && ep <= 34) return {ep - 30, true};
   return {1, false};  // 19..30, never sent
 }
@@ -39,7 +39,7 @@ void GameController::pMCONTROL() {
   }
 
   const int ep = notice.EP;
-  if (ep == 22 || ep == 24 || ep == 26 || ep == 28) {
+  if (isAnnouncedRiichiEvent(ep)) {
     // The riichi announcement: the voice now, the acknowledgement 1.76 seconds later, and the
     // discard itself later as an ordinary notice.
     Changeflag = 1;
@@ -47,13 +47,13 @@ void GameController::pMCONTROL() {
     ontimer_action();
     voice_wait = 0.2f;
     ontimer_voice();
-    CharAct_TurnChar = (ep - 20) / 2;
+    CharAct_TurnChar = announcedRiichiSeat(ep);
     return;
   }
 
   int v = 1;
   bool riichi = false;
-  if (ep >= 11 && ep <= 34) {
+  if (ep >= EP_FIRST_DISCARD && ep <= 34) {
     const Discarder who = discarderOf(ep);
     v = ntCUNIT(who.seat);
     riichi = who.riichi;
@@ -130,7 +130,7 @@ void GameController::pMCONTROL() {
     if (RYON >= 1) MCONTROL();
   } else if (notice.NK == 1 && offer[0] == 0 && offer[1] == 0 && offer[2] == 0 && offer[3] == 0) {
     mgnkmsg->FROM = 0;
-    mgnkmsg->Nk = 0;
+    mgnkmsg->Nk = CALL_NONE;
     MWHO(0);
   }
 

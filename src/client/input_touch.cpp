@@ -61,7 +61,7 @@ void GameController::Mousedown(int k, int u) {
   const auto& dark = JyanTaku->Tehai_Pai_Dark;
   if (choiceOpen(*this)) return;
 
-  if (rule[9] == 0) {
+  if (rule[RULE_TAP_STYLE] == 0) {
     lowerRaisedTiles(*this, last);
     const int s = slotOfImage(*this, k, u, last);
     if (s == 0 || dark[s] != 0 || riichiForbids(*this, s)) return;
@@ -90,7 +90,7 @@ void GameController::Mouseup(int k, int u) {
   auto& dark = JyanTaku->Tehai_Pai_Dark;
 
   Nyuryoku_pai = 0;
-  if (rule[9] == 0 || choiceOpen(*this)) down_pai = slotOfImage(*this, k, u, last);
+  if (rule[RULE_TAP_STYLE] == 0 || choiceOpen(*this)) down_pai = slotOfImage(*this, k, u, last);
   Nyuryoku_pai = slotOfImage(*this, k, u, last);
   if (Nyuryoku_pai != down_pai) return;
   if (choiceOpen(*this)) {
@@ -98,7 +98,7 @@ void GameController::Mouseup(int k, int u) {
     return;
   }
 
-  if (rule[9] == 0) {
+  if (rule[RULE_TAP_STYLE] == 0) {
     Nyuryoku_up_pai = Nyuryoku_pai;
   } else {
     if (down_pai == 0) return;
@@ -181,7 +181,7 @@ void GameController::pKOUHAN() {
       Nyuryoku_kind = MAJONG_SUTEPAI;  // not tenpai: silently a plain discard
     }
   }
-  ghomsg->EP = Nyuryoku_kind == MAJONG_SUTEPAI ? 2 * lp + 9 : 2 * lp + 10;
+  ghomsg->EP = discardEvent(lp, Nyuryoku_kind != MAJONG_SUTEPAI);
 
   Tm = 0;
   Nyuryoku = 0;
@@ -200,7 +200,7 @@ void GameController::MyOnClick(int k, int u) {
   }
   Nyuryoku_up_pai = Nyuryoku_pai;
   if (Nyuryoku != 1) return;
-  if (rule[9] != 0) {
+  if (rule[RULE_TAP_STYLE] != 0) {
     if (down_pai == 0) return;
     if (paiupon == 0) {
       paiupon = down_pai;

@@ -11,12 +11,12 @@ int GameController::MWHO(int moho) {
   const int from = lpnkmsg->FROM;
 
   // 1. Entry.
-  if (moho == 0 && code != 8) Zeromemory_host(3);
+  if (moho == 0 && code != CALL_KAN_READY) Zeromemory_host(3);
   mgnkclmsg->RIICHBOU = RIICHBOU;
   mgnkclmsg->RIICHIFF = 0;
 
   // 2. Ready after a kan has been shown.
-  if (code == 8) {
+  if (code == CALL_KAN_READY) {
     for (int s = 0; s <= 3; ++s) PLFF[s] = 0;
     if (from >= 0 && from <= 3) NPFF[from] = 1;
     for (int s = 0; s <= 3; ++s) {
@@ -24,7 +24,7 @@ int GameController::MWHO(int moho) {
     }
     for (int s = 0; s <= 3; ++s) NPFF[s] = 0;
     mgnkclmsg = mpnkclmsg;
-    mgnkclmsg->Nk = 9;
+    mgnkclmsg->Nk = CALL_KAN_GO;
     ontimer_kanoutou();
     if (mcompu_MO_ON == 1 && glmoho_check > 0) {
       MOHOCHECK_ROUTINE();
@@ -34,8 +34,8 @@ int GameController::MWHO(int moho) {
   }
 
   // 3. A win answer: check it before the answers are gathered.
-  const bool selfDraw = code == 6 && Tumo != 0;
-  if (code == 6) {
+  const bool selfDraw = code == CALL_WIN && Tumo != 0;
+  if (code == CALL_WIN) {
     Kcoro1 = from;
     mQUICK(from + 1);
     KOY = MYOY == from + 1 ? 1 : 0;
@@ -64,10 +64,10 @@ int GameController::MWHO(int moho) {
   // 4. Gathering and priority, only for a pending offer or an own-turn declaration. An
   // answer that comes when no offer is pending has nothing to answer: it changes nothing
   // (applying the last resolved call again would corrupt the hands).
-  if (!selfDraw && NKpeek < 1 && code != 3 && code != 5) return 0;
+  if (!selfDraw && NKpeek < 1 && code != CALL_CONCEALED_KAN && code != CALL_ADDED_KAN) return 0;
   {
-    if (code > 0) FNKIND(from, code, lpnkmsg->ChieKind);
-    if (!selfDraw && code != 3 && code != 5) {
+    if (code > CALL_NONE) FNKIND(from, code, lpnkmsg->ChieKind);
+    if (!selfDraw && code != CALL_CONCEALED_KAN && code != CALL_ADDED_KAN) {
       if (from >= 0 && from <= 3) MWFF[from] = 1;
       for (int s = 0; s <= 3; ++s) {
         if (Pcompu[s] == 0 && MWFF[s] == 0) return 0;
@@ -75,44 +75,44 @@ int GameController::MWHO(int moho) {
       NKpeek = 0;
     }
     nkch = 0;
-    lpnkmsg->Nk = 0;
+    lpnkmsg->Nk = CALL_NONE;
 
     // 6. Priority.
-    int kind = 0;
+    int kind = CALL_NONE;
     int caller = 0;
-    for (int s = 0; s <= 3 && kind == 0; ++s) {
-      if (nknk[s][3] == 1) kind = 3, caller = s;
+    for (int s = 0; s <= 3 && kind == CALL_NONE; ++s) {
+      if (nknk[s][CALL_CONCEALED_KAN] == 1) kind = CALL_CONCEALED_KAN, caller = s;
     }
-    const bool concealed = kind == 3;
+    const bool concealed = kind == CALL_CONCEALED_KAN;
     bool added = false;
     for (int s = 0; s <= 3 && !added; ++s) {
-      if (nknk[s][5] == 1) kind = 5, caller = s, added = true;
+      if (nknk[s][CALL_ADDED_KAN] == 1) kind = CALL_ADDED_KAN, caller = s, added = true;
     }
     if (!concealed && !added) {
       FUKURON = 0;
       for (int s = 0; s <= 3; ++s) {
         RONROM[s] = 0;
-        if (nknk[s][6] > 0) {
+        if (nknk[s][CALL_WIN] > 0) {
           FUKURON += 1;
-          RONROM[s] = nknk[s][6];
-          kind = 6;
+          RONROM[s] = nknk[s][CALL_WIN];
+          kind = CALL_WIN;
           caller = s;
         }
       }
-      if (kind != 6) {
-        for (int s = 0; s <= 3 && kind == 0; ++s) {
-          if (nknk[s][4] == 1) kind = 4, caller = s;
+      if (kind != CALL_WIN) {
+        for (int s = 0; s <= 3 && kind == CALL_NONE; ++s) {
+          if (nknk[s][CALL_OPEN_KAN] == 1) kind = CALL_OPEN_KAN, caller = s;
         }
-        for (int s = 0; s <= 3 && kind == 0; ++s) {
-          if (nknk[s][2] == 1) kind = 2, caller = s;
+        for (int s = 0; s <= 3 && kind == CALL_NONE; ++s) {
+          if (nknk[s][CALL_PON] == 1) kind = CALL_PON, caller = s;
         }
-        for (int s = 0; s <= 3 && kind == 0; ++s) {
-          if (nknk[s][1] == 1) kind = 1, caller = s;
+        for (int s = 0; s <= 3 && kind == CALL_NONE; ++s) {
+          if (nknk[s][CALL_CHI] == 1) kind = CALL_CHI, caller = s;
         }
       }
     }
 
-    if (kind != 6 && REECHGEN > 0) {
+    if (kind != CALL_WIN && REECHGEN > 0) {
       TOKUU[REECHGEN] -= 1000;
       REECHGEN = 0;
       RIICHBOU += 1;
@@ -126,7 +126,8 @@ int GameController::MWHO(int moho) {
     }
     if ((NKkind == 1 || NKkind == 2) && Pcompu[mFFKind] > 0) mcompu_MO_ON = 1;
     if (NKkind == 1) {
-      HOST_ChieKind = mNKGOON[mFFKind][0] < 4 ? mNKGOON[mFFKind][0] : NKop_ChieKind;
+      HOST_ChieKind =
+          mNKGOON[mFFKind][OFFER_CHI] < CHI_SEVERAL ? mNKGOON[mFFKind][OFFER_CHI] : NKop_ChieKind;
     }
 
     // 7. Nobody calls.
@@ -134,10 +135,10 @@ int GameController::MWHO(int moho) {
       cykn = 0;
       rnyn = 0;
       canselji = 1;
-      mgnkclmsg->Furo_Kind = 0;
+      mgnkclmsg->Furo_Kind = CALL_NONE;
       mgoumsg->KYOKU_Kind[0] = RYPERIOD(1);
       if (mgoumsg->KYOKU_Kind[0] > 0) {
-        mgoumsg->EP = 0;
+        mgoumsg->EP = EP_NONE;
         mgoumsg->Aka = 0;
         mgoumsg->xm = 0;
         mgoumsg->NPHO = 0;
@@ -196,7 +197,7 @@ int GameController::MWHO(int moho) {
   // 9. A win.
   for (int s = 1; s <= 4; ++s) wherecyonbo[s] = 0;
   minacyonbo = 0;
-  mgoumsg->KYOKU_Kind[0] = 1;
+  mgoumsg->KYOKU_Kind[0] = END_WIN;
   const bool onDiscard = Tumo == 0;
   if (onDiscard) {
     HOURAPERIOD();
@@ -219,7 +220,7 @@ int GameController::MWHO(int moho) {
   if (onDiscard) {
     ontimer_oumsg();
   } else {
-    ghomsg->EP = 70;
+    ghomsg->EP = EP_TSUMO_END;
     ghomsg->lpno = Kcoro1;
     MCONTROL();
   }
@@ -228,27 +229,27 @@ int GameController::MWHO(int moho) {
 
 void GameController::FNKIND(int coro1, int coro5, int chiekind) {
   if (coro1 < 0 || coro1 > 3) return;
-  if (coro5 == 1) {
+  if (coro5 == CALL_CHI) {
     NKop_ChieKind = chiekind;
-    nknk[coro1][1] = 1;
-  } else if (coro5 == 6) {
-    WHICHFROM(coro1, 6);
-  } else if (coro5 == 7) {
-    if (mNKGOON[coro1][2] > 0) {
+    nknk[coro1][CALL_CHI] = 1;
+  } else if (coro5 == CALL_WIN) {
+    WHICHFROM(coro1, CALL_WIN);
+  } else if (coro5 == CALL_PASS) {
+    if (mNKGOON[coro1][OFFER_RON] > 0) {
       if (mrichiko[coro1] > 0) {
         Friten_minogo[coro1] = 1;
       } else {
         Friten_mino[coro1] = 1;
       }
     }
-    nknk[coro1][7] = 1;
-  } else if (coro5 >= 2 && coro5 <= 8) {
+    nknk[coro1][CALL_PASS] = 1;
+  } else if (coro5 >= CALL_PON && coro5 <= CALL_KAN_READY) {
     nknk[coro1][coro5] = 1;
   }
 }
 
 void GameController::WHICHFROM(int coro1, int coro5) {
-  if (coro1 < 0 || coro1 > 3 || coro5 < 0 || coro5 > 8) return;
+  if (coro1 < 0 || coro1 > 3 || coro5 < 0 || coro5 > CALL_KAN_READY) return;
   nknk[coro1][coro5] = 1;
   // A claim with no discarder (a win on the dealt hand) keeps priority 1.
   if (fe < 1 || fe > 4 || coro1 == fe - 1) return;

@@ -7,12 +7,10 @@
 namespace mahjong {
 
 int GameController::RYPERIOD(int ponchiecheck_go) {
-  mgoumsg->KYOKU_Kind[0] = 0;
+  mgoumsg->KYOKU_Kind[0] = END_NONE;
   ponchie_ryukyoku = 0;
 
-  const bool terminalOrHonour =
-      HO >= 30 || HO == 1 || HO == 9 || HO == 11 || HO == 19 || HO == 21 || HO == 29;
-  if (HO > 0 && !terminalOrHonour && fe >= 1 && fe <= 4) HOTEJI[fe] = 0;
+  if (HO > 0 && !isTerminalOrHonour(HO) && fe >= 1 && fe <= 4) HOTEJI[fe] = 0;
 
   auto ends = [this, ponchiecheck_go](int kind) {
     if (ponchiecheck_go == 0) {
@@ -62,7 +60,7 @@ void GameController::RYROUTINE(int ryukyokun) {
     if (npng == 0) {
       mRyukyoku(2);
     } else {
-      mgoumsg->KYOKU_Kind[0] = 9;
+      mgoumsg->KYOKU_Kind[0] = END_NAGASHI_MANGAN;
       mgoumsg->Fukuron = npng;
       int u = 0;
       for (int s = 1; s <= 4 && u == 0; ++s) {
@@ -90,7 +88,7 @@ int GameController::Nmngn() {
     if (HOTEJI[s] > 0) {
       ngmngn[s] = 1;
       ++count;
-      mgoumsg->KYOKU_Kind[0] = 9;
+      mgoumsg->KYOKU_Kind[0] = END_NAGASHI_MANGAN;
       Tumo = 1;
     }
   }
@@ -114,7 +112,7 @@ void GameController::mRyukyoku(int ryukyokun) {
   }
 
   if (ryukyokun == 2) {
-    mgoumsg->KYOKU_Kind[0] = 2;
+    mgoumsg->KYOKU_Kind[0] = END_EXHAUSTIVE_DRAW;
     int n = 0;
     for (int s = 1; s <= hito; ++s) {
       bool tenpai = false;

@@ -125,7 +125,7 @@ int GameController::MOHO(int n) {
 void GameController::MOHOCHECK_ROUTINE() {
   const int savedEP = mghomsg->EP;
   mgnkmsg->FROM = mcompu_MO_FF - 1;
-  mgnkmsg->Nk = 6;
+  mgnkmsg->Nk = CALL_WIN;
   MWHO(1);
   mghomsg->EP = savedEP;
 }
@@ -135,7 +135,7 @@ void GameController::KNCHECK_ROUTINE() {
   const int savedEP = mghomsg->EP;
   const int savedPKind = mghomsg->PKind;
   if (computerDecisionHook) {
-    THINK_kind = 2;
+    THINK_kind = T_KAN;
     computerDecisionHook();
   } else {
     KNCHECK();

@@ -98,7 +98,7 @@ void GameController::ontimer_network() {
   startTimedRoutine(engine.routines, timer_network, timer_network_on, RoutineClash::Refuse, wait,
                     [this] {
                       stopTimedRoutine(engine.routines, timer_network, timer_network_on);
-                      ClientReceive(2);
+                      ClientReceive(MSG_TURN);
                     });
 }
 
@@ -106,14 +106,14 @@ void GameController::ontimer_oumsg() {
   startTimedRoutine(engine.routines, timer_oumsg, timer_oumsg_on, RoutineClash::Refuse, 0.1,
                     [this] {
                       stopTimedRoutine(engine.routines, timer_oumsg, timer_oumsg_on);
-                      ClientReceive(5);
+                      ClientReceive(MSG_HAND_RESULT);
                     });
 }
 
 void GameController::ontimer_mwho() {
   startTimedRoutine(engine.routines, timer_mwho, timer_mwho_on, RoutineClash::Refuse, 0.1, [this] {
     stopTimedRoutine(engine.routines, timer_mwho, timer_mwho_on);
-    ClientReceive(4);
+    ClientReceive(MSG_CALL_RESULT);
   });
 }
 
@@ -121,7 +121,7 @@ void GameController::ontimer_kanoutou() {
   startTimedRoutine(engine.routines, timer_kanoutou, timer_kanoutou_on, RoutineClash::Refuse, 0.1,
                     [this] {
                       stopTimedRoutine(engine.routines, timer_kanoutou, timer_kanoutou_on);
-                      ClientReceive(4);
+                      ClientReceive(MSG_CALL_RESULT);
                     });
 }
 
@@ -130,7 +130,7 @@ void GameController::ontimer_action() {
                     [this] {
                       const platform::RoutineHandle self = timer_action;
                       gkirumsg->setAcknowledgement(lp - 1, JyanTaku->NakinasiFlag);
-                      Hostreceive(3);
+                      Hostreceive(HOST_CLIENT_REPLY);
                       // Stop only after the acknowledgement went through; a routine started
                       // meanwhile keeps its own handle and flag.
                       engine.routines.stop(self);

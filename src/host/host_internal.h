@@ -35,21 +35,9 @@ inline int seatAfter(const GameController& g, int s) {
 
 // Hand number of the last hand of the match.
 inline int lastHandNumber(const GameController& g) {
-  const bool longMatch = g.rule[0] != 0 || g.GAME_MODE == GameController::MODE_RASUMAESEN;
+  const bool longMatch = g.rule[RULE_LENGTH] != 0 || g.GAME_MODE == GameController::MODE_RASUMAESEN;
   if (g.GAME_JOIN) return longMatch ? 8 : 4;
   return longMatch ? 6 : 3;
-}
-
-// The dora shown by an indicator: the next tile of its suit or honour group.
-inline int doraAfter(const GameController& g, int indicator) {
-  int t = indicator + 1;
-  if (!g.GAME_JOIN && t == 2) t = 9;
-  if (t == 10) t = 1;
-  if (t == 20) t = 11;
-  if (t == 30) t = 21;
-  if (t == 35) t = 31;
-  if (t == 38) t = 35;
-  return t;
 }
 
 // Slot of the drawn tile for a seat index with its meld count.

@@ -5,8 +5,6 @@
 
 namespace mahjong {
 
-using host_detail::doraAfter;
-
 namespace {
 
 bool isFive(int t) {
@@ -168,7 +166,7 @@ void GameController::mPOINT_E(int NKKind) {
     FK[4][kanTile] += 1;
     NOPAI[kanTile] -= 1;
     removeFromHand(kanTile, 1);
-    rec.Furo_Kind = 5;
+    rec.Furo_Kind = CALL_ADDED_KAN;
     rec.Furo_nFuro = findPon(*this, seat, kanTile);
     for (int x = 1; x <= 4; ++x) rec.Furo_PaiKind[x] = kanTile;
   }
@@ -180,7 +178,7 @@ void GameController::mPOINT_E(int NKKind) {
     if (pos >= 1 && pos < static_cast<int>(M.size())) {
       const int indicator = M[pos];
       NOPAI[indicator] -= 1;
-      if (mkunk >= 1 && mkunk <= 4) DORA[mkunk] = doraAfter(*this, indicator);
+      if (mkunk >= 1 && mkunk <= 4) DORA[mkunk] = doraAfterIndicator(indicator, GAME_JOIN);
     }
   }
 

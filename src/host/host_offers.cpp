@@ -14,7 +14,7 @@ void GameController::mPONCHIE(int mHO, int goro1) {
     if (s == goro1 - 1) continue;
 
     for (int w = 1; w <= 13; ++w) {
-      if (RNN[s + 1][w] > 0 && RNN[s + 1][w] == mHO) NKGOON[s][2] = 1;
+      if (RNN[s + 1][w] > 0 && RNN[s + 1][w] == mHO) NKGOON[s][OFFER_RON] = 1;
     }
 
     if (mNOKORI >= 1 && mrichiko[s] == 0 && ponchie_ryukyoku == 0) {
@@ -25,26 +25,26 @@ void GameController::mPONCHIE(int mHO, int goro1) {
         kans += mYNKIKN[p];
         fourBySeat = fourBySeat || mYNKIKN[p] == 4;
       }
-      if (Q[mHO] == 3 && !fourBySeat && kans <= 3) NKGOON[s][3] = 1;
-      if (Q[mHO] >= 2) NKGOON[s][1] = 1;
+      if (Q[mHO] == 3 && !fourBySeat && kans <= 3) NKGOON[s][OFFER_KAN] = 1;
+      if (Q[mHO] >= 2) NKGOON[s][OFFER_PON] = 1;
       const bool nextSeat = s == goro1 || (goro1 == 4 && s == 0);
       if (GAME_JOIN && nextSeat && mHO <= 29) {
         const int h = mHO;
         const bool lo2 = count(h - 2) > 0, lo1 = count(h - 1) > 0;
         const bool hi1 = count(h + 1) > 0, hi2 = count(h + 2) > 0;
         if ((lo2 && lo1 && hi1) || (lo1 && hi1 && hi2)) {
-          NKGOON[s][0] = 4;
+          NKGOON[s][OFFER_CHI] = 4;
         } else if (lo2 && lo1) {
-          NKGOON[s][0] = 1;
+          NKGOON[s][OFFER_CHI] = 1;
         } else if (lo1 && hi1) {
-          NKGOON[s][0] = 2;
+          NKGOON[s][OFFER_CHI] = 2;
         } else if (hi1 && hi2) {
-          NKGOON[s][0] = 3;
+          NKGOON[s][OFFER_CHI] = 3;
         }
       }
     }
 
-    if (NKGOON[s][2] > 0) {
+    if (NKGOON[s][OFFER_RON] > 0) {
       mghomsg->NAVI_CYONBO[s] = 0;
       for (int x = 0; x <= 3; ++x) cyonbokind[x] = 0;
       mQUICK(s + 1);
@@ -62,14 +62,14 @@ void GameController::mPONCHIE(int mHO, int goro1) {
         mngnijyou = 0;
         if (fan >= 1 && cyonbo_kind == 0) MANGANIJYOU_CHECK();
         if (cyonbo_kind > 0) {
-          NKGOON[s][2] = 2;
+          NKGOON[s][OFFER_RON] = 2;
         } else if (mngnijyou >= 1) {
-          NKGOON[s][2] = 100;
+          NKGOON[s][OFFER_RON] = 100;
         }
       }
       if (cyonbo_kind > 0) {
         if (Pcompu[s] == 1) {
-          NKGOON[s][2] = 0;
+          NKGOON[s][OFFER_RON] = 0;
           if (mrichiko[s] >= 1) {
             Friten_minogo[s] = 1;
           } else {

@@ -113,7 +113,7 @@ void GameController::ontimer_taikyoku_kaisi() {
                     RoutineClash::Replace, 0.2, [this] {
                       stopTimedRoutine(engine.routines, timer_taikyoku_kaisi,
                                        timer_taikyoku_kaisi_on);
-                      if (rule[8] > 0) KYOKU_();
+                      if (rule[RULE_SOUND] > 0) KYOKU_();
                       hostShowOpeningSeats(false);
                       hostOpeningCommon();
                     });
@@ -124,7 +124,7 @@ void GameController::ontimer_sasiumasen_kaisi() {
       engine.routines, timer_sasiumasen_kaisi, timer_sasiumasen_kaisi_on, RoutineClash::Replace,
       0.2, [this] {
         stopTimedRoutine(engine.routines, timer_sasiumasen_kaisi, timer_sasiumasen_kaisi_on);
-        if (rule[8] > 0) KYOKU_();
+        if (rule[RULE_SOUND] > 0) KYOKU_();
         hostShowOpeningSeats(true);
         auto digit = [this](int row, int value) -> platform::GameObject* {
           const auto& images = senme_n[row];
@@ -158,7 +158,7 @@ void GameController::ontimer_start() {
   startTimedRoutine(engine.routines, timer_start, timer_start_on, RoutineClash::Refuse, 0.6,
                     [this] {
                       stopTimedRoutine(engine.routines, timer_start, timer_start_on);
-                      ClientReceive(1);
+                      ClientReceive(MSG_HAND_START);
                     });
 }
 

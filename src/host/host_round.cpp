@@ -30,14 +30,14 @@ void GameController::mKYOU() {
   const int end = mgoumsg->KYOKU_Kind[0];
   const int last = lastHandNumber(*this);
 
-  if (rule[3] > 0 || GAME_MODE == MODE_SASIUMASEN) {
+  if (rule[RULE_BUST] > 0 || GAME_MODE == MODE_SASIUMASEN) {
     bool bust = false;
     for (int s = 1; s <= 4; ++s) bust = bust || TOKUU[s] < 0;
     if (bust) {
       TONKYOKU = 17;
       HONBA = 0;
       // After a win or nagashi mangan the sticks went to the winner with the payments.
-      if (minacyonbo != 1 && (end == 1 || end == 9)) RIICHBOU = 0;
+      if (minacyonbo != 1 && (end == END_WIN || end == END_NAGASHI_MANGAN)) RIICHBOU = 0;
       return;
     }
   }
@@ -54,9 +54,10 @@ void GameController::mKYOU() {
     TONKYOKU += 1;
   };
 
-  if (end == 1 || end == 9) {
+  if (end == END_WIN || end == END_NAGASHI_MANGAN) {
     if (TONKYOKU == last && dealerLeads()) TONKYOKU += 1;
-    const bool dealerWon = (end == 1 && Kcoro1 + 1 == MYOY) || (end == 9 && ngmngn[MYOY] == 1);
+    const bool dealerWon =
+        (end == END_WIN && Kcoro1 + 1 == MYOY) || (end == END_NAGASHI_MANGAN && ngmngn[MYOY] == 1);
     if (dealerWon) {
       RIICHBOU = 0;
       HONBA += 1;
@@ -67,7 +68,7 @@ void GameController::mKYOU() {
     RIICHBOU = 0;
     return;
   }
-  if (end == 2) {
+  if (end == END_EXHAUSTIVE_DRAW) {
     const bool dealerTenpai = mgoumsg->KYOKU_Syuusi_Tenpai[0][MYOY] > 0;
     if (TONKYOKU == last && dealerTenpai && dealerLeads()) TONKYOKU += 1;
     if (dealerTenpai) {
@@ -78,7 +79,7 @@ void GameController::mKYOU() {
     HONBA += 1;
     return;
   }
-  if (end >= 3 && end <= 5) HONBA += 1;
+  if (end >= END_FOUR_KANS && end <= END_FOUR_WINDS) HONBA += 1;
 }
 
 void GameController::yk1_change() {
@@ -94,7 +95,8 @@ void GameController::JYUNIWO() {
   const int end = mgoumsg->KYOKU_Kind[0];
   // Sticks left on the table after a drawn last hand go to the top seat. Nagashi mangan
   // has already paid them to its winner.
-  const int leftover = (end >= 2 && end <= 5 && RIICHBOU > 0) ? RIICHBOU * 1000 : 0;
+  const int leftover =
+      (end >= END_EXHAUSTIVE_DRAW && end <= END_FOUR_WINDS && RIICHBOU > 0) ? RIICHBOU * 1000 : 0;
   for (int s = 1; s <= hito; ++s) {
     int rank = 0;
     for (int r = 1; r <= hito; ++r) {
@@ -127,7 +129,7 @@ void GameController::ontimer_syusi_kakunin_click() {
                           } else if (jyoken_clear == 2) {
                             levelkun += 1;
                           }
-                          rule[24] = levelkun;
+                          rule[RULE_RANK] = levelkun;
                           engine.store().set("rule24", levelkun);
                           engine.store().save();
                         }

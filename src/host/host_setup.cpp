@@ -116,7 +116,7 @@ void GameController::mZERO() {
   compureech = 0;
   REECHGEN = 0;
   nkch = 0;
-  mchomsg_EP = 0;
+  mchomsg_EP = EP_NONE;
   mchomsg_xm = 0;
   comp_reach_last_sutecount = 0;
 
@@ -149,7 +149,7 @@ void GameController::mZERO() {
   ponchie_ryukyoku = 0;
   cykn = 0;
   ignore_jyoukyou = 0;
-  GOhomsg_EP = 0;
+  GOhomsg_EP = EP_NONE;
 
   for (auto& flag : NakinasiFlag) {
     if (flag == 1) flag = 0;
@@ -231,7 +231,7 @@ void GameController::Pcompu_ROUTIN() {
   // only after the client has acknowledged the deal (the turn controller parks it).
   POhomsg = mghomsg;
   mgnkmsg->FROM = MYOY - 1;
-  mgnkmsg->Nk = 6;
+  mgnkmsg->Nk = CALL_WIN;
   MWHO(0);
   mghomsg = POhomsg;
 }

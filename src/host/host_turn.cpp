@@ -11,11 +11,12 @@ void GameController::MCONTROL() {
   lphomsg = ghomsg;
   mghomsg->NOKORI = mNOKORI;
   const int incoming = lphomsg->EP;
-  if (incoming == 11 || incoming == 12 || incoming == 50 || incoming == 60 || incoming == 61 ||
-      incoming == 70) {
+  if (incoming == discardEvent(1, false) || incoming == discardEvent(1, true) ||
+      incoming == EP_ACKNOWLEDGE || incoming == EP_CONCEALED_KAN || incoming == EP_ADDED_KAN ||
+      incoming == EP_TSUMO_END) {
     const int who = lphomsg->lpno;
     if (who >= 0 && who <= 3) PLFF[who] += 1;
-    if (incoming >= 60) {
+    if (incoming >= EP_CONCEALED_KAN) {
       GOhomsg_EP = incoming;
       GOhomsg_lpno = who;
       GOhomsg_PKind = lphomsg->PKind;
@@ -26,7 +27,7 @@ void GameController::MCONTROL() {
   }
   {
     const int end = mgoumsg->KYOKU_Kind[0];
-    if (end == 2 || end == 3 || end == 4 || end == 5 || end == 9) {
+    if (isDeclaredDraw(end) || end == END_NAGASHI_MANGAN) {
       mgoumsg->Situation_Kyoku = TONKYOKU;
       mgoumsg->Situation_Honba = HONBA;
       mgoumsg->Situation_Reachbou = RIICHBOU;
@@ -36,15 +37,15 @@ void GameController::MCONTROL() {
   }
 
   // B. Parked actions.
-  if (GOhomsg_EP == 70) {
-    GOhomsg_EP = 0;
+  if (GOhomsg_EP == EP_TSUMO_END) {
+    GOhomsg_EP = EP_NONE;
     ontimer_oumsg();
     for (int s = 0; s <= 3; ++s) PLFF[s] = 0;
     return;
   }
-  if (GOhomsg_EP == 61 || GOhomsg_EP == 60) {
-    mgnkmsg->Nk = GOhomsg_EP == 61 ? 5 : 3;
-    GOhomsg_EP = 0;
+  if (GOhomsg_EP == EP_ADDED_KAN || GOhomsg_EP == EP_CONCEALED_KAN) {
+    mgnkmsg->Nk = GOhomsg_EP == EP_ADDED_KAN ? CALL_ADDED_KAN : CALL_CONCEALED_KAN;
+    GOhomsg_EP = EP_NONE;
     mgnkmsg->FROM = GOhomsg_lpno;
     mgnkmsg->Kind = GOhomsg_PKind;
     MWHO(0);
@@ -58,7 +59,7 @@ void GameController::MCONTROL() {
     const int s = mcompu_MO_FF;
     mQUICK(MU_FF);
     COMPUTER_JYOUKYOU(s);
-    THINK_kind = 0;
+    THINK_kind = T_SUTEPAI;
     if (computerDecisionHook) {
       computerDecisionHook();
     } else {
@@ -94,20 +95,20 @@ void GameController::MCONTROL() {
       }
       mghomsg->xm = xmSlot;
     }
-    mghomsg->EP = 2 * s + (compureech == 1 ? 10 : 9);
-  } else if (lphomsg->EP != 50) {
+    mghomsg->EP = discardEvent(s, compureech == 1);
+  } else if (lphomsg->EP != EP_ACKNOWLEDGE) {
     mghomsg = lphomsg;
   }
 
   // D. Decoding the discard; the first pass of a riichi discard.
   if (nkch == 5) {
-    mghomsg->EP = mchomsg_EP - 10;
+    mghomsg->EP = mchomsg_EP - EP_ANNOUNCEMENT;
     mghomsg->xm = mchomsg_xm;
   }
   const int code = mghomsg->EP;
-  if (code < 11 || code > 18) return;  // not a discard: nothing to process
-  fe = (code - 9) / 2;
-  const bool riichi = code % 2 == 0;
+  if (!isDiscardEvent(code)) return;  // not a discard: nothing to process
+  fe = discardEventSeat(code);
+  const bool riichi = isRiichiDiscardEvent(code);
   const int xmSlot = mghomsg->xm;
   if (xmSlot < 1 || xmSlot > 14 || MQ_Kind[fe][xmSlot] == 0) return;
 
@@ -116,11 +117,11 @@ void GameController::MCONTROL() {
     for (int t = 1; t <= 37; ++t) {
       if (Q[t] == 4) compuDMKN[fe - 1][t] = 1;
     }
-    mghomsg->EP += 10;
+    mghomsg->EP += EP_ANNOUNCEMENT;
     mchomsg_EP = mghomsg->EP;
     mchomsg_xm = xmSlot;
     nkch = 5;
-    ClientReceive(2);
+    ClientReceive(MSG_TURN);
     return;
   }
 
@@ -191,10 +192,10 @@ void GameController::MCONTROL() {
   bool computerOffer = false;
   for (int n = 1; n <= 3; ++n) {
     bool any = false;
-    if (NKGOON[n][0] > 0) PLAYER_action[n][0] = 1, any = true;
-    if (NKGOON[n][1] > 0) PLAYER_action[n][1] = 1, any = true;
-    if (NKGOON[n][2] > 0) PLAYER_action[n][5] = 1, any = true;
-    if (NKGOON[n][3] > 0) PLAYER_action[n][3] = 1, any = true;
+    if (NKGOON[n][OFFER_CHI] > 0) PLAYER_action[n][0] = 1, any = true;
+    if (NKGOON[n][OFFER_PON] > 0) PLAYER_action[n][1] = 1, any = true;
+    if (NKGOON[n][OFFER_RON] > 0) PLAYER_action[n][5] = 1, any = true;
+    if (NKGOON[n][OFFER_KAN] > 0) PLAYER_action[n][3] = 1, any = true;
     for (int x = 0; x <= 3; ++x) NKGOON[n][x] = 0;
     if (!any) continue;
     computerOffer = true;
@@ -213,7 +214,7 @@ void GameController::MCONTROL() {
   if (computerOffer) {
     COMPUTER_JYOUKYOU(0);
     THINK_SUTEPAI_turn = fe - 1;
-    THINK_kind = 1;
+    THINK_kind = T_ACTION;
     THINK_SUTEPAI_paikind = HO;
     if (computerDecisionHook) {
       for (int n = 0; n <= 3; ++n) RESULT_PLAYER_action[n] = 0;
@@ -224,24 +225,24 @@ void GameController::MCONTROL() {
     for (int n = 1; n <= 3; ++n) {
       // Only an offered call can be taken.
       const int answer = RESULT_PLAYER_action[n];
-      if (answer == 1 && PLAYER_action[n][0] > 0) {
-        NKGOON[n][0] = RESULT_PLAYER_chikind[n];
-      } else if (answer == 2 && PLAYER_action[n][1] > 0) {
-        NKGOON[n][1] = 1;
-        NKGOON[0][0] = 0;
-      } else if (answer == 6 && PLAYER_action[n][5] > 0) {
-        NKGOON[n][2] = 1;
+      if (answer == A_CHI && PLAYER_action[n][0] > 0) {
+        NKGOON[n][OFFER_CHI] = RESULT_PLAYER_chikind[n];
+      } else if (answer == A_PON && PLAYER_action[n][1] > 0) {
+        NKGOON[n][OFFER_PON] = 1;
+        NKGOON[0][OFFER_CHI] = 0;
+      } else if (answer == A_RON && PLAYER_action[n][5] > 0) {
+        NKGOON[n][OFFER_RON] = 1;
       }
     }
   }
 
-  if (NKGOON[0][2] == 0) {
+  if (NKGOON[0][OFFER_RON] == 0) {
     bool computerRon = false;
-    for (int n = 1; n <= 3; ++n) computerRon = computerRon || NKGOON[n][2] == 1;
+    for (int n = 1; n <= 3; ++n) computerRon = computerRon || NKGOON[n][OFFER_RON] == 1;
     if (computerRon) {
-      NKGOON[0][0] = 0;
-      NKGOON[0][1] = 0;
-      NKGOON[0][3] = 0;
+      NKGOON[0][OFFER_CHI] = 0;
+      NKGOON[0][OFFER_PON] = 0;
+      NKGOON[0][OFFER_KAN] = 0;
     }
   }
 
@@ -252,7 +253,7 @@ void GameController::MCONTROL() {
     for (int x = 0; x <= 3; ++x) {
       if (NKGOON[s][x] > 0) NKpeek = 1;
     }
-    if (NKGOON[s][2] > 0) epron = 1;
+    if (NKGOON[s][OFFER_RON] > 0) epron = 1;
   }
 
   // G. The riichi stick and the drawn-hand test.
@@ -274,7 +275,7 @@ void GameController::MCONTROL() {
     canselji = 0;
     mgoumsg->KYOKU_Kind[0] = RYPERIOD(1);
     const int end = mgoumsg->KYOKU_Kind[0];
-    if (end >= 2 && end <= 5) KYOKUKOUSIN(0);
+    if (isDeclaredDraw(end)) KYOKUKOUSIN(0);
   }
 
   // H. The next draw.
@@ -284,7 +285,7 @@ void GameController::MCONTROL() {
   mghomsg->RYON = 0;
   MU_FF = 0;
   int r = 0;
-  if (NKpeek == 0 && mgoumsg->KYOKU_Kind[0] == 0) r = MOROUTINE(0, fe);
+  if (NKpeek == 0 && mgoumsg->KYOKU_Kind[0] == END_NONE) r = MOROUTINE(0, fe);
   bool computerWon = false;
   if (mcompu_MO_ON == 1) {
     if (r == 1) {
@@ -308,18 +309,18 @@ void GameController::MCONTROL() {
   auto computerAnswers = [this](bool onlyWithOffer) {
     for (int p = 0; p <= 3; ++p) {
       if (Pcompu[p] < 1 || p == fe - 1) continue;
-      int answer = 7;
+      int answer = CALL_PASS;
       int shape = 0;
-      if (mNKGOON[p][2] > 0) {
-        answer = 6;
-      } else if (mNKGOON[p][1] > 0) {
-        answer = 2;
-      } else if (mNKGOON[p][0] > 0) {
-        answer = 1;
-        shape = onlyWithOffer ? NKGOON[p][0] : RESULT_PLAYER_chikind[p];
+      if (mNKGOON[p][OFFER_RON] > 0) {
+        answer = CALL_WIN;
+      } else if (mNKGOON[p][OFFER_PON] > 0) {
+        answer = CALL_PON;
+      } else if (mNKGOON[p][OFFER_CHI] > 0) {
+        answer = CALL_CHI;
+        shape = onlyWithOffer ? NKGOON[p][OFFER_CHI] : RESULT_PLAYER_chikind[p];
       }
-      if (onlyWithOffer && answer == 7) continue;
-      if (answer == 2 || answer == 1) {
+      if (onlyWithOffer && answer == CALL_PASS) continue;
+      if (answer == CALL_PON || answer == CALL_CHI) {
         mcompu_MO_FF = p + 1;
         MU_FF = p + 1;
       }
@@ -333,7 +334,7 @@ void GameController::MCONTROL() {
   if (fe == 1) {
     mghomsg->NK = NKpeek > 0 ? 1 : 0;
     if (NKpeek > 0) computerAnswers(false);
-    ClientReceive(2);
+    ClientReceive(MSG_TURN);
   } else {
     for (int x = 0; x <= 3; ++x) {
       if (mNKGOON[0][x] > 0) mghomsg->NKGOON[0][x] = mNKGOON[0][x];

@@ -4,8 +4,6 @@
 
 namespace mahjong {
 
-using host_detail::doraAfter;
-
 void GameController::mYMYM() {
   const int N = GAME_JOIN ? 136 : 108;
   for (int p = 1; p <= 136; ++p) infreym[p] = 0;
@@ -47,7 +45,7 @@ void GameController::mYMYM() {
     }
   }
 
-  if (rule[1] == 1) {
+  if (rule[RULE_RED_FIVES] == 1) {
     infre[1] = 1;
     infre[2] = 1;
     infre[3] = 1;
@@ -157,7 +155,7 @@ void GameController::mSENTAKU() {
   mkunk = 0;
   const int indicator = M[deadBase + 1];
   NOPAI[indicator] -= 1;
-  DORA[0] = doraAfter(*this, indicator);
+  DORA[0] = doraAfterIndicator(indicator, GAME_JOIN);
 
   Tumo = 1;
   mghomsg->NOKORI = mNOKORI;

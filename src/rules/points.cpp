@@ -15,18 +15,6 @@ namespace {
 constexpr int kYakumanRow = 50;
 constexpr int kLastFuRow = 110;  // the highest fu row of the point tables
 
-// The next tile after a dora indicator.
-int tileAfter(const GameController& g, int t) {
-  int next = t + 1;
-  if (next == 10) next = 1;
-  if (next == 20) next = 11;
-  if (next == 30) next = 21;
-  if (next == 35) next = 31;
-  if (next == 38) next = 35;
-  if (!g.GAME_JOIN && next == 2) next = 9;
-  return next;
-}
-
 }  // namespace
 
 int GameController::mfufu() {
@@ -69,7 +57,7 @@ void GameController::mURADORAMAN() {
     const int t = GAME_JOIN ? M[128 + 2 * k] : M[100 + 2 * k];
     if (t < 1 || t > 37) continue;
     NOPAI[t] -= 1;
-    DORA[5 + k] = tileAfter(*this, t);
+    DORA[5 + k] = doraAfterIndicator(t, GAME_JOIN);
   }
 }
 

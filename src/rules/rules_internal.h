@@ -4,29 +4,14 @@
 
 #include "rules/meld_split.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 
 namespace mahjong::rules_detail {
 
-// 1, 9, 11, 19, 21, 29.
-constexpr bool isTerminal(int code) {
-  return code >= 1 && code <= 29 && (code % 10 == 1 || code % 10 == 9);
-}
-constexpr bool isHonour(int code) {
-  return code >= 31 && code <= 37;
-}
-constexpr bool isSuited(int code) {
-  return code >= 1 && code <= 29 && code % 10 != 0;
-}
-constexpr bool isTile(int code) {
-  return code >= 1 && code <= 37 && code % 10 != 0;
-}
 // Digit 1..9 of a suited tile.
 constexpr int digitOf(int code) {
   return code % 10;
 }
-
-// The thirteen terminal and honour kinds, in the order the special-shape tests use.
-inline constexpr std::array<int, 13> kOrphans = {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37};
 
 // Record one concealed set of a suit: a triplet of t, or a run from `start`, into the meld
 // records with its fu and, when `winning` (the winning tile completes it), its wait flags.

@@ -10,23 +10,10 @@
 
 namespace mahjong::scoring {
 
-using rules_detail::isTile;
-
 namespace {
 
 constexpr int kStartingPoints = 25000;
 constexpr int kLiveTilesLeft = 50;  // any count above 0: the win is not on the last tile
-
-int tileAfterIndicator(int t, bool fourPlayers) {
-  int next = t + 1;
-  if (next == 10) next = 1;
-  if (next == 20) next = 11;
-  if (next == 30) next = 21;
-  if (next == 35) next = 31;
-  if (next == 38) next = 35;
-  if (!fourPlayers && next == 2) next = 9;
-  return next;
-}
 
 int meldCode(MeldKind kind) {
   switch (kind) {
@@ -57,48 +44,6 @@ std::string tileText(const Tile& t) {
 }
 
 }  // namespace
-
-std::string parseTiles(std::string_view text, std::vector<Tile>& out) {
-  std::vector<int> digits;
-  for (char ch : text) {
-    if (ch >= '0' && ch <= '9') {
-      digits.push_back(ch - '0');
-      continue;
-    }
-    int base = 0;
-    switch (ch) {
-      case 'm':
-        base = 0;
-        break;
-      case 'p':
-        base = 10;
-        break;
-      case 's':
-        base = 20;
-        break;
-      case 'z':
-        base = 30;
-        break;
-      default:
-        return std::string("unexpected character '") + ch + "' in tiles \"" + std::string(text) +
-               "\"";
-    }
-    if (digits.empty()) return "suit letter without digits in tiles \"" + std::string(text) + "\"";
-    for (int d : digits) {
-      if (base == 30) {
-        if (d < 1 || d > 7) return "honour digit must be 1 to 7 in \"" + std::string(text) + "\"";
-        out.push_back({30 + d, false});
-      } else if (d == 0) {
-        out.push_back({base + 5, true});
-      } else {
-        out.push_back({base + d, false});
-      }
-    }
-    digits.clear();
-  }
-  if (!digits.empty()) return "digits without a suit letter in tiles \"" + std::string(text) + "\"";
-  return {};
-}
 
 std::string parseMeld(std::string_view text, Meld& out) {
   const auto colon = text.find(':');
@@ -271,7 +216,7 @@ void ScoringTable::setUp(const WinSituation& s) {
   g.GAME_JOIN = four;
   g.hito = s.players;
   g.rule.fill(0);
-  g.rule[2] = s.openTanyao ? 1 : 0;
+  g.rule[RULE_OPEN_TANYAO] = s.openTanyao ? 1 : 0;
   g.lp = 1;
   const int seatIndex = s.seatWind - 31;  // the winner's place from the dealer
   g.MYOY = mod(1 - seatIndex - 1, g.hito) + 1;
@@ -394,7 +339,7 @@ void ScoringTable::setUp(const WinSituation& s) {
     const int pos = firstIndicator + 2 * static_cast<int>(x);
     g.M[pos] = s.dora[x].code;
     g.infreym[pos] = s.dora[x].red ? s.dora[x].code / 10 + 1 : 0;
-    g.DORA[x] = tileAfterIndicator(s.dora[x].code, four);
+    g.DORA[x] = doraAfterIndicator(s.dora[x].code, four);
   }
   for (std::size_t x = 0; x < s.ura.size() && x < 5; ++x) {
     const int pos = firstIndicator + 1 + 2 * static_cast<int>(x);

@@ -12,15 +12,13 @@
 
 #include "platform/headless/headless.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 
 namespace mahjong::scoring {
 
 // A tile: its code 1..37 and whether it is a red five.
-struct Tile {
-  int code = 0;
-  bool red = false;
-  friend bool operator==(const Tile&, const Tile&) = default;
-};
+using Tile = NotedTile;
+using mahjong::parseTiles;
 
 enum class MeldKind { Chi, Pon, OpenKan, ConcealedKan, AddedKan };
 
@@ -71,9 +69,6 @@ struct WinOutcome {
   std::string error;  // why the situation could not be laid out (then nothing was scored)
 };
 
-// Reads tiles in the usual short notation: digits then the suit letter (m, p, s, z), 0 the red
-// five of its suit, e.g. "23406m789p11z". Returns an error text, empty when the text is good.
-std::string parseTiles(std::string_view text, std::vector<Tile>& out);
 // Reads a meld "kind:tiles" (chi, pon, kan, ankan, kakan).
 std::string parseMeld(std::string_view text, Meld& out);
 // Reads a wind "E", "S", "W" or "N" as its tile code.

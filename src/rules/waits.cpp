@@ -42,24 +42,11 @@ void GameController::mNANIMACHI(int where, int from_routine) {
 }
 
 int GameController::CHITOI_TENNP_ROUTINE() {
-  int pairs = 0;
-  for (int code = 1; code <= 37; ++code) {
-    if (Q[code] == 2) ++pairs;
-  }
-  if (pairs == 6) return 2;
-  int once = 0;
-  int twice = 0;
-  for (int kind : kOrphans) {
-    if (Q[kind] == 1) {
-      ++once;
-    } else if (Q[kind] == 2) {
-      ++twice;
-    } else {
-      kokusi_machi = kind;
-    }
-  }
-  if (twice == 1 && once == 11) return 3;
-  if (once == 13) return 4;
+  const SpecialShapeCounts c = specialShapeCounts(Q);
+  if (c.pairs == 6) return 2;
+  if (c.missingOrphan != 0) kokusi_machi = c.missingOrphan;
+  if (c.orphansTwice == 1 && c.orphansOnce == 11) return 3;
+  if (c.orphansOnce == 13) return 4;
   return 0;
 }
 
@@ -107,12 +94,8 @@ void GameController::ntTEN1() {
 }
 
 void GameController::ntCHITOI() {
-  int total = 0;
-  for (int code = 1; code <= 37; ++code) {
-    if (Q[code] == 2) total += 1;
-    if (Q[code] == 3) total += 100;
-  }
-  if (total == 6) {
+  const SpecialShapeCounts c = specialShapeCounts(Q);
+  if (c.pairs == 6 && c.triplets == 0) {
     for (int code = 1; code <= 37; ++code) {
       if (Q[code] == 1) {
         INKO4 = 1;
@@ -121,22 +104,10 @@ void GameController::ntCHITOI() {
       }
     }
   }
-  int once = 0;
-  int twice = 0;
-  int missing = 0;
-  for (int kind : kOrphans) {
-    if (Q[kind] == 1) {
-      ++once;
-    } else if (Q[kind] == 2) {
-      ++twice;
-    } else {
-      missing = kind;
-    }
-  }
-  if (twice == 1 && once == 11) {
+  if (c.orphansTwice == 1 && c.orphansOnce == 11) {
     INKO4 = 1;
-    RON[1] = missing;
-  } else if (once == 13) {
+    RON[1] = c.missingOrphan;
+  } else if (c.orphansOnce == 13) {
     INKO4 = 1;
     for (int x = 0; x < 13; ++x) RON[x + 1] = kOrphans[x];
   }

@@ -30,26 +30,12 @@ void GameController::mRHRH10() {
   for (int x = 1; x <= 4; ++x) kHed[x] = oHed[x];
   Q = H;
 
-  int pairs = 0;
-  for (int code = 1; code <= 37; ++code) {
-    if (Q[code] == 2) ++pairs;
-  }
-  mychitoi = pairs == 7 && nHed == 0 ? 1 : 0;
+  const SpecialShapeCounts shape = specialShapeCounts(Q);
+  mychitoi = shape.pairs == 7 && nHed == 0 ? 1 : 0;
 
   koku = 0;
-  if (mychitoi == 0) {
-    int once = 0;
-    int twice = 0;
-    int paired = 0;
-    for (int kind : kOrphans) {
-      if (Q[kind] == 1) {
-        ++once;
-      } else if (Q[kind] == 2) {
-        ++twice;
-        paired = kind;
-      }
-    }
-    if (once == 12 && twice == 1) koku = NV == paired ? 16 : 15;
+  if (mychitoi == 0 && shape.orphansOnce == 12 && shape.orphansTwice == 1) {
+    koku = NV == shape.pairedOrphan ? 16 : 15;
   }
 
   if (koku == 15 || koku == 16) {

@@ -223,7 +223,7 @@ void GameController::mYAKU() {
     }
     {
       if (simplesOnly) {
-        if (open && rule[2] == 0) {
+        if (open && rule[RULE_OPEN_TANYAO] == 0) {
           kuitn = 1;
         } else {
           entry(*this, YAKU_TANYAO, 1);

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "state/codes.h"
+#include "state/tiles.h"
 
 namespace platform {
 // Advertisement and web-view objects of the platform layer, held by pointer.

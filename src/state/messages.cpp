@@ -4,36 +4,22 @@
 
 namespace mahjong {
 
-namespace {
-
-template <class Array>
-void zero(Array& array) {
-  array.fill({});
-}
-
-template <std::size_t N>
-void zeroRange(std::array<int, N>& array, std::size_t last) {
-  std::fill(array.begin(), array.begin() + static_cast<std::ptrdiff_t>(std::min(last + 1, N)), 0);
-}
-
-}  // namespace
-
 void mghomsgscript::clearForHost() {
   EP = xm = NPHO = 0;
   MO_FF = MO_Kind = MO_Aka = 0;
-  zero(TE_Kind);
-  zero(TE_Aka);
+  zeroAll(TE_Kind);
+  zeroAll(TE_Aka);
   HO = Aka = 0;
   NOKORI = RIICHBOU = RN = 0;
-  zero(NKGOON);
+  zeroAll(NKGOON);
   RYUKYOKU = GO = RIICHIFF = 0;
-  zero(NAVI_CYONBO);
+  zeroAll(NAVI_CYONBO);
   NAVI_KN = oppen = NK = lpno = RYON = PKind = NakinasiFlag = 0;
   fromcomp = wait = tenpai_reach = CYONBOWARNING = 0;
 }
 
 void mghomsgscript::setAcknowledgement(int senderIndex, int nakinasiFlag) {
-  EP = 50;
+  EP = EP_ACKNOWLEDGE;
   GO = 0;
   KO_CL = 1;
   lpno = senderIndex;
@@ -46,21 +32,21 @@ void mghomsgscript::setAcknowledgement(int senderIndex, int nakinasiFlag) {
 void mghomsgscript::clearAfterNotice() {
   RIICHIFF = 0;
   RN = 0;
-  zero(NKGOON);
+  zeroAll(NKGOON);
   RYUKYOKU = 0;
   GO = 0;
 }
 
 void mgnkclmsgscript::clearForHost() {
   Furo_FFKind = Furo_nFuro = Furo_Kind = Furo_ChieKind = Furo_FromKind = 0;
-  zero(Furo_PaiKind);
-  zeroRange(Furo_Aka, 4);
-  zero(MQ_Kind);
-  zero(MQ_Aka);
+  zeroAll(Furo_PaiKind);
+  zeroRange(Furo_Aka, 0, 4);
+  zeroAll(MQ_Kind);
+  zeroAll(MQ_Aka);
   MO_FF = MO_Kind = MO_Aka = RN = NOKORI = 0;
-  zero(NKGOON);
+  zeroAll(NKGOON);
   RIICHBOU = RIICHIFF = 0;
-  zero(NAVI_CYONBO);
+  zeroAll(NAVI_CYONBO);
   NAVI_KN = Nk = oppen = pkunk = tenpai_reach = 0;
 }
 
@@ -69,35 +55,35 @@ void mgoumsgscript::clearForHost() {
   const int entries = std::clamp(KYOKU_MAX, 0, 4);
   for (int e = 0; e < entries; ++e) {
     KYOKU_Jyansi[e] = KYOKU_Kind[e] = KYOKU_Houjyou[e] = 0;
-    zeroRange(KYOKU_OmoteDora_Kind[e], 5);
-    zeroRange(KYOKU_OmoteDora_Aka[e], 5);
-    zeroRange(KYOKU_UraDora_Kind[e], 5);
-    zeroRange(KYOKU_UraDora_Aka[e], 5);
-    zero(KYOKU_Houra_Pai_Kind[e]);
-    zero(KYOKU_Houra_Pai_Aka[e]);
-    zero(KYOKU_Houra_Pai_CGKind[e]);
+    zeroRange(KYOKU_OmoteDora_Kind[e], 0, 5);
+    zeroRange(KYOKU_OmoteDora_Aka[e], 0, 5);
+    zeroRange(KYOKU_UraDora_Kind[e], 0, 5);
+    zeroRange(KYOKU_UraDora_Aka[e], 0, 5);
+    zeroAll(KYOKU_Houra_Pai_Kind[e]);
+    zeroAll(KYOKU_Houra_Pai_Aka[e]);
+    zeroAll(KYOKU_Houra_Pai_CGKind[e]);
     for (auto* meld : {&KYOKU_Houra_Furo_Kind, &KYOKU_Houra_Furo_ChieKind,
                        &KYOKU_Houra_Furo_FromKind, &KYOKU_Houra_Furo_Pai1, &KYOKU_Houra_Furo_Pai2,
                        &KYOKU_Houra_Furo_Pai3, &KYOKU_Houra_Furo_Pai4, &KYOKU_Houra_Furo_Aka1,
                        &KYOKU_Houra_Furo_Aka2, &KYOKU_Houra_Furo_Aka3, &KYOKU_Houra_Furo_Aka4,
                        &KYOKU_Houra_Furo_Aka5, &KYOKU_Houra_Furo_Aka6}) {
-      zero((*meld)[e]);
+      zeroAll((*meld)[e]);
     }
     KYOKU_Tumo[e] = 0;
-    zeroRange(KYOKU_Yaku_Name[e], 19);
-    zeroRange(KYOKU_Yaku_Number[e], 19);
+    zeroRange(KYOKU_Yaku_Name[e], 0, 19);
+    zeroRange(KYOKU_Yaku_Number[e], 0, 19);
     KYOKU_Fu[e] = KYOKU_Fan[e] = KYOKU_TenRon[e] = 0;
     KYOKU_HouratenOya[e] = KYOKU_HouratenKo[e] = KYOKU_Mangan[e] = 0;
-    zero(KYOKU_Open[e]);
+    zeroAll(KYOKU_Open[e]);
     for (auto* balance : {&KYOKU_Syuusi_Tenpai, &KYOKU_Syuusi_Mototen, &KYOKU_Syuusi_Houraten,
                           &KYOKU_Syuusi_Kensyou, &KYOKU_Syuusi_Tensu}) {
-      zero((*balance)[e]);
+      zeroAll((*balance)[e]);
     }
   }
   Situation_Kyoku = Situation_Honba = Situation_Reachbou = 0;
   for (auto* result : {&Hancyan_Juni, &Hancyan_Tensu, &Hancyan_UMtensu, &Hancyan_Uma,
                        &Hancyan_Yakitori, &Hancyan_Ruike}) {
-    zero(*result);
+    zeroAll(*result);
   }
   Hancyan_nuke = Hancyan_mcompu = HancyanOwari = REECHGEN = 0;
   EP = Aka = xm = NPHO = NOKORI = RIICHBOU = 0;

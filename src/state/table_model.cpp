@@ -6,25 +6,6 @@
 
 namespace mahjong {
 
-namespace {
-
-// Sets entries first..last (inclusive, clipped to the array) to 0.
-template <std::size_t N>
-void zeroRange(std::array<int, N>& array, std::size_t first, std::size_t last) {
-  for (std::size_t x = first; x <= last && x < N; ++x) array[x] = 0;
-}
-
-// Sets rows firstRow..lastRow, columns firstCol..lastCol (inclusive, clipped) to 0.
-template <std::size_t A, std::size_t B>
-void zeroBlock(IntTable<A, B>& table, std::size_t firstRow, std::size_t lastRow,
-               std::size_t firstCol, std::size_t lastCol) {
-  for (std::size_t r = firstRow; r <= lastRow && r < A; ++r) {
-    zeroRange(table[r], firstCol, lastCol);
-  }
-}
-
-}  // namespace
-
 void JyanTakuScript::clearInUseTables() {
   for (auto* table : {&furo_tehai_u, &kyoku_furo_tehai_u}) zeroBlock(*table, 1, 38, 1, 4);
   for (auto* table :
@@ -87,7 +68,7 @@ void JyanTakuScript::clearForHand() {
 void JyanTakuScript::storeMeld(int seat, int meld, const mgnkclmsgscript& result) {
   if (seat < 1 || seat > 4 || meld < 1 || meld > 4) return;
   Tehai_Furo_Kind[seat][meld] = result.Furo_Kind;
-  if (result.Furo_Kind != 5) Tehai_Furo_FromKind[seat][meld] = result.Furo_FromKind;
+  if (result.Furo_Kind != CALL_ADDED_KAN) Tehai_Furo_FromKind[seat][meld] = result.Furo_FromKind;
   Tehai_Furo_Pai1[seat][meld] = result.Furo_PaiKind[1];
   Tehai_Furo_Pai2[seat][meld] = result.Furo_PaiKind[2];
   Tehai_Furo_Pai3[seat][meld] = result.Furo_PaiKind[3];

@@ -14,7 +14,7 @@ class CallDecisions : public GameFixture {
   // Seat 0 throws `tile`; the seats given get offers.
   void discard(int tile, int level = 5) {
     freshTable(game, level);
-    game.THINK_kind = 1;
+    game.THINK_kind = GameController::T_ACTION;
     game.THINK_SUTEPAI_turn = 0;
     game.THINK_SUTEPAI_paikind = tile;
     game.PLAYER_action = {};
@@ -27,7 +27,7 @@ class CallDecisions : public GameFixture {
   }
   void offer(int seat, std::string_view hand, std::initializer_list<int> kinds) {
     int slot = 0;
-    for (const int t : tiles(hand)) game.PLAYER_TEHAI_paikind[seat][slot++] = t;
+    for (const int t : codes(hand)) game.PLAYER_TEHAI_paikind[seat][slot++] = t;
     for (const int k : kinds) game.PLAYER_action[seat][k] = 1;
   }
   int answer(int seat) { return game.RESULT_PLAYER_action[seat]; }

@@ -26,9 +26,9 @@ class ConcealedKan : public GameFixture {
     }
     game.MU_FF = 3;
     game.mcompu_MO_FF = 3;
-    game.GOhomsg_EP = 0;
+    game.GOhomsg_EP = EP_NONE;
     game.MQ_Kind = {};
-    const std::vector<int> t = tiles(hand);
+    const std::vector<int> t = codes(hand);
     for (std::size_t x = 0; x < t.size() && x < 14; ++x) game.MQ_Kind[3][x + 1] = t[x];
     // The waits as the host recorded them before the draw.
     const int drawnTile = game.MQ_Kind[3][14];
@@ -40,7 +40,8 @@ class ConcealedKan : public GameFixture {
   }
   int decide() { return game.KNCHECK(); }
   bool parked(int tile) {
-    return game.GOhomsg_EP == 60 && game.GOhomsg_lpno == 2 && game.GOhomsg_PKind == tile;
+    return game.GOhomsg_EP == EP_CONCEALED_KAN && game.GOhomsg_lpno == 2 &&
+           game.GOhomsg_PKind == tile;
   }
 };
 
@@ -119,16 +120,17 @@ TEST_F(ConcealedKanOnTheTable, KanOutsideRiichiLeavesTheHostWithTheNewWaits) {
   forceDealer(1);
   rig(merge({hand(2, {6, 7, 7, 7, 7, 11, 12, 13, 24, 25, 26, 35, 35}),
              {{drawPosition(1), 31}, {drawPosition(2), 33}}}));
-  game.THINK_rule[5] = 5;
+  game.THINK_rule[RULE_STRENGTH] = 5;
   const auto stand_in = game.computerDecisionHook;
   bool seen = false;
   std::array<int, 15> waitsAfterKan{};
   game.computerDecisionHook = [&, stand_in] {
-    if (game.THINK_kind == 2) {
+    if (game.THINK_kind == GameController::T_KAN) {
       game.KNCHECK();
       return;
     }
-    if (game.THINK_kind == 0 && game.mcompu_MO_FF == 2 && game.mYNKIKN[2] == 1 && !seen) {
+    if (game.THINK_kind == GameController::T_SUTEPAI && game.mcompu_MO_FF == 2 &&
+        game.mYNKIKN[2] == 1 && !seen) {
       seen = true;
       waitsAfterKan = game.RNN[2];
     }

@@ -22,7 +22,7 @@ class Defence : public GameFixture {
     game.comp_SUTEJI = {};
     game.comp_ho = S;
     game.comp_tenp = 0;
-    game.THINK_kind = 0;
+    game.THINK_kind = GameController::T_SUTEPAI;
   }
   // Appends a candidate column (value, tile, offset to the alternative, shape flag).
   void candidate(int value, int tile, int offset = 0, int flag = 0) {
@@ -305,7 +305,7 @@ TEST_F(Defence, FoldFallsBackOnTheSortedCandidates) {
 
 TEST_F(Defence, CallDecisionOnlyMarksTheFold) {
   table("123m 45p 9s", 5, 40, 0);
-  game.THINK_kind = 1;
+  game.THINK_kind = GameController::T_ACTION;
   game.comp_tenp = 9;
   game.comp_SUTEJI[29] = kSafe;
   EXPECT_EQ(run(), 0);

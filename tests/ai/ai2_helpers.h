@@ -9,24 +9,9 @@
 
 #include "state/game_controller.h"
 #include "support/game_fixture.h"
+#include "support/notation.h"
 
 namespace mahjong::testing {
-
-inline std::vector<int> tiles(std::string_view text) {
-  std::vector<int> out;
-  std::vector<int> digits;
-  for (const char c : text) {
-    if (c >= '1' && c <= '9') {
-      digits.push_back(c - '0');
-      continue;
-    }
-    const int base = c == 'm' ? 0 : c == 'p' ? 10 : c == 's' ? 20 : c == 'z' ? 30 : -1;
-    if (base < 0) continue;
-    for (const int d : digits) out.push_back(base + d);
-    digits.clear();
-  }
-  return out;
-}
 
 // The table as the host would leave the input block: a four-player table, 25000 points each,
 // seat index 0 the dealer, the east round, 50 tiles left, level `level` for everyone.
@@ -34,7 +19,7 @@ inline void freshTable(GameController& g, int level, bool fourPlayers = true) {
   g.GAME_JOIN = fourPlayers;
   g.hito = fourPlayers ? 4 : 3;
   g.THINK_rule = {};
-  g.THINK_rule[5] = level;
+  g.THINK_rule[RULE_STRENGTH] = level;
   g.SITUATION_dora = {};
   g.PLAYER_SUTEPAI_paikind = {};
   g.PLAYER_SUTEPAI_paicount = {};
@@ -59,7 +44,7 @@ inline void setHand(GameController& g, std::string_view text) {
   g.TEBAN_TEHAI_paikind = {};
   g.TEBAN_TEHAI_aka = {};
   int slot = 0;
-  for (const int t : tiles(text)) {
+  for (const int t : codes(text)) {
     if (slot < 14) g.TEBAN_TEHAI_paikind[slot++] = t;
   }
 }
@@ -68,7 +53,7 @@ inline void setHand(GameController& g, std::string_view text) {
 inline void addRiver(GameController& g, int seat, std::string_view text) {
   int at = 1;
   while (at < 30 && g.PLAYER_SUTEPAI_paikind[seat][at] != 0) ++at;
-  for (const int t : tiles(text)) {
+  for (const int t : codes(text)) {
     if (at < 30) g.PLAYER_SUTEPAI_paikind[seat][at++] = t;
   }
 }

@@ -17,7 +17,7 @@ class OneAwayExpectation : public GameFixture {
     addRiver(game, 1, ownRiver);
     setHand(game, "123m 456m 789p 11s 5s 1z 3z");
     buildWorkCopy(game, 1);
-    game.THINK_kind = 0;
+    game.THINK_kind = GameController::T_SUTEPAI;
     game.comp_reechplus = 0;
     game.comp_LOCKEN[0][0] = 31;
     game.comp_LOCKEN[0][1] = 33;

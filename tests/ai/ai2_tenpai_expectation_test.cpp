@@ -14,7 +14,7 @@ class TenpaiExpectation : public GameFixture {
   void tenpai(std::string_view hand, int seat = 1) {
     setHand(game, hand);
     buildWorkCopy(game, seat);
-    game.THINK_kind = 0;
+    game.THINK_kind = GameController::T_SUTEPAI;
     game.comp_reechplus = 1;
     game.COMPUTER_SIKOU_TENNPAI_ROUTINE();
   }
@@ -25,7 +25,7 @@ class TenpaiExpectation : public GameFixture {
     freshTable(game, 5);
     setHand(game, "147m 147p 147s 1357z");
     buildWorkCopy(game, 1);
-    game.THINK_kind = 0;
+    game.THINK_kind = GameController::T_SUTEPAI;
     game.comp_in_tennpai = 1;
     for (std::size_t r = 0; r < drops.size(); ++r) {
       game.comp_KRON[r + 1] = drops[r];
@@ -149,7 +149,7 @@ TEST_F(TenpaiExpectation, OpenHandWhoseWaitsAreWorthOneHanIsDividedByThree) {
   game.comp_furokazu[1] = 1;
   game.FUROKIND1[1][35] = 1;
   tenpai("234m 567p 99p 78s 1z");
-  game.THINK_kind = 1;  // a call decision counts no riichi
+  game.THINK_kind = GameController::T_ACTION;  // a call decision counts no riichi
   ASSERT_EQ(game.comp_in_tennpai, 1);
   game.COMPUTER_SIKOU_TENNPAI_KITAICHI();
   ASSERT_EQ(game.comp_FN_DECIDE[1][1], 1);
@@ -281,7 +281,7 @@ TEST_F(SilentTenpai, DiscardDecisionDeclaresRiichiWithTheChosenTile) {
   game.SITUATION_nokori = 40;
   setHand(game, "234m 555p 345s 99p 78s 1z");
   game.TEBAN_turn = 1;
-  game.THINK_kind = 0;
+  game.THINK_kind = GameController::T_SUTEPAI;
   game.RESULT_SUTEPAI_reach = 1;
   game.COMPUTER_SIKOU_ROUTINE();
   EXPECT_EQ(game.RESULT_SUTEPAI_paikind, 31);
@@ -302,7 +302,7 @@ class RiichiChoice : public GameFixture {
   void SetUp() override {
     freshTable(game, 5);
     setHand(game, "234m 555p 345s 99p 78s 1z");
-    game.rule[3] = 0;
+    game.rule[RULE_BUST] = 0;
     buildWorkCopy(game, 1);
     game.comp_in_tennpai = 1;
     game.comp_tenp = 1;
@@ -330,7 +330,7 @@ TEST_F(RiichiChoice, RefusedWhenTheRulesForbidIt) {
            Case{"open hand", [](GameController& g) { g.comp_FUROED[1] = 1; }},
            Case{"bust rule below 1000",
                 [](GameController& g) {
-                  g.rule[3] = 1;
+                  g.rule[RULE_BUST] = 1;
                   g.comp_TOKUTEN[1] = 999;
                 }},
            Case{"fewer than 8 tiles", [](GameController& g) { g.comp_NOKORI = 7; }},
@@ -343,7 +343,7 @@ TEST_F(RiichiChoice, RefusedWhenTheRulesForbidIt) {
     EXPECT_FALSE(declares());
   }
   SetUp();
-  game.rule[3] = 1;
+  game.rule[RULE_BUST] = 1;
   game.comp_TOKUTEN[1] = 1000;
   EXPECT_TRUE(declares());
   SetUp();

@@ -9,41 +9,9 @@
 #include <vector>
 
 #include "support/game_fixture.h"
+#include "support/notation.h"
 
 namespace mahjong::testing {
-
-struct HandTile {
-  int code = 0;
-  bool red = false;
-};
-
-// Digits followed by a suit letter: m characters, p circles, s bamboo, z honours (1..7 are
-// east, south, west, north, white, green, red). A 0 is the red five of its suit.
-inline std::vector<HandTile> parseHand(std::string_view text) {
-  std::vector<HandTile> out;
-  std::vector<int> digits;
-  for (char ch : text) {
-    if (ch >= '0' && ch <= '9') {
-      digits.push_back(ch - '0');
-      continue;
-    }
-    int base = -1;
-    if (ch == 'm') base = 0;
-    if (ch == 'p') base = 10;
-    if (ch == 's') base = 20;
-    if (ch == 'z') base = 30;
-    if (base < 0) continue;
-    for (int dd : digits) out.push_back({base + (dd == 0 ? 5 : dd), dd == 0});
-    digits.clear();
-  }
-  return out;
-}
-
-inline std::vector<int> codesOf(std::string_view text) {
-  std::vector<int> out;
-  for (const HandTile& t : parseHand(text)) out.push_back(t.code);
-  return out;
-}
 
 struct Column {
   int value, tile, offset, flag;
@@ -63,8 +31,8 @@ class AiTest : public GameFixture {
     game.GAME_JOIN = fourPlayers;
     game.hito = fourPlayers ? 4 : 3;
     game.THINK_rule.fill(1);
-    game.THINK_rule[5] = level;
-    game.THINK_kind = 0;
+    game.THINK_rule[RULE_STRENGTH] = level;
+    game.THINK_kind = GameController::T_SUTEPAI;
     game.TEBAN_turn = kSeat;
     game.SITUATION_nokori = 50;
     game.SITUATION_ba = 0;
@@ -81,7 +49,7 @@ class AiTest : public GameFixture {
     game.TEBAN_TEHAI_paikind.fill(0);
     game.TEBAN_TEHAI_aka.fill(0);
     int slot = 0;
-    for (const HandTile& t : parseHand(text)) {
+    for (const NotedTile& t : handTiles(text)) {
       if (slot >= 14) break;
       game.TEBAN_TEHAI_paikind[slot] = t.code;
       game.TEBAN_TEHAI_aka[slot] = t.red ? 1 : 0;
@@ -92,7 +60,7 @@ class AiTest : public GameFixture {
   // The deciding seat's own discards, river entries 1.. as the host keeps them.
   void river(int seat, std::string_view text) {
     int d = 1;
-    for (int t : codesOf(text)) game.PLAYER_SUTEPAI_paikind[seat][d++] = t;
+    for (int t : codes(text)) game.PLAYER_SUTEPAI_paikind[seat][d++] = t;
   }
 
   // The start of a decision: the clean work copy, then the decomposition alone.

@@ -108,7 +108,7 @@ TEST_F(DecisionTest, CallEvaluationRunsNoPlansAndDefendsOnlyAgainstARiichi) {
     game.PLAYER_REACH_on[3] = riichi ? 1 : 0;
     game.comp_PLAYER_CHIN[kSeat] = 0;
     decompose();  // the caller's fresh work copy
-    game.THINK_kind = 1;
+    game.THINK_kind = GameController::T_ACTION;
     game.keiten_ikeru = 1;
     game.COMPUTER_SIKOU_ROUTINE();
     EXPECT_EQ(game.comp_PLAYER_CHIN[kSeat], 0) << riichi;
@@ -135,13 +135,13 @@ TEST_F(DecisionTest, OneAwayEstimateRunsAtTheStrongestLevelOnly) {
 TEST_F(DecisionTest, KanQuestionStopsAfterTheTenpaiSearch) {
   table(4);
   hand("123456789m 11p 34p 9s");
-  game.THINK_kind = 2;
+  game.THINK_kind = GameController::T_KAN;
   game.RESULT_SUTEPAI_paikind = 77;
   game.COMPUTER_SIKOU_ROUTINE();
   EXPECT_EQ(game.RESULT_SUTEPAI_paikind, 77);
   EXPECT_EQ(game.comp_in_tennpai, 1);
   const int sets = game.comp_futa5;
-  game.THINK_kind = 0;
+  game.THINK_kind = GameController::T_SUTEPAI;
   decompose();
   EXPECT_EQ(game.comp_futa5, sets);
 }
@@ -181,13 +181,13 @@ TEST_F(DecisionTest, SuggestionReadsTheHostTable) {
   game.GAME_JOIN = true;
   game.hito = 4;
   game.THINK_rule.fill(1);
-  game.THINK_rule[5] = 4;
+  game.THINK_rule[RULE_STRENGTH] = 4;
   game.mNOKORI = 40;
   game.TONKYOKU = 1;
   game.yk = {0, 31, 32, 33, 34};
   game.TOKUU = {0, 25000, 25000, 25000, 25000};
   game.mcompu_MO_FF = 3;
-  const auto tiles = codesOf("123456789m 11p 34p 9s");
+  const auto tiles = codes("123456789m 11p 34p 9s");
   for (std::size_t s = 0; s < tiles.size(); ++s) game.MQ_Kind[3][s + 1] = tiles[s];
   game.compureech = 7;
   EXPECT_EQ(game.pLOGI(3, 0, 0), 29);
@@ -213,8 +213,8 @@ TEST_F(DecisionTest, EveryDecisionStartsFromACleanWorkCopy) {
     g.GAME_JOIN = true;
     g.hito = 4;
     g.THINK_rule.fill(1);
-    g.THINK_rule[5] = 5;
-    g.THINK_kind = 0;
+    g.THINK_rule[RULE_STRENGTH] = 5;
+    g.THINK_kind = GameController::T_SUTEPAI;
     g.TEBAN_turn = 3;
     g.SITUATION_nokori = 30;
     g.SITUATION_ba = 0;
@@ -226,7 +226,7 @@ TEST_F(DecisionTest, EveryDecisionStartsFromACleanWorkCopy) {
     g.comp_furokazu = {0, 0, 0, 0};
     g.TEBAN_TEHAI_paikind.fill(0);
     g.TEBAN_TEHAI_aka.fill(0);
-    const auto tiles = codesOf("234m 67m 11p 456p 3s 9s 2z 2z");
+    const auto tiles = codes("234m 67m 11p 456p 3s 9s 2z 2z");
     for (std::size_t s = 0; s < tiles.size(); ++s) g.TEBAN_TEHAI_paikind[s] = tiles[s];
     g.COMPUTER_SIKOU_ROUTINE();
   };

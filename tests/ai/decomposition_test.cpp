@@ -105,7 +105,7 @@ TEST_F(DecompositionTest, CountsOfSetsShapesAndPairs) {
   // A call decision counts the called set ahead, and the melds already called.
   table(5);
   hand("2345p 789s 46m 11z 9m");
-  game.THINK_kind = 1;
+  game.THINK_kind = GameController::T_ACTION;
   game.comp_furokazu[kSeat] = 1;
   decompose();
   EXPECT_EQ(game.comp_futa5, 4);

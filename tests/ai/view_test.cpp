@@ -79,7 +79,7 @@ TEST_F(ViewTest, ResetClearsEveryWorkFieldAndKeepsThePerHandMemory) {
   game.comp_PLAYER_Old_toitu[1] = 3;
   game.comp_TOITOI_ON[1] = 1;
   game.comp_furokazu[1] = 2;
-  game.comp_rule[5] = 4;
+  game.comp_rule[RULE_STRENGTH] = 4;
 
   game.INITIALIZE_COMP();
 
@@ -104,7 +104,7 @@ TEST_F(ViewTest, ResetClearsEveryWorkFieldAndKeepsThePerHandMemory) {
   EXPECT_EQ(game.comp_PLAYER_Old_toitu[1], 3);
   EXPECT_EQ(game.comp_TOITOI_ON[1], 1);
   EXPECT_EQ(game.comp_furokazu[1], 2);
-  EXPECT_EQ(game.comp_rule[5], 4);
+  EXPECT_EQ(game.comp_rule[RULE_STRENGTH], 4);
 }
 
 class WorkCopyTest : public AiTest {
@@ -193,14 +193,14 @@ TEST_F(WorkCopyTest, ChallengeSeriesLevels) {
     game.jyu_senme = c.senme;
     game.TEBAN_turn = 2;
     copy();
-    EXPECT_EQ(game.comp_rule[5], c.opponentLevel) << c.senme;
+    EXPECT_EQ(game.comp_rule[RULE_STRENGTH], c.opponentLevel) << c.senme;
     game.TEBAN_turn = 1;
     copy();
-    EXPECT_EQ(game.comp_rule[5], c.otherLevel) << c.senme;
+    EXPECT_EQ(game.comp_rule[RULE_STRENGTH], c.otherLevel) << c.senme;
   }
   game.GAME_MODE = GameController::MODE_JIYUTAIKYOKU;
   copy();
-  EXPECT_EQ(game.comp_rule[5], 5);
+  EXPECT_EQ(game.comp_rule[RULE_STRENGTH], 5);
 }
 
 TEST_F(ViewTest, MeldRecountForTheCallDecision) {

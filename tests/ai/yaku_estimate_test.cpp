@@ -78,7 +78,7 @@ TEST_F(YakuEstimateTest, AllSimplesFollowsTheOpenSetting) {
       {true, 0, 1, 0}, {true, 0, 2, 1}, {false, 0, 1, 1}, {false, 1, 1, 0}, {false, 1, 2, 1}};
   for (const Case& c : cases) {
     table(4);
-    game.THINK_rule[2] = c.setting;
+    game.THINK_rule[RULE_OPEN_TANYAO] = c.setting;
     game.comp_furokazu.fill(0);
     game.FUROKIND1 = {};
     if (c.open) {
@@ -120,7 +120,7 @@ TEST_F(YakuEstimateTest, DoraCountsEveryCopyAndTheFourthTileOfAKan) {
 
 TEST_F(YakuEstimateTest, SplitThatFailsScoresNothing) {
   table(4);
-  game.THINK_rule[2] = 2;
+  game.THINK_rule[RULE_OPEN_TANYAO] = 2;
   // 11 222 333 4 of characters is three runs, but the estimate takes the triplets first.
   estimate("112223334m 456p 11z", 31, 4, 0, 1);
   EXPECT_EQ(game.YK_nn, 0);

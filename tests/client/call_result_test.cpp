@@ -119,7 +119,7 @@ TEST_F(CallResultTest, CalledRiichiDiscardPaysItsStickOnceAndWaitsForTheMeld) {
   mgnkclmsgscript& r = *game.gnkclmsg;
   r.RIICHIFF = 2;
   r.RIICHBOU = 1;
-  r.Furo_Kind = 2;
+  r.Furo_Kind = CALL_PON;
   r.Furo_FFKind = 3;
   game.pMWHO();
   EXPECT_EQ(model.Tehai_Tokuten[2], 24000);
@@ -138,7 +138,7 @@ TEST_F(CallResultTest, ReplacementDrawRebuildsTheMeldRowFromEmpty) {
   model.furo_paise_u[8] = 1;
   model.Situation_Nokori = 40;
   mgnkclmsgscript& r = *game.gnkclmsg;
-  r.Nk = 9;
+  r.Nk = CALL_KAN_GO;
   r.MO_FF = 1;  // the human declared the kan and draws its replacement
   r.MO_Kind = 19;
   game.furokazu[0] = 1;

@@ -148,7 +148,7 @@ TEST_F(HandResultTest, YakumanShowsNoFuOrHanButACountedYakumanKeepsThem) {
 }
 
 TEST_F(HandResultTest, NagashiManganIsOneLineOfFourHanWithoutAnnouncement) {
-  r().KYOKU_Kind[0] = 9;
+  r().KYOKU_Kind[0] = END_NAGASHI_MANGAN;
   r().KYOKU_Jyansi[0] = 1;
   r().KYOKU_Open[0][1] = 1;
   r().KYOKU_TenRon[0] = 8000;
@@ -226,7 +226,7 @@ TEST_F(HandResultTest, OnlyTheFirstHandEndOfAMatchCostsGoldAndItIsSavedAtOnce) {
   game.goldn_();
   EXPECT_EQ(game.goldn, 2);
   EXPECT_EQ(game.m_goldn, 3);
-  EXPECT_EQ(game.rule[18], 2);
+  EXPECT_EQ(game.rule[RULE_GOLD], 2);
   EXPECT_EQ(store.saved().at("rule18"), 2);
   game.goldn_();
   game.goldn_();

@@ -175,7 +175,7 @@ TEST_F(HandStartTest, FirstDealerMarkerAndHandNumberImage) {
 TEST_F(HandStartTest, OpponentsHandsOpenOnlyOutsideRankAndSeries) {
   table(true);
   fillStart(1, 26);
-  game.rule[6] = 1;
+  game.rule[RULE_SHOW_HANDS] = 1;
   game.GAME_MODE = GameController::MODE_JIYUTAIKYOKU;
   game.pMFIRST();
   EXPECT_EQ(game.Gamekind, GameController::GAME_HITORIOPEN);

@@ -207,7 +207,7 @@ TEST_F(TurnTest, SpeedSettingGivesThePacingDelay) {
                         {false, 2, 0.246f}, {false, 0, 0.455f}, {true, 7, 0.455f}};
   for (const Case& c : cases) {
     table(c.four);
-    game.rule[10] = c.setting;
+    game.rule[RULE_SPEED] = c.setting;
     game.speedkun_routine();
     EXPECT_FLOAT_EQ(game.speedkun, c.delay) << "setting " << c.setting;
   }
@@ -216,14 +216,14 @@ TEST_F(TurnTest, SpeedSettingGivesThePacingDelay) {
 TEST_F(TurnTest, BustRuleWithholdsRiichiBelowAThousand) {
   // Tenpai after discarding the 31: riichi is possible by the hand.
   setHand(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 11, 22, 23, 31});
-  game.rule[3] = 1;
+  game.rule[RULE_BUST] = 1;
   model.Tehai_Tokuten[1] = 1000;
   game.ontimer_mousepoint();
   EXPECT_EQ(model.NakiKind[4], 1);
   model.Tehai_Tokuten[1] = 900;
   game.ontimer_mousepoint();
   EXPECT_EQ(model.NakiKind[4], 0);
-  game.rule[3] = 0;
+  game.rule[RULE_BUST] = 0;
   game.ontimer_mousepoint();
   EXPECT_EQ(model.NakiKind[4], 1);
 }

@@ -29,7 +29,7 @@ class WithHost : public HostTest {
 
   void SetUp() override {
     table(true);
-    game.rule[10] = 0;
+    game.rule[RULE_SPEED] = 0;
     game.JIDOKUN = 1;  // every turn of the human ends in the automatic discard of his draw
     driver.policy.computerTakesWins = true;
     // The real client handles every message; the hook only notes when it came.

@@ -48,7 +48,7 @@ TEST_P(ChiShapes, OfferTheShapesTheHandCanMake) {
   const ChiCase& c = kCases[GetParam()];
   setHand(2, c.hand);
   game.mPONCHIE(c.discard, 1);
-  EXPECT_EQ(game.NKGOON[1][0], c.chi);
+  EXPECT_EQ(game.NKGOON[1][OFFER_CHI], c.chi);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, ChiShapes, ::testing::Range(0, 9));
@@ -57,44 +57,44 @@ TEST_F(Offers, ChiOnlyForTheNextSeatAndNeverAtThreePlayers) {
   setHand(1, {3, 4, 31, 31, 32, 32, 33, 33, 34, 34, 35, 35, 36});
   setHand(3, {3, 4, 31, 31, 32, 32, 33, 33, 34, 34, 35, 35, 36});
   game.mPONCHIE(5, 4);  // seat 1 plays after seat 4
-  EXPECT_EQ(game.NKGOON[0][0], 1);
-  EXPECT_EQ(game.NKGOON[2][0], 0);
+  EXPECT_EQ(game.NKGOON[0][OFFER_CHI], 1);
+  EXPECT_EQ(game.NKGOON[2][OFFER_CHI], 0);
   game.GAME_JOIN = false;
   game.hito = 3;
   game.mPONCHIE(5, 3);
-  EXPECT_EQ(game.NKGOON[0][0], 0);
+  EXPECT_EQ(game.NKGOON[0][OFFER_CHI], 0);
 }
 
 TEST_F(Offers, PonAndKanLimits) {
   setHand(3, {5, 5, 5, 31, 32, 32, 33, 33, 34, 34, 35, 35, 36});
   setHand(1, {5, 5, 31, 31, 32, 32, 33, 33, 34, 34, 35, 35, 36});
   game.mPONCHIE(5, 2);
-  EXPECT_EQ(game.NKGOON[2][1], 1);
-  EXPECT_EQ(game.NKGOON[2][3], 1);
-  EXPECT_EQ(game.NKGOON[0][1], 1);
-  EXPECT_EQ(game.NKGOON[0][3], 0);
-  EXPECT_EQ(game.NKGOON[1][1], 0);  // the discarder itself
+  EXPECT_EQ(game.NKGOON[2][OFFER_PON], 1);
+  EXPECT_EQ(game.NKGOON[2][OFFER_KAN], 1);
+  EXPECT_EQ(game.NKGOON[0][OFFER_PON], 1);
+  EXPECT_EQ(game.NKGOON[0][OFFER_KAN], 0);
+  EXPECT_EQ(game.NKGOON[1][OFFER_PON], 0);  // the discarder itself
 
   game.mYNKIKN = {0, 2, 2, 0, 0};  // four kans in the hand already
   game.mPONCHIE(5, 2);
-  EXPECT_EQ(game.NKGOON[2][1], 1);
-  EXPECT_EQ(game.NKGOON[2][3], 0);
+  EXPECT_EQ(game.NKGOON[2][OFFER_PON], 1);
+  EXPECT_EQ(game.NKGOON[2][OFFER_KAN], 0);
   game.mYNKIKN = {0, 0, 0, 0, 0};
 
   game.mrichiko[2] = 1;  // riichi: no meld offers
   game.mPONCHIE(5, 2);
-  EXPECT_EQ(game.NKGOON[2][1], 0);
-  EXPECT_EQ(game.NKGOON[2][3], 0);
+  EXPECT_EQ(game.NKGOON[2][OFFER_PON], 0);
+  EXPECT_EQ(game.NKGOON[2][OFFER_KAN], 0);
   game.mrichiko[2] = 0;
 
   game.mNOKORI = 0;  // the last tile of the wall
   game.mPONCHIE(5, 2);
-  EXPECT_EQ(game.NKGOON[2][1], 0);
-  EXPECT_EQ(game.NKGOON[0][1], 0);
+  EXPECT_EQ(game.NKGOON[2][OFFER_PON], 0);
+  EXPECT_EQ(game.NKGOON[0][OFFER_PON], 0);
   game.mNOKORI = 30;
   game.ponchie_ryukyoku = 1;  // the discard ends the hand
   game.mPONCHIE(5, 2);
-  EXPECT_EQ(game.NKGOON[2][1], 0);
+  EXPECT_EQ(game.NKGOON[2][OFFER_PON], 0);
   game.ponchie_ryukyoku = 0;
 
   game.mPONCHIE(0, 2);
@@ -123,15 +123,15 @@ TEST_F(Offers, ClaimPriorityFollowsTurnOrderAndNoDiscarderKeepsOne) {
 }
 
 TEST_F(Offers, PassingAWinOfferMakesTheSeatFuriten) {
-  game.mNKGOON[2][2] = 2;  // even an invalid win offer counts
+  game.mNKGOON[2][OFFER_RON] = 2;  // even an invalid win offer counts
   game.FNKIND(2, 7, 0);
   EXPECT_EQ(game.Friten_mino[2], 1);
   EXPECT_EQ(game.Friten_minogo[2], 0);
   game.mrichiko[3] = 1;
-  game.mNKGOON[3][2] = 1;
+  game.mNKGOON[3][OFFER_RON] = 1;
   game.FNKIND(3, 7, 0);
   EXPECT_EQ(game.Friten_minogo[3], 1);
-  game.mNKGOON[1][2] = 0;
+  game.mNKGOON[1][OFFER_RON] = 0;
   game.FNKIND(1, 7, 0);
   EXPECT_EQ(game.Friten_mino[1], 0);
   EXPECT_EQ(game.nknk[1][7], 1);
@@ -160,8 +160,8 @@ TEST_F(CallFlow, PonBeatsChiAndTheMeldIsApplied) {
   dealAndStart();
   driver.run(1.2);  // the deal; the human throws the fourteenth tile, the 5
   ASSERT_EQ(game.HO, 5);
-  EXPECT_EQ(game.mNKGOON[1][0], 1);
-  EXPECT_EQ(game.mNKGOON[2][1], 1);
+  EXPECT_EQ(game.mNKGOON[1][OFFER_CHI], 1);
+  EXPECT_EQ(game.mNKGOON[2][OFFER_PON], 1);
   driver.run(0.2);  // the human, with no offer, answers at once; the result follows
   ASSERT_GE(driver.log.size(), 3u);
   EXPECT_EQ(driver.log[2].type, 4);
@@ -197,11 +197,7 @@ TEST_F(CallFlow, ConcealedKanOpensANewDoraAndDrawsAReplacement) {
   ASSERT_TRUE(runToHandEnd());
   EXPECT_EQ(game.STOCK31[1][7], 1);
   EXPECT_GE(game.mkunk, 1);
-  int next = game.M[129] + 1;
-  if (next == 10 || next == 20 || next == 30) next -= 9;
-  if (next == 35) next = 31;
-  if (next == 38) next = 35;
-  EXPECT_EQ(game.DORA[1], next);
+  EXPECT_EQ(game.DORA[1], doraAfterIndicator(game.M[129], true));
   EXPECT_EQ(game.mYNKIKN[2], 1);
   EXPECT_EQ(driver.results.back().check, "");
 }
@@ -235,13 +231,13 @@ TEST_F(RonOffers, HumanSeesInvalidAndMangan) {
   ready(1, {2, 3, 4, 6, 7, 8, 12, 13, 14, 31, 31, 21, 22});  // no yaku on 23
   game.HO = 23;
   game.mPONCHIE(23, 2);
-  EXPECT_EQ(game.NKGOON[0][2], 2);
+  EXPECT_EQ(game.NKGOON[0][OFFER_RON], 2);
   EXPECT_EQ(game.mghomsg->NAVI_CYONBO[0], 1);
 
   ready(1, {1, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9});  // nine gates: any wait is a limit hand
   game.HO = 5;
   game.mPONCHIE(5, 2);
-  EXPECT_EQ(game.NKGOON[0][2], 100);
+  EXPECT_EQ(game.NKGOON[0][OFFER_RON], 100);
   EXPECT_EQ(game.mghomsg->NAVI_CYONBO[0], 0);
 }
 
@@ -249,15 +245,15 @@ TEST_F(RonOffers, ComputerWithAnInvalidWinGetsNoOfferAndIsFuriten) {
   ready(3, {2, 3, 4, 6, 7, 8, 12, 13, 14, 31, 31, 21, 22});
   game.HO = 23;
   game.mPONCHIE(23, 2);
-  EXPECT_EQ(game.NKGOON[2][2], 0);
+  EXPECT_EQ(game.NKGOON[2][OFFER_RON], 0);
   EXPECT_EQ(game.Friten_mino[2], 1);
   EXPECT_EQ(game.Friten_minogo[2], 0);
   game.Friten_mino[2] = 0;
   game.mrichiko[2] = 1;  // in riichi the win is valid: riichi is a yaku
   game.mPONCHIE(23, 2);
-  EXPECT_EQ(game.NKGOON[2][2], 1);
+  EXPECT_EQ(game.NKGOON[2][OFFER_RON], 1);
   // A riichi seat gets the ron and nothing else.
-  EXPECT_EQ(game.NKGOON[2][1], 0);
+  EXPECT_EQ(game.NKGOON[2][OFFER_PON], 0);
 }
 
 struct LastPlaceCase {
@@ -275,7 +271,7 @@ class LastPlace : public RonOffers, public ::testing::WithParamInterface<LastPla
 TEST_P(LastPlace, SmallWinThatStaysLastIsRefused) {
   const LastPlaceCase c = GetParam();
   game.GAME_MODE = c.mode;
-  game.rule[0] = 0;
+  game.rule[RULE_LENGTH] = 0;
   game.TONKYOKU = c.hand;
   game.MYOY = 1;
   game.TOKUU = c.points;
@@ -285,7 +281,7 @@ TEST_P(LastPlace, SmallWinThatStaysLastIsRefused) {
   game.HO = 24;
   game.mgoumsg->KYOKU_Fan[0] = 0;
   game.mPONCHIE(24, 2);
-  EXPECT_EQ(game.NKGOON[2][2], c.offered ? 1 : 0);
+  EXPECT_EQ(game.NKGOON[2][OFFER_RON], c.offered ? 1 : 0);
   EXPECT_EQ(game.Friten_mino[2], c.offered ? 0 : 1);
   EXPECT_EQ(game.TOKUU, c.points);
   EXPECT_EQ(game.mgoumsg->KYOKU_Fan[0], 0);
@@ -405,7 +401,7 @@ TEST_F(CallPriority, HeldRiichiStickIsPaidWhenTheWinIsPassed) {
   driver.run(1.2 + 1.76 + 0.46);  // the deal, the announcement, its acknowledgement, the notice
   EXPECT_EQ(game.REECHGEN, 2);    // held while the human may win on it
   EXPECT_EQ(game.TOKUU[2], 25000);
-  EXPECT_GT(game.mNKGOON[0][2], 0);
+  EXPECT_GT(game.mNKGOON[0][OFFER_RON], 0);
   driver.run(0.2);  // the human passes; the draw after the passed call follows
   EXPECT_EQ(game.TOKUU[2], 24000);
   EXPECT_EQ(game.RIICHBOU, 1);
@@ -492,7 +488,7 @@ TEST_F(CallPriority, AnAnswerWithNoOfferPendingChangesNothing) {
   int handed = 0;
   game.clientHandlerHook = [&handed](int) { ++handed; };
   game.mgnkmsg->FROM = 0;
-  game.mgnkmsg->Nk = 7;
+  game.mgnkmsg->Nk = CALL_PASS;
   EXPECT_EQ(game.MWHO(0), 0);
   EXPECT_EQ(game.MQ_Kind, hands);
   EXPECT_EQ(game.STOCK21, melds);

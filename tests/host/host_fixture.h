@@ -25,7 +25,7 @@ class HostTest : public GameFixture {
     game.GAME_JOIN = fourPlayers;
     game.hito = fourPlayers ? 4 : 3;
     game.GAME_MODE = mode;
-    game.rule[0] = length;
+    game.rule[RULE_LENGTH] = length;
   }
 
   // Match start without the opening: reset, set-up, a new wall.
@@ -89,7 +89,7 @@ class HostTest : public GameFixture {
   // Deals the rigged wall and hands the hand start to the stand-in client.
   void dealAndStart() {
     game.mSENTAKU();
-    game.ClientReceive(1);
+    game.ClientReceive(MSG_HAND_START);
   }
 
   // Live-wall position of the k-th draw after the deal (k from 1).

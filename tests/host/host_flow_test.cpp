@@ -34,7 +34,7 @@ TEST_F(HostTest, ReplyRecordCopiesExactlyItsEightFields) {
   game.mSENTAKU();
   game.PLFF.fill(0);
   mghomsgscript& from = *game.gkirumsg;
-  from.EP = 50;
+  from.EP = EP_ACKNOWLEDGE;
   from.GO = 50;
   from.KO_CL = 1;
   from.lpno = 2;  // a computer seat index: the pass only counts it and returns
@@ -43,17 +43,17 @@ TEST_F(HostTest, ReplyRecordCopiesExactlyItsEightFields) {
   from.RYUKYOKU = 0;
   from.xm = 4;
   from.TE_Kind[3] = 9;
-  from.NKGOON[0][1] = 1;
+  from.NKGOON[0][OFFER_PON] = 1;
   game.ghomsg->TE_Kind[3] = 5;
   game.Pcompu[0] = 0;
-  game.Hostreceive(3);
+  game.Hostreceive(HOST_CLIENT_REPLY);
   EXPECT_EQ(game.ghomsg->EP, 50);
   EXPECT_EQ(game.ghomsg->GO, 50);
   EXPECT_EQ(game.ghomsg->PKind, 7);
   EXPECT_EQ(game.ghomsg->xm, 4);
   EXPECT_EQ(game.ghomsg->lpno, 2);
   EXPECT_EQ(game.ghomsg->TE_Kind[3], 5);
-  EXPECT_EQ(game.ghomsg->NKGOON[0][1], 0);
+  EXPECT_EQ(game.ghomsg->NKGOON[0][OFFER_PON], 0);
   EXPECT_EQ(game.PLFF[2], 1);  // counted; the pass waits for the human
 }
 
@@ -65,17 +65,17 @@ TEST_F(HostTest, TurnNoticeLosesItsOneShotFieldsAfterTheClientHasReadThem) {
   };
   game.mghomsg->RN = 100;
   game.mghomsg->RIICHIFF = 2;
-  game.mghomsg->NKGOON[0][2] = 1;
-  game.mghomsg->NKGOON[3][0] = 4;
+  game.mghomsg->NKGOON[0][OFFER_RON] = 1;
+  game.mghomsg->NKGOON[3][OFFER_CHI] = 4;
   game.mghomsg->GO = 50;
   game.mghomsg->HO = 13;
-  game.ClientReceive(2);
+  game.ClientReceive(MSG_TURN);
   EXPECT_EQ(seenRn, 100);
   EXPECT_EQ(game.ghomsg, game.mghomsg);
   EXPECT_EQ(game.mghomsg->RN, 0);
   EXPECT_EQ(game.mghomsg->RIICHIFF, 0);
-  EXPECT_EQ(game.mghomsg->NKGOON[0][2], 0);
-  EXPECT_EQ(game.mghomsg->NKGOON[3][0], 0);
+  EXPECT_EQ(game.mghomsg->NKGOON[0][OFFER_RON], 0);
+  EXPECT_EQ(game.mghomsg->NKGOON[3][OFFER_CHI], 0);
   EXPECT_EQ(game.mghomsg->GO, 0);
   EXPECT_EQ(game.mghomsg->HO, 13);
 }
@@ -144,7 +144,7 @@ class DiscardPacing : public HostTest, public ::testing::WithParamInterface<Spee
 TEST_P(DiscardPacing, ComputerNoticesWaitTheSpeedDelayAndTheHumansGoAtOnce) {
   const SpeedCase c = GetParam();
   table(c.four);
-  game.rule[10] = c.setting;
+  game.rule[RULE_SPEED] = c.setting;
   driver.startMatch(0);
   ASSERT_TRUE(runToHandEnd());
   int computerGaps = 0;
@@ -209,7 +209,7 @@ TEST_F(RiichiFlow, HumanRiichiIsAnnouncedThenProcessedAfterTheAcknowledgementWit
 
 TEST_F(RiichiFlow, ComputerRiichiIsAnnouncedWithoutTheSpeedDelay) {
   dealReady(2);
-  game.rule[10] = 0;
+  game.rule[RULE_SPEED] = 0;
   driver.policy.computerRiichi = true;
   dealAndStart();
   driver.run(6.0);
@@ -236,7 +236,7 @@ TEST_F(HostTest, ComputerDiscardPrefersThePlainFiveAndRiichiThrowsTheDrawnTile) 
   game.mSENTAKU();
   int named = 15;
   game.computerDecisionHook = [&] {
-    if (game.THINK_kind == 0) {
+    if (game.THINK_kind == GameController::T_SUTEPAI) {
       game.RESULT_SUTEPAI_paikind = named;
       game.RESULT_SUTEPAI_reach = 0;
     }
@@ -245,8 +245,8 @@ TEST_F(HostTest, ComputerDiscardPrefersThePlainFiveAndRiichiThrowsTheDrawnTile) 
   // The human's acknowledgement of the notice in hand, which lets the next pass run.
   auto acknowledge = [this] {
     game.ghomsg->lpno = 0;
-    game.ghomsg->EP = 50;
-    game.Hostreceive(2);
+    game.ghomsg->EP = EP_ACKNOWLEDGE;
+    game.Hostreceive(HOST_DEAL_SHOWN);
   };
   acknowledge();
   EXPECT_EQ(game.HO, 15);
@@ -292,8 +292,8 @@ TEST_F(HostTest, LongRiversStopRecordingAtTheirEnds) {
   game.SUTEWHERE[2] = 30;
   game.SUTEPAI_paikind[2][30] = 99;
   game.ghomsg->lpno = 0;
-  game.ghomsg->EP = 50;
-  game.Hostreceive(2);
+  game.ghomsg->EP = EP_ACKNOWLEDGE;
+  game.Hostreceive(HOST_DEAL_SHOWN);
   EXPECT_EQ(game.mNPHO[2], 26);
   EXPECT_EQ(game.SUTEWHERE[2], 31);
   EXPECT_EQ(game.SUTEPAI_paikind[2][30], 99);

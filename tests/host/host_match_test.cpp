@@ -11,9 +11,9 @@ namespace {
 struct MatchCase {
   const char* name;
   bool four;
-  int length;  // rule[0]: 0 east only, 1 east and south
+  int length;  // rule[RULE_LENGTH]: 0 east only, 1 east and south
   int mode;
-  int bust;  // rule[3]
+  int bust;  // rule[RULE_BUST]
   int kind;  // 0 normal opening, 1 challenge series
 };
 
@@ -26,9 +26,9 @@ TEST_P(WholeMatch, RunsFromSetUpToTheRanking) {
     engine.seed(seed);
     driver.results.clear();
     table(c.four, c.mode, c.length);
-    game.rule[1] = 1;
-    game.rule[3] = c.bust;
-    game.rule[10] = 2;
+    game.rule[RULE_RED_FIVES] = 1;
+    game.rule[RULE_BUST] = c.bust;
+    game.rule[RULE_SPEED] = 2;
     game.jyu_senme = 3;
     driver.policy.humanRiichi = true;
     driver.policy.computerRiichi = true;
@@ -112,7 +112,7 @@ TEST_F(HostTest, RankModeSavesTheLevelAtMatchEnd) {
   driver.startMatch(0);
   ASSERT_TRUE(driver.runMatch());
   EXPECT_EQ(game.levelkun, 5);
-  EXPECT_EQ(game.rule[24], 5);
+  EXPECT_EQ(game.rule[RULE_RANK], 5);
   EXPECT_EQ(engine.memoryStore().saved().at("rule24"), 5);
 }
 
@@ -165,7 +165,7 @@ TEST_F(HostTest, RealComputerPlayersDropIn) {
     engine.seed(seed);
     driver.results.clear();
     table(seed % 2 == 0, GameController::MODE_JIYUTAIKYOKU, 1);
-    game.rule[5] = static_cast<int>(seed % 5);  // strength level
+    game.rule[RULE_STRENGTH] = static_cast<int>(seed % 5);  // strength level
     game.computerDecisionHook = nullptr;
     driver.startMatch(0);
     ASSERT_TRUE(driver.runMatch());

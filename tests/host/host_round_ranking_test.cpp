@@ -75,14 +75,14 @@ TEST_F(HostTest, ThreePlayerSettlementReturnsThirtyFiveAndNeverRanksSeatFour) {
 struct AdvanceCase {
   const char* name;
   bool four;
-  int length;  // rule[0]
+  int length;  // rule[RULE_LENGTH]
   int mode;
   int hand, dealer, honba, sticks;
   std::array<int, 5> points;
   int end;     // hand-end code
   int winner;  // seat of the winner (code 1), or the nagashi seat (code 9)
   bool dealerTenpai;
-  int bust;  // rule[3]
+  int bust;  // rule[RULE_BUST]
   // Expected:
   int nextHand, nextDealer, nextHonba, nextSticks;
   bool over;
@@ -93,7 +93,7 @@ class RoundAdvance : public HostTest, public ::testing::WithParamInterface<Advan
 TEST_P(RoundAdvance, MovesTheMatchOn) {
   const AdvanceCase c = GetParam();
   table(c.four, c.mode, c.length);
-  game.rule[3] = c.bust;
+  game.rule[RULE_BUST] = c.bust;
   game.KAIKYOKU_OY = 1;
   game.TONKYOKU = c.hand;
   game.MYOY = c.dealer;
@@ -541,7 +541,7 @@ TEST_F(HostTest, MatchEndGivesSticksOfADrawnLastHandToTheTopSeat) {
   game.MYOY = 4;
   game.RIICHBOU = 3;
   game.TOKUU = {0, 30000, 22000, 21000, 24000};
-  game.mgoumsg->KYOKU_Kind[0] = 2;
+  game.mgoumsg->KYOKU_Kind[0] = END_EXHAUSTIVE_DRAW;
   game.mgoumsg->KYOKU_Syuusi_Tenpai[0][4] = 0;
   game.KYOKUKOUSIN(0);
   ASSERT_EQ(game.mgoumsg->HancyanOwari, 1);
@@ -557,14 +557,14 @@ TEST_F(HostTest, MatchEndGivesSticksOfADrawnLastHandToTheTopSeat) {
 // again to the top seat.
 TEST_F(HostTest, NagashiThatBustsPaysTheSticksOnce) {
   table(true, F, 1);
-  game.rule[3] = 1;
+  game.rule[RULE_BUST] = 1;
   game.KAIKYOKU_OY = 1;
   game.TONKYOKU = 2;
   game.MYOY = 2;
   game.RIICHBOU = 2;  // already in the nagashi winner's points
   game.TOKUU = {0, 52000, -1000, 25000, 24000};
   game.ngmngn = {0, 1, 0, 0, 0};
-  game.mgoumsg->KYOKU_Kind[0] = 9;
+  game.mgoumsg->KYOKU_Kind[0] = END_NAGASHI_MANGAN;
   game.KYOKUKOUSIN(0);
   ASSERT_EQ(game.mgoumsg->HancyanOwari, 1);
   EXPECT_EQ(game.mgoumsg->Hancyan_Tensu[1], 52000);

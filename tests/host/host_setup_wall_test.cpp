@@ -171,11 +171,11 @@ TEST_F(HostTest, RecordResetsLeaveTheFieldsOutsideTheirRange) {
   EXPECT_EQ(game.mgoumsg->HancyanOwari, 0);
 
   game.mghomsg->KO_CL = 1;
-  game.mghomsg->EP = 50;
+  game.mghomsg->EP = EP_ACKNOWLEDGE;
   game.Zeromemory_host(2);
   EXPECT_EQ(game.mghomsg->KO_CL, 1);
   EXPECT_EQ(game.mghomsg->EP, 0);
-  game.mghomsg->EP = 50;
+  game.mghomsg->EP = EP_ACKNOWLEDGE;
   game.Zeromemory_host(7);
   EXPECT_EQ(game.mghomsg->EP, 50);
 }
@@ -191,7 +191,7 @@ class WallBuild : public HostTest, public ::testing::WithParamInterface<WallCase
 TEST_P(WallBuild, HoldsTheTableSetAndItsRedFives) {
   const WallCase c = GetParam();
   table(c.four);
-  game.rule[1] = c.redRule;
+  game.rule[RULE_RED_FIVES] = c.redRule;
   for (int seed = 1; seed <= 5; ++seed) {
     engine.wallRandom.seed(seed);
     newMatch();
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(TableSizes, WallBuild,
 TEST_F(HostTest, DealTakesEachSeatsBlockTheDealersTileAndTheDeadWall) {
   for (bool four : {true, false}) {
     table(four);
-    game.rule[1] = 1;
+    game.rule[RULE_RED_FIVES] = 1;
     newMatch();
     int wall[137] = {};
     for (int p = 1; p <= 136; ++p) wall[p] = game.M[p];
@@ -264,7 +264,7 @@ TEST_F(HostTest, DealTakesEachSeatsBlockTheDealersTileAndTheDeadWall) {
 
 TEST_F(HostTest, RedFlagSitsOnTheFirstCopyOfAFive) {
   table(true);
-  game.rule[1] = 1;
+  game.rule[RULE_RED_FIVES] = 1;
   newMatch();
   rig(hand(1, {1, 2, 3, 15, 15, 15, 22, 23, 24, 31, 31, 32, 32}));
   game.infreym[5] = 2;  // the second 15 of the block is the red one

@@ -84,7 +84,7 @@ TEST_F(Wins, InvalidWinIsAPenaltyAndTheHandIsReplayed) {
   dealAndStart();
   driver.run(20.0);
   ASSERT_EQ(driver.results.size(), 1u);
-  EXPECT_EQ(game.mNKGOON[0][2], 2);
+  EXPECT_EQ(game.mNKGOON[0][OFFER_RON], 2);
   EXPECT_EQ(game.mghomsg->NAVI_CYONBO[0], 1);
   EXPECT_EQ(driver.results[0].kind, 10);
   EXPECT_EQ(game.TOKUU[1] - before[1], -12000);

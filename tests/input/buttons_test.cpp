@@ -121,13 +121,13 @@ TEST_F(InputTest, InRiichiWithAKanOnOfferOnlyTheDrawnTileMayGo) {
   EXPECT_FALSE(game.timer_reach_on) << "no automatic discard while he decides";
   const int drawn = driver.drawnSlot();
   for (int style : {0, 1}) {
-    game.rule[9] = style;
+    game.rule[RULE_TAP_STYLE] = style;
     driver.tap(slot(12));
     driver.tap(slot(12));
     EXPECT_NEAR(driver.rise(slot(12)), 0.0f, 1e-3);
   }
   EXPECT_EQ(driver.ownDiscards().size(), 1u) << "only the riichi discard so far";
-  game.rule[9] = 0;
+  game.rule[RULE_TAP_STYLE] = 0;
   ASSERT_TRUE(driver.discard(drawn));
   ASSERT_EQ(driver.ownDiscards().size(), 2u);
   EXPECT_EQ(driver.ownDiscards()[1].HO, 1);

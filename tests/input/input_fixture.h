@@ -53,7 +53,7 @@ class InputTest : public GameFixture {
     rig(placed);
     game.SCREEN_PROCESS = game.SCREEN_JONG;
     game.mSENTAKU();
-    game.ClientReceive(1);
+    game.ClientReceive(MSG_HAND_START);
     ASSERT_TRUE(driver.waitForTurn());
   }
 
@@ -88,7 +88,7 @@ class InputTest : public GameFixture {
 
   void decide() {
     GameController& g = game;
-    if (g.THINK_kind == 0) {
+    if (g.THINK_kind == GameController::T_SUTEPAI) {
       const int s = g.mcompu_MO_FF;
       int slot = 14 - 3 * g.mfurokazu[s - 1];
       int tile = g.MQ_Kind[s][slot];
@@ -100,7 +100,7 @@ class InputTest : public GameFixture {
       g.RESULT_SUTEPAI_reach = 0;
       return;
     }
-    if (g.THINK_kind == 1) {
+    if (g.THINK_kind == GameController::T_ACTION) {
       for (int n = 1; n <= 3; ++n) g.RESULT_PLAYER_action[n] = 0;
     }
   }

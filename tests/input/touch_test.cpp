@@ -37,7 +37,7 @@ TEST_F(InputTest, OneTapRaisesOnPressAndDiscardsOnRelease) {
 }
 
 TEST_F(InputTest, TwoTapSelectsThenDiscardsTheSelectedTile) {
-  game.rule[9] = 1;
+  game.rule[RULE_TAP_STYLE] = 1;
   start(kLoose, kWhite);
   const int a = slot(1);
   const int b = slot(23);
@@ -79,7 +79,7 @@ TEST_F(InputTest, TouchesAreRefusedWhileInputIsClosed) {
     const int screen = game.SCREEN_PROCESS;
     c.close(game);
     for (int style : {0, 1}) {
-      game.rule[9] = style;
+      game.rule[RULE_TAP_STYLE] = style;
       const int s = slot(7);
       driver.press(s);
       EXPECT_FLOAT_EQ(driver.rise(s), 0.0f);
@@ -91,7 +91,7 @@ TEST_F(InputTest, TouchesAreRefusedWhileInputIsClosed) {
     game.SCREEN_PROCESS = screen;
     game.Nyuryoku = saved;
   }
-  game.rule[9] = 0;
+  game.rule[RULE_TAP_STYLE] = 0;
   EXPECT_TRUE(driver.discardTile(7)) << "input opens again";
   EXPECT_EQ(driver.ownDiscards().size(), 1u);
 }
@@ -111,7 +111,7 @@ class FourMeldTest : public InputTest, public ::testing::WithParamInterface<int>
 
 TEST_P(FourMeldTest, BothTilesGreyedStillDiscards) {
   const int style = GetParam();
-  game.rule[9] = style;
+  game.rule[RULE_TAP_STYLE] = style;
   start(kLoose, kWhite);
   game.furokazu[0] = 4;
   game.JyanTaku->Tehai_Pai_Kind[1][1] = 5;

@@ -9,18 +9,9 @@
 
 #include "rules/scoring_table.h"
 #include "state/game_controller.h"
+#include "support/notation.h"
 
 namespace mahjong::testing {
-
-// The tile codes of a hand in short notation ("123m55z"), red fives as plain fives.
-inline std::vector<int> codes(const std::string& text) {
-  std::vector<scoring::Tile> tiles;
-  const std::string err = scoring::parseTiles(text, tiles);
-  EXPECT_TRUE(err.empty()) << err;
-  std::vector<int> out;
-  for (const auto& t : tiles) out.push_back(t.code);
-  return out;
-}
 
 // Q := the counts of the hand.
 inline void fillQ(GameController& g, const std::string& text) {

@@ -70,7 +70,7 @@ TEST_F(GameFixture, RecordsAreBoundToTheObjectsOfTheirNames) {
   // Once the references are re-pointed, a write through one is seen through the others.
   game.ghomsg = game.mghomsg;
   game.lphomsg = game.ghomsg;
-  game.ghomsg->EP = 50;
+  game.ghomsg->EP = EP_ACKNOWLEDGE;
   EXPECT_EQ(game.mghomsg->EP, 50);
   EXPECT_EQ(game.lphomsg->EP, 50);
 }

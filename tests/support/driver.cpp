@@ -221,7 +221,7 @@ bool Seat1Driver::tap(int slot) {
 
 bool Seat1Driver::discard(int slot) {
   if (!tap(slot)) return false;
-  if (game.rule[9] == 1 && game.poin0[slot].k != 0) return tap(slot);
+  if (game.rule[RULE_TAP_STYLE] == 1 && game.poin0[slot].k != 0) return tap(slot);
   return true;
 }
 
@@ -347,7 +347,8 @@ int Seat1Driver::centreText() const {
 std::vector<HostMessage> Seat1Driver::ownDiscards() const {
   std::vector<HostMessage> own;
   for (const auto& m : messages_) {
-    if (m.type == 2 && (m.EP == 11 || m.EP == 12)) own.push_back(m);
+    if (m.type == 2 && (m.EP == discardEvent(1, false) || m.EP == discardEvent(1, true)))
+      own.push_back(m);
   }
   return own;
 }

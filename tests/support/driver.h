@@ -24,11 +24,11 @@ void buildInputScene(platform::Scene& scene, GameController& game);
 
 // One message the host handed to the client, as the client received it.
 struct HostMessage {
-  int type = 0;  // 1 hand start, 2 turn notice, 4 call result, 5 hand result
-  int EP = 0;    // turn notice: event code
-  int xm = 0;    // turn notice: slot of the discard
-  int HO = 0;    // turn notice: the discarded tile
-  int NK = 0;    // turn notice: somebody may call
+  int type = 0;      // 1 hand start, 2 turn notice, 4 call result, 5 hand result
+  int EP = EP_NONE;  // turn notice: event code
+  int xm = 0;        // turn notice: slot of the discard
+  int HO = 0;        // turn notice: the discarded tile
+  int NK = 0;        // turn notice: somebody may call
   int MO_FF = 0;
   int furoKind = 0;   // call result: the meld made
   int caller = 0;     // call result: the caller's seat index

@@ -75,12 +75,12 @@ void MatchRunner::setUp() {
   g_.GAME_JOIN = options_.players == 4;
   g_.hito = options_.players;
   g_.GAME_MODE = options_.mode;
-  g_.rule[0] = options_.length;
-  g_.rule[5] = options_.levels[2] - 1;
-  g_.rule[8] = 0;  // no sound effects
-  g_.rule[10] = 0;
+  g_.rule[RULE_LENGTH] = options_.length;
+  g_.rule[RULE_STRENGTH] = options_.levels[2] - 1;
+  g_.rule[RULE_SOUND] = 0;  // no sound effects
+  g_.rule[RULE_SPEED] = 0;
   if (options_.randomSeat1) {
-    g_.rule[9] = policyRandom_.range(0, 2);  // both tap styles get played
+    g_.rule[RULE_TAP_STYLE] = policyRandom_.range(0, 2);  // both tap styles get played
   } else {
     g_.JIDOKUN = 1;  // the game's own automatic play for seat 1
     g_.jidou = 1;
@@ -91,12 +91,12 @@ void MatchRunner::setUp() {
   if (levelsDiffer_) {
     // Each computer seat thinks at its own level.
     g_.computerDecisionHook = [this] {
-      const int saved = g_.THINK_rule[5];
-      if (g_.THINK_kind == 1) {
+      const int saved = g_.THINK_rule[RULE_STRENGTH];
+      if (g_.THINK_kind == GameController::T_ACTION) {
         std::array<int, 4> action{};
         std::array<int, 4> shape{};
         for (int n = 1; n < g_.hito; ++n) {
-          g_.THINK_rule[5] = options_.levels[n + 1];
+          g_.THINK_rule[RULE_STRENGTH] = options_.levels[n + 1];
           for (int m = 0; m <= 3; ++m) g_.RESULT_PLAYER_action[m] = 0;
           g_.COMPUTER_SIKOU_FURO_ROUTINE();
           action[n] = g_.RESULT_PLAYER_action[n];
@@ -107,15 +107,15 @@ void MatchRunner::setUp() {
           g_.RESULT_PLAYER_chikind[n] = shape[n];
         }
       } else {
-        const int seat = g_.THINK_kind == 0 ? g_.mcompu_MO_FF : g_.MU_FF;
-        if (seat >= 2 && seat <= 4) g_.THINK_rule[5] = options_.levels[seat];
-        if (g_.THINK_kind == 0) {
+        const int seat = g_.THINK_kind == GameController::T_SUTEPAI ? g_.mcompu_MO_FF : g_.MU_FF;
+        if (seat >= 2 && seat <= 4) g_.THINK_rule[RULE_STRENGTH] = options_.levels[seat];
+        if (g_.THINK_kind == GameController::T_SUTEPAI) {
           g_.COMPUTER_SIKOU_ROUTINE();
         } else {
           g_.KNCHECK();
         }
       }
-      g_.THINK_rule[5] = saved;
+      g_.THINK_rule[RULE_STRENGTH] = saved;
     };
   }
   // The driver hands every message to the real client; this runner looks at them first.
@@ -191,8 +191,8 @@ int MatchRunner::advisedDiscard() {
   const int savedTurn = g_.TEBAN_turn;
   g_.mQUICK(1);
   g_.COMPUTER_JYOUKYOU(1);
-  g_.THINK_kind = 0;
-  g_.THINK_rule[5] = options_.levels[2];
+  g_.THINK_kind = GameController::T_SUTEPAI;
+  g_.THINK_rule[RULE_STRENGTH] = options_.levels[2];
   g_.COMPUTER_SIKOU_ROUTINE();
   g_.TEBAN_turn = savedTurn;
   return g_.RESULT_SUTEPAI_paikind;

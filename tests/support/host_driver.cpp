@@ -87,7 +87,7 @@ void HostDriver::startMatch(int kind) {
 }
 
 void HostDriver::startHand() {
-  game.ClientReceive(1);
+  game.ClientReceive(MSG_HAND_START);
 }
 
 bool HostDriver::matchOver() const {
@@ -144,9 +144,9 @@ void HostDriver::receive(int type) {
     later(kDealShow, [this, dealer, rn] {
       if (dealer != game.lp) {
         game.ghomsg->lpno = game.lp - 1;
-        game.ghomsg->EP = 50;
+        game.ghomsg->EP = EP_ACKNOWLEDGE;
         game.ghomsg->KO_CL = 1;
-        game.Hostreceive(2);
+        game.Hostreceive(HOST_DEAL_SHOWN);
       } else {
         humanTurn(rn == 1 ? 1 : 0);
       }
@@ -156,7 +156,7 @@ void HostDriver::receive(int type) {
 
   if (type == 2) {
     mghomsgscript& rec = *game.ghomsg;
-    if (rec.EP == 22 || rec.EP == 24 || rec.EP == 26 || rec.EP == 28) {
+    if (isAnnouncedRiichiEvent(rec.EP)) {
       game.ontimer_action();
       return;
     }
@@ -165,7 +165,7 @@ void HostDriver::receive(int type) {
       const bool any = offers[0] > 0 || offers[1] > 0 || offers[2] > 0 || offers[3] > 0;
       if (!any) {
         game.mgnkmsg->FROM = game.lp - 1;
-        game.mgnkmsg->Nk = 0;
+        game.mgnkmsg->Nk = CALL_NONE;
         game.MWHO(0);
         return;
       }
@@ -194,7 +194,7 @@ void HostDriver::receive(int type) {
     }
     if (rec.RYON == 1) {
       rec.lpno = game.lp - 1;
-      rec.EP = 50;
+      rec.EP = EP_ACKNOWLEDGE;
       rec.KO_CL = 1;
       game.MCONTROL();
       return;
@@ -204,13 +204,13 @@ void HostDriver::receive(int type) {
       later(0.1, [this, rn] { humanTurn(rn); });
     } else if (rec.MO_FF != 0) {
       rec.lpno = game.lp - 1;
-      rec.EP = 50;
+      rec.EP = EP_ACKNOWLEDGE;
       rec.KO_CL = 1;
       later(0.1, [this] {
-        game.gkirumsg->EP = 50;
+        game.gkirumsg->EP = EP_ACKNOWLEDGE;
         game.gkirumsg->lpno = game.lp - 1;
         game.gkirumsg->KO_CL = 1;
-        game.Hostreceive(3);
+        game.Hostreceive(HOST_CLIENT_REPLY);
       });
     }
     return;
@@ -218,20 +218,20 @@ void HostDriver::receive(int type) {
 
   if (type == 4) {
     mgnkclmsgscript& rec = *game.gnkclmsg;
-    if (rec.Furo_Kind >= 1 && rec.Furo_Kind <= 5 && rec.Nk != 9) {
+    if (rec.Furo_Kind >= 1 && rec.Furo_Kind <= 5 && rec.Nk != CALL_KAN_GO) {
       applyMeldToTableModel();
       const int kind = rec.Furo_Kind;
       const int caller = rec.Furo_FFKind + 1;
       later(1.8, [this, kind, caller] {
         if (kind >= 3) {
           game.mgnkmsg->FROM = game.lp - 1;
-          game.mgnkmsg->Nk = 8;
+          game.mgnkmsg->Nk = CALL_KAN_READY;
           game.MWHO(0);
         } else if (caller != game.lp) {
-          game.gkirumsg->EP = 50;
+          game.gkirumsg->EP = EP_ACKNOWLEDGE;
           game.gkirumsg->lpno = game.lp - 1;
           game.gkirumsg->KO_CL = 1;
-          game.Hostreceive(3);
+          game.Hostreceive(HOST_CLIENT_REPLY);
         } else {
           humanDiscard(true);
         }
@@ -246,7 +246,7 @@ void HostDriver::receive(int type) {
       later(0.1, [this, rn] { humanTurn(rn); });
     } else {
       game.ghomsg->lpno = game.lp - 1;
-      game.ghomsg->EP = 50;
+      game.ghomsg->EP = EP_ACKNOWLEDGE;
       game.ghomsg->KO_CL = 1;
       game.MCONTROL();
     }
@@ -285,7 +285,7 @@ void HostDriver::humanTurn(int rn) {
   const int seat = game.lp;
   if ((rn == 1 || rn == 100 || (rn == 2 && policy.humanForcesWin)) && policy.humanTakesWins) {
     game.mgnkmsg->FROM = seat - 1;
-    game.mgnkmsg->Nk = 6;
+    game.mgnkmsg->Nk = CALL_WIN;
     game.MWHO(0);
     return;
   }
@@ -294,11 +294,11 @@ void HostDriver::humanTurn(int rn) {
     for (int m = 1; m <= 4; ++m) {
       if (drawn > 0 && game.JyanTaku->Tehai_Furo_Kind[seat][m] == 2 &&
           game.JyanTaku->Tehai_Furo_Pai1[seat][m] == drawn) {
-        game.gkirumsg->EP = 61;
+        game.gkirumsg->EP = EP_ADDED_KAN;
         game.gkirumsg->PKind = drawn;
         game.gkirumsg->lpno = seat - 1;
         game.gkirumsg->KO_CL = 1;
-        game.Hostreceive(3);
+        game.Hostreceive(HOST_CLIENT_REPLY);
         return;
       }
     }
@@ -315,7 +315,7 @@ void HostDriver::humanDiscard(bool afterCall) {
   }
   const bool riichi = !afterCall && policy.humanRiichi && slot == drawSlot(game, seat) &&
                       mayDeclareRiichi(game, seat);
-  game.ghomsg->EP = 2 * seat + 9 + (riichi ? 1 : 0);
+  game.ghomsg->EP = discardEvent(seat, riichi);
   game.ghomsg->xm = slot;
   game.ghomsg->lpno = seat - 1;
   game.MCONTROL();
@@ -323,7 +323,7 @@ void HostDriver::humanDiscard(bool afterCall) {
 
 void HostDriver::decide() {
   GameController& g = game;
-  if (g.THINK_kind == 0) {
+  if (g.THINK_kind == GameController::T_SUTEPAI) {
     const int s = g.mcompu_MO_FF;
     int slot = drawSlot(g, s);
     const bool ready = g.RNN[s][1] > 0 || g.mrichiko[s - 1] > 0;
@@ -333,7 +333,7 @@ void HostDriver::decide() {
         policy.computerRiichi && slot == drawSlot(g, s) && mayDeclareRiichi(g, s) ? 1 : 0;
     return;
   }
-  if (g.THINK_kind == 1) {
+  if (g.THINK_kind == GameController::T_ACTION) {
     for (int n = 1; n <= 3; ++n) {
       g.RESULT_PLAYER_action[n] = 0;
       if (g.PLAYER_action[n][5] > 0 && policy.computerTakesWins) {
@@ -347,14 +347,14 @@ void HostDriver::decide() {
     }
     return;
   }
-  if (g.THINK_kind == 2 && policy.computerConcealedKans && g.mNOKORI > 0) {
+  if (g.THINK_kind == GameController::T_KAN && policy.computerConcealedKans && g.mNOKORI > 0) {
     const int s = g.MU_FF;
     if (s < 2 || g.mrichiko[s - 1] > 0) return;
     int q[40] = {};
     for (int slot = 1; slot <= 14; ++slot) q[g.MQ_Kind[s][slot]] += 1;
     for (int t = 1; t <= 37; ++t) {
       if (q[t] == 4) {
-        g.GOhomsg_EP = 60;
+        g.GOhomsg_EP = EP_CONCEALED_KAN;
         g.GOhomsg_lpno = s - 1;
         g.GOhomsg_PKind = t;
         return;
