@@ -153,4 +153,32 @@ TEST(Assets, NoTwoTileFacesLookAlike) {
   }
 }
 
+TEST(Assets, PeopleAreDrawnAndAllDifferent) {
+  std::vector<std::string> portraits = numbered("chara_", 1, 36);
+  for (const auto& n : numbered("series_", 1, 6)) portraits.push_back(n);
+  portraits.push_back("silhouette");
+  std::vector<Picture> pics;
+  for (const auto& name : portraits) {
+    pics.push_back(load(name));
+    ASSERT_TRUE(pics.back().ok()) << name << " is missing";
+    EXPECT_TRUE(drawn(pics.back())) << name;
+    EXPECT_GE(pics.back().w, 200) << name;
+    EXPECT_EQ(pics.back().w, pics.front().w) << name;
+    EXPECT_EQ(pics.back().h, pics.front().h) << name;
+  }
+  for (std::size_t a = 0; a < pics.size(); ++a)
+    for (std::size_t b = a + 1; b < pics.size(); ++b)
+      EXPECT_GT(visibleDifference(pics[a], pics[b]), 0.03)
+          << portraits[a] << " and " << portraits[b] << " look alike";
+  // a plate for the human (0), every character and every series opponent
+  std::vector<std::string> plates = numbered("nameplate_", 0, 36);
+  for (const auto& n : numbered("nameplate_", 101, 106)) plates.push_back(n);
+  for (const auto& name : plates) {
+    const Picture p = load(name);
+    ASSERT_TRUE(p.ok()) << name << " is missing";
+    EXPECT_TRUE(drawn(p)) << name;
+    EXPECT_GE(p.w, 200) << name;
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -219,6 +220,24 @@ void writeFile(const std::filesystem::path& file, std::string_view bytes) {
 
 void stamp(const std::filesystem::path& file) {
   writeFile(file, "done\n");
+}
+
+int runGenerator(
+    int argc, char** argv, int sources, const char* usage,
+    const std::function<void(const std::filesystem::path& out,
+                             const std::vector<std::filesystem::path>& sources)>& body) {
+  if (argc != 3 + sources) {
+    std::fprintf(stderr, "usage: %s\n", usage);
+    return 2;
+  }
+  try {
+    body(argv[1], std::vector<std::filesystem::path>(argv + 3, argv + argc));
+    stamp(argv[2]);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s: %s\n", argv[0], e.what());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace art

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,5 +92,13 @@ std::vector<std::vector<std::string>> readTsv(const std::filesystem::path& file)
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
 // Touches the stamp file a build step leaves behind.
 void stamp(const std::filesystem::path& file);
+
+// Runs a generator: checks its command line `OUT_DIR STAMP` followed by `sources` source files,
+// runs `body` with the output folder and the source paths, and writes the stamp when it
+// succeeds. Returns the process exit code (2 for a wrong command line, 1 for a failure).
+int runGenerator(
+    int argc, char** argv, int sources, const char* usage,
+    const std::function<void(const std::filesystem::path& out,
+                             const std::vector<std::filesystem::path>& sources)>& body);
 
 }  // namespace art

@@ -230,21 +230,14 @@ void renderDigits(const fs::path& sprites) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: art_texts OUT_DIR STAMP TEXTS_TSV\n");
-    return 2;
-  }
-  try {
-    const fs::path sprites = fs::path(argv[1]) / "sprites";
-    for (const auto& row : readTsv(argv[3])) {
-      if (row.size() != 3) throw std::runtime_error("texts.tsv: a row needs 3 columns");
-      renderText(sprites / ("text_" + row[0] + ".png"), row[1], row[2]);
-    }
-    renderDigits(sprites);
-    stamp(argv[2]);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "art_texts: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return runGenerator(argc, argv, 1, "art_texts OUT_DIR STAMP TEXTS_TSV",
+                      [](const auto& out, const auto& sources) {
+                        const fs::path sprites = out / "sprites";
+                        for (const auto& row : readTsv(sources[0])) {
+                          if (row.size() != 3)
+                            throw std::runtime_error("texts.tsv: a row needs 3 columns");
+                          renderText(sprites / ("text_" + row[0] + ".png"), row[1], row[2]);
+                        }
+                        renderDigits(sprites);
+                      });
 }

@@ -93,23 +93,19 @@ void saveBack3d(const std::filesystem::path& file, const Design& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: art_tiles OUT_DIR STAMP\n");
-    return 2;
-  }
-  const std::filesystem::path sprites = std::filesystem::path(argv[1]) / "sprites";
-  for (int code = 1; code <= 37; ++code) {
-    saveFace(sprites, code);
-    const std::string n = std::to_string(code);
-    saveUpright(sprites / ("tile2d_" + n + ".png"), code, nullptr);
-    saveSideways(sprites / ("tile2d_side_" + n + ".png"), code, nullptr);
-  }
-  for (const Design& d : kDesigns) {
-    const std::string n = d.name;
-    saveBack3d(sprites / ("tile_back_" + n + ".png"), d);
-    saveUpright(sprites / ("tile2d_back_" + n + ".png"), 0, &d);
-    saveSideways(sprites / ("tile2d_side_back_" + n + ".png"), 0, &d);
-  }
-  stamp(argv[2]);
-  return 0;
+  return runGenerator(argc, argv, 0, "art_tiles OUT_DIR STAMP", [](const auto& out, const auto&) {
+    const std::filesystem::path sprites = out / "sprites";
+    for (int code = 1; code <= 37; ++code) {
+      saveFace(sprites, code);
+      const std::string n = std::to_string(code);
+      saveUpright(sprites / ("tile2d_" + n + ".png"), code, nullptr);
+      saveSideways(sprites / ("tile2d_side_" + n + ".png"), code, nullptr);
+    }
+    for (const Design& d : kDesigns) {
+      const std::string n = d.name;
+      saveBack3d(sprites / ("tile_back_" + n + ".png"), d);
+      saveUpright(sprites / ("tile2d_back_" + n + ".png"), 0, &d);
+      saveSideways(sprites / ("tile2d_side_back_" + n + ".png"), 0, &d);
+    }
+  });
 }

@@ -1,0 +1,320 @@
+// The 3D meshes, as Wavefront OBJ (v/vt/vn, one `usemtl slot<N>` group per material slot):
+// the tiles standing and lying, the table with its cloth, the centre box, plate and light, the
+// seat-wind plates, the round indicator, the digit boards, the label and the riichi stick.
+//
+// Coordinates are the table frame's as they stand: x to the human's right, y up, z away from
+// the human (a left-handed frame). Triangles wind counter-clockwise seen from outside when the
+// numbers are read as a right-handed frame; the normals point outward. Texture v runs up the
+// picture (v = 1 is its top row).
+//   art_meshes OUT_DIR STAMP
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "art.h"
+
+using namespace art;
+
+namespace {
+
+struct V3 {
+  double x = 0, y = 0, z = 0;
+};
+V3 operator+(V3 a, V3 b) {
+  return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+V3 operator-(V3 a, V3 b) {
+  return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+V3 operator*(V3 a, double k) {
+  return {a.x * k, a.y * k, a.z * k};
+}
+double dot(V3 a, V3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+V3 unit(V3 a) {
+  const double l = std::sqrt(dot(a, a));
+  return l > 0 ? a * (1 / l) : V3{0, 1, 0};
+}
+
+struct Vertex {
+  V3 p, n;
+  double u = 0, v = 0;
+};
+
+class Mesh {
+ public:
+  // One triangle in material slot `slot`, counter-clockwise seen from outside.
+  void tri(int slot, const Vertex& a, const Vertex& b, const Vertex& c) {
+    slots_[slot].push_back({a, b, c});
+  }
+  // The OBJ text: positions, texture coordinates and normals each listed once.
+  std::string obj(const std::string& comment) const {
+    std::ostringstream head, faces;
+    head << "# " << comment << "\n";
+    std::map<std::string, std::size_t> vs, vts, vns;
+    auto index = [](std::map<std::string, std::size_t>& table, std::ostringstream& out,
+                    const char* tag, const std::string& key) {
+      const auto [it, fresh] = table.emplace(key, table.size() + 1);
+      if (fresh) out << tag << " " << key << "\n";
+      return it->second;
+    };
+    auto num = [](double v) {
+      char b[32];
+      std::snprintf(b, sizeof b, "%.4f", std::fabs(v) < 5e-5 ? 0.0 : v);
+      return std::string(b);
+    };
+    for (const auto& [slot, tris] : slots_) {
+      faces << "usemtl slot" << slot << "\n";
+      for (const auto& t : tris) {
+        faces << "f";
+        for (const Vertex& v : t) {
+          const auto a = index(vs, head, "v", num(v.p.x) + " " + num(v.p.y) + " " + num(v.p.z));
+          const auto b = index(vts, head, "vt", num(v.u) + " " + num(v.v));
+          const auto c = index(vns, head, "vn", num(v.n.x) + " " + num(v.n.y) + " " + num(v.n.z));
+          faces << " " << a << "/" << b << "/" << c;
+        }
+        faces << "\n";
+      }
+    }
+    return head.str() + faces.str();
+  }
+
+ private:
+  std::map<int, std::vector<std::array<Vertex, 3>>> slots_;
+};
+
+// Grid coordinates along one axis of a rounded box from lo to hi: dense in the rounded
+// bands, with `extra` cuts (a material boundary) included.
+std::vector<double> ticks(double lo, double hi, double r, int bend,
+                          std::vector<double> extra = {}) {
+  std::vector<double> t;
+  for (int i = 0; i <= bend; ++i) t.push_back(lo + r * (1 - std::cos(M_PI / 2 * i / bend)));
+  for (int i = bend; i >= 0; --i) t.push_back(hi - r * (1 - std::cos(M_PI / 2 * i / bend)));
+  for (double e : extra)
+    if (e > lo && e < hi) t.push_back(e);
+  std::sort(t.begin(), t.end());
+  t.erase(
+      std::unique(t.begin(), t.end(), [](double a, double b) { return std::fabs(a - b) < 1e-9; }),
+      t.end());
+  return t;
+}
+
+// Which slot a triangle of a face gets, and its texture coordinates.
+struct Skin {
+  std::function<int(int face, V3 centre)> slot;
+  std::function<std::pair<double, double>(int face, V3 p)> uv;
+};
+
+// A box from lo to hi with edges rounded by radius r. Each of the six sides (0 +x, 1 -x, 2 +y,
+// 3 -y, 4 +z, 5 -z) is a grid; each grid point is pulled onto the rounded surface.
+void roundedBox(Mesh& m, V3 lo, V3 hi, double r, const Skin& skin, std::vector<double> cutsZ = {},
+                std::vector<double> cutsY = {}) {
+  const V3 ilo = lo + V3{r, r, r}, ihi = hi - V3{r, r, r};
+  const auto tx = ticks(lo.x, hi.x, r, 4), ty = ticks(lo.y, hi.y, r, 4, cutsY),
+             tz = ticks(lo.z, hi.z, r, 4, cutsZ);
+  auto surface = [&](V3 p) {
+    const V3 q{std::clamp(p.x, ilo.x, ihi.x), std::clamp(p.y, ilo.y, ihi.y),
+               std::clamp(p.z, ilo.z, ihi.z)};
+    const V3 d = p - q;
+    const V3 n = unit(d);
+    return std::pair<V3, V3>{q + n * r, n};
+  };
+  for (int face = 0; face < 6; ++face) {
+    const int axis = face / 2;
+    const bool positive = face % 2 == 0;
+    // the two in-plane axes, ordered so (a, b, outward) is right-handed
+    const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+    const std::vector<double>* ta = a == 0 ? &tx : a == 1 ? &ty : &tz;
+    const std::vector<double>* tb = b == 0 ? &tx : b == 1 ? &ty : &tz;
+    const double fixed = positive ? (axis == 0   ? hi.x
+                                     : axis == 1 ? hi.y
+                                                 : hi.z)
+                                  : (axis == 0   ? lo.x
+                                     : axis == 1 ? lo.y
+                                                 : lo.z);
+    auto point = [&](double ua, double ub) {
+      double c[3];
+      c[axis] = fixed;
+      c[a] = ua;
+      c[b] = ub;
+      return V3{c[0], c[1], c[2]};
+    };
+    for (std::size_t i = 0; i + 1 < ta->size(); ++i)
+      for (std::size_t j = 0; j + 1 < tb->size(); ++j) {
+        const V3 p00 = point((*ta)[i], (*tb)[j]), p10 = point((*ta)[i + 1], (*tb)[j]),
+                 p11 = point((*ta)[i + 1], (*tb)[j + 1]), p01 = point((*ta)[i], (*tb)[j + 1]);
+        auto vert = [&](V3 flat) {
+          const auto [p, n] = surface(flat);
+          Vertex v{p, n};
+          std::tie(v.u, v.v) = skin.uv(face, flat);
+          return v;
+        };
+        const int slot = skin.slot(face, (p00 + p11) * 0.5);
+        Vertex v00 = vert(p00), v10 = vert(p10), v11 = vert(p11), v01 = vert(p01);
+        if (positive) {
+          m.tri(slot, v00, v10, v11);
+          m.tri(slot, v00, v11, v01);
+        } else {
+          m.tri(slot, v00, v11, v10);
+          m.tri(slot, v00, v01, v11);
+        }
+      }
+  }
+}
+
+double lerp01(double v, double lo, double hi) {
+  return (v - lo) / (hi - lo);
+}
+
+// Tile size: width, height (length) and thickness, the corner radius and the depth of the
+// coloured back layer.
+constexpr double kW = 0.70, kH = 0.814, kT = 0.5225, kR = 0.06, kBack = 0.19;
+
+// The standing tile: x across, y up from the pivot at the bottom, the face on +z, the back
+// layer from z = 0. Turned by (0, 180, 0) it faces the human; tilted by -90 about x it lies
+// face up on the table with its bottom edge at the pivot.
+Mesh standingTile() {
+  Mesh m;
+  const V3 lo{-kW / 2, 0, 0}, hi{kW / 2, kH, kT};
+  Skin skin;
+  skin.slot = [](int face, V3 c) {
+    if (face == 4) return 1;     // the face
+    return c.z < kBack ? 0 : 2;  // the back layer carries the design colour
+  };
+  skin.uv = [&](int face, V3 p) -> std::pair<double, double> {
+    // seen from the front (+z) the picture's right is -x (the table frame is left-handed)
+    if (face == 4) return {1 - lerp01(p.x, lo.x, hi.x), lerp01(p.y, lo.y, hi.y)};
+    return {lerp01(p.x, lo.x, hi.x), lerp01(p.z + p.y, 0, kH + kT)};
+  };
+  roundedBox(m, lo, hi, kR, skin, {kBack});
+  return m;
+}
+
+// The lying tile of rivers and melds: face up (+y), centred in x and z, the pivot on the table
+// under its centre; the sign's top points to -z, so the (0, 180, 0) pose reads from the human.
+Mesh lyingTile() {
+  Mesh m;
+  const V3 lo{-kW / 2, 0, -kH / 2}, hi{kW / 2, kT, kH / 2};
+  Skin skin;
+  skin.slot = [](int face, V3 c) {
+    if (face == 2) return 1;
+    return c.y < kBack ? 0 : 2;
+  };
+  skin.uv = [&](int face, V3 p) -> std::pair<double, double> {
+    if (face == 2) return {1 - lerp01(p.x, lo.x, hi.x), 1 - lerp01(p.z, lo.z, hi.z)};
+    return {lerp01(p.x, lo.x, hi.x), lerp01(p.y + p.z, lo.z, kT + hi.z)};
+  };
+  roundedBox(m, lo, hi, kR, skin, {}, {kBack});
+  return m;
+}
+
+// A flat plate lying on the table with its face (slot 0) on top; `topToMinusZ` turns the
+// picture's top toward -z (for boards the game turns by 180 degrees).
+Mesh plate(double w, double d, double t, double r, bool topToMinusZ = false, double y0 = 0) {
+  Mesh m;
+  const V3 lo{-w / 2, y0, -d / 2}, hi{w / 2, y0 + t, d / 2};
+  Skin skin;
+  skin.slot = [](int face, V3) { return face == 2 ? 0 : 1; };
+  skin.uv = [=](int, V3 p) -> std::pair<double, double> {
+    const double u = lerp01(p.x, lo.x, hi.x), v = lerp01(p.z, lo.z, hi.z);
+    return topToMinusZ ? std::pair{1 - u, 1 - v} : std::pair{u, v};
+  };
+  roundedBox(m, lo, hi, r, skin);
+  return m;
+}
+
+// The table: the cloth (slot 1) at the playing height 0.86, inside a raised wooden rim
+// (slot 0), on a body down to the floor.
+Mesh table() {
+  Mesh m;
+  constexpr double top = 0.86, cloth = 8.4, rim = 0.5, rimUp = 0.18;
+  Skin wood;
+  wood.slot = [](int, V3) { return 0; };
+  wood.uv = [](int face, V3 p) -> std::pair<double, double> {
+    return face / 2 == 1 ? std::pair{p.x / 4, p.z / 4} : std::pair{(p.x + p.z) / 4, p.y / 4};
+  };
+  // body under the cloth
+  roundedBox(m, {-cloth - rim, 0, -cloth - rim}, {cloth + rim, top - 0.02, cloth + rim}, 0.1, wood);
+  // four rim bars
+  const double o = cloth + rim;
+  roundedBox(m, {-o, top - 0.05, -o}, {o, top + rimUp, -cloth}, 0.06, wood);
+  roundedBox(m, {-o, top - 0.05, cloth}, {o, top + rimUp, o}, 0.06, wood);
+  roundedBox(m, {-o, top - 0.05, -cloth}, {-cloth, top + rimUp, cloth}, 0.06, wood);
+  roundedBox(m, {cloth, top - 0.05, -cloth}, {o, top + rimUp, cloth}, 0.06, wood);
+  // the cloth: one quad grid, its texture repeated
+  const int n = 8;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      auto v = [&](int a, int b) {
+        const double x = -cloth + 2 * cloth * a / n, z = -cloth + 2 * cloth * b / n;
+        return Vertex{{x, top, z}, {0, 1, 0}, 4.0 * a / n, 4.0 * b / n};
+      };
+      m.tri(1, v(i, j), v(i, j + 1), v(i + 1, j + 1));
+      m.tri(1, v(i, j), v(i + 1, j + 1), v(i + 1, j));
+    }
+  return m;
+}
+
+// The raised centre box; its top is the panel height 0.86 + 0.1588.
+Mesh centreBox() {
+  Mesh m;
+  Skin skin;
+  skin.slot = [](int face, V3) { return face == 2 ? 0 : 1; };
+  skin.uv = [](int, V3 p) -> std::pair<double, double> { return {p.x / 3 + 0.5, p.z / 3 + 0.5}; };
+  roundedBox(m, {-1.55, 0.84, -1.55}, {1.55, 1.0188, 1.55}, 0.08, skin);
+  return m;
+}
+
+// The centre light: a glowing bar along the current player's edge of the centre box (the
+// seat-1 edge; the game turns it to the player).
+Mesh centreLight() {
+  Mesh m;
+  Skin skin;
+  skin.slot = [](int, V3) { return 0; };
+  skin.uv = [](int, V3 p) -> std::pair<double, double> { return {p.x / 2.4 + 0.5, 0.5}; };
+  roundedBox(m, {-1.2, 1.0, -1.5}, {1.2, 1.03, -1.38}, 0.012, skin);
+  return m;
+}
+
+// The riichi stick: a long white stick with the red dot on its top (slot 0 textured).
+Mesh stick() {
+  Mesh m;
+  Skin skin;
+  skin.slot = [](int, V3) { return 0; };
+  skin.uv = [](int face, V3 p) -> std::pair<double, double> {
+    if (face == 2) return {p.x / 1.3 + 0.5, p.z / 0.1 + 0.5};
+    return {p.x / 1.3 + 0.5, 0.05};
+  };
+  roundedBox(m, {-0.65, 0, -0.05}, {0.65, 0.035, 0.05}, 0.012, skin);
+  return m;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return runGenerator(argc, argv, 0, "art_meshes OUT_DIR STAMP", [](const auto& out, const auto&) {
+    const std::vector<std::pair<std::string, std::pair<Mesh, std::string>>> list = {
+        {"tile", {standingTile(), "standing tile: slot1 face (+z), slot0 back layer, slot2 body"}},
+        {"tile_lying", {lyingTile(), "lying tile: slot1 face (+y), slot0 back layer, slot2 body"}},
+        {"table", {table(), "table: slot0 wooden frame, slot1 cloth at y 0.86"}},
+        {"center_box", {centreBox(), "centre box: slot0 top, slot1 sides; top at y 1.0188"}},
+        {"center_plate", {plate(2.0, 2.0, 0.012, 0.05, false, 0.0), "centre plate: slot0 top"}},
+        {"center_light", {centreLight(), "centre light bar on the seat-1 edge: slot0"}},
+        {"wind_plate", {plate(0.42, 0.42, 0.04, 0.03), "seat-wind plate: slot0 face"}},
+        {"round_indicator", {plate(0.8, 0.4, 0.03, 0.03), "round indicator: slot0 face"}},
+        {"digit_board",
+         {plate(0.26, 0.38, 0.02, 0.02, true), "digit board: slot0 face, turned 180"}},
+        {"label_plate", {plate(0.3, 0.16, 0.02, 0.02), "label plate: slot0 face"}},
+        {"reach_stick", {stick(), "riichi stick: slot0"}},
+    };
+    for (const auto& [name, mesh] : list)
+      writeFile(out / "meshes" / (name + ".obj"), mesh.first.obj(mesh.second));
+  });
+}
