@@ -44,6 +44,9 @@ void buildResultScene(platform::Scene& scene, GameController& g) {
   g.yaku_back->setName("yaku_back");
   g.button_ok->setName("button_ok");
   g.button_kakunin->setName("button_kakunin");
+  // The OK buttons take touches: they need a size on the canvas.
+  g.button_ok->image()->rect = {600, -163, 180, 90};
+  g.button_kakunin->image()->rect = {450, -290, 180, 90};
   fill(scene, g.right_button, "right_button", 1, 1);
   fill(scene, g.hourframe, "hourframe", 0, 1);
   fill(scene, g.compname, "compname", 0, 36);

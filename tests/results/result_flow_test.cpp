@@ -1,0 +1,129 @@
+// Whole matches through the real host, client and result screens, the result screens' OK
+// pressed through its touch component as the player presses it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+#include "results/results_fixture.h"
+#include "state/messages.h"
+#include "state/table_model.h"
+#include "support/driver.h"
+#include "support/game_fixture.h"
+
+namespace mahjong::testing {
+namespace {
+
+using G = GameController;
+
+struct Step {
+  int screen;
+  double time;
+};
+
+class PlayedMatch {
+ public:
+  explicit PlayedMatch(std::uint64_t seed, int players)
+      : world(seed),
+        game(world.game),
+        driver((buildResultScene(world.engine.scene, game), world.engine), game) {
+    standInForBackdropFades(world.engine, game);
+    game.GAME_JOIN = players == 4;
+    game.hito = players;
+    game.GAME_MODE = G::MODE_JIYUTAIKYOKU;
+    game.rule[0] = 0;
+    game.rule[8] = 0;
+    game.rule[10] = 0;
+    game.JIDOKUN = 1;  // seat 1 plays itself; the OKs are pressed here
+    game.Getstrage(game.GAME_JOIN);
+    game.ontimer_kakuninclick(0);
+    world.engine.routines.start(0.3 + 0.2 + 1.98 + 0.2, [this] { game.ontimer_kaisi_tonkyoku(); });
+  }
+
+  // Plays to the ranking, pressing every OK as soon as it shows; true when the ranking came.
+  bool play() {
+    for (int guard = 0; guard < 400; ++guard) {
+      // Frame by frame: the backdrop fades run on frames, not on routines.
+      const double end = world.engine.routines.now() + 600.0;
+      auto okShown = [this] {
+        return isShown(game.button_ok) ||
+               (game.SCREEN_PROCESS == game.SCREEN_JYUNI && isShown(game.button_kakunin));
+      };
+      while (!okShown() && world.engine.routines.now() < end) world.engine.step(1.0f / 60.0f);
+      const bool ok = okShown();
+      if (!ok) {
+        ADD_FAILURE() << "no OK shown; screen " << game.SCREEN_PROCESS;
+        return false;
+      }
+      steps.push_back({game.SCREEN_PROCESS, world.engine.routines.now()});
+      if (game.SCREEN_PROCESS == game.SCREEN_JYUNI) return true;
+      if (!driver.click("button_ok")) {
+        ADD_FAILURE() << "OK refused on screen " << game.SCREEN_PROCESS;
+        return false;
+      }
+      if (isShown(game.button_ok)) return false;  // hidden as soon as it acts
+    }
+    return false;
+  }
+
+  GameHarness world;
+  G& game;
+  Seat1Driver driver;
+  std::vector<Step> steps;
+};
+
+TEST(ResultFlow, MatchesEndOnTheirScreensAndRecordWhatHappened) {
+  for (const int players : {4, 3}) {
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE("players " + std::to_string(players) + " seed " + std::to_string(seed));
+      PlayedMatch match(seed, players);
+      ASSERT_TRUE(match.play());
+      G& g = match.game;
+      // Every hand: its result screen, then the score panel; the match ends on the ranking.
+      int hands = 0, draws = 0;
+      for (const HostMessage& msg : match.driver.messages()) {
+        if (msg.type != 5) continue;
+        ++hands;
+        if (msg.kyokuKind == 2) ++draws;
+      }
+      ASSERT_GE(hands, 3);
+      ASSERT_EQ(match.steps.size(), static_cast<std::size_t>(2 * hands + 1));
+      for (int h = 0; h < hands; ++h) {
+        const Step& result = match.steps[2 * h];
+        const Step& panel = match.steps[2 * h + 1];
+        EXPECT_TRUE(result.screen == g.SCREEN_YAKU || result.screen == g.SCREEN_RYUKYOKU);
+        EXPECT_EQ(panel.screen, g.SCREEN_SYUSI);
+        // 0.1 s to the first stage, 0.6 s more to the second one with its OK.
+        EXPECT_NEAR(panel.time - result.time, 0.7, 1.0 / 30);
+      }
+      EXPECT_EQ(match.steps.back().screen, g.SCREEN_JYUNI);
+      // The saved statistics hold exactly this match.
+      const platform::Store& store = g.engine.store();
+      const int base = players == 4 ? 0 : 20;
+      auto saved = [&](int i) { return store.get("option" + std::to_string(base + i)); };
+      EXPECT_EQ(saved(0), 1);
+      EXPECT_EQ(saved(12), hands);
+      EXPECT_EQ(saved(19), draws);
+      const int place = g.JyanTaku->Hancyan_Juni[1];
+      for (int p = 1; p <= 4; ++p) EXPECT_EQ(saved(p), p == place ? 1 : 0) << p;
+      EXPECT_EQ(saved(14), g.JyanTaku->Hancyan_Tensu[1]);
+    }
+  }
+}
+
+TEST(ResultFlow, SoundComesBackWhenAnAdvertisementBeforeTheRankingCloses) {
+  GameHarness world;
+  G& g = world.game;
+  g.HancyanOwari = 1;
+  g.koukoku_hyouji = true;
+  g.Kyoku_kaisin();
+  EXPECT_FALSE(g.koukoku_hyouji);
+  auto& audio = dynamic_cast<platform::RecordingAudio&>(world.engine.audio());
+  EXPECT_EQ(audio.resets(), 1);
+  EXPECT_TRUE(g.timer_syusi_kakunin_click_on);
+}
+
+}  // namespace
+}  // namespace mahjong::testing
