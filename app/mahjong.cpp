@@ -1,5 +1,6 @@
 // The desktop game: an SDL2 window drawn with OpenGL ES 2, or, with --screenshot, an offscreen
-// run that writes one frame as PNG.
+// run that writes one frame as PNG. Built with emscripten, the browser shell: the same game
+// on the page's WebGL canvas.
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,10 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "shell/app_options.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include "platform/web/test_hook.h"
+#include "platform/web/web_platform.h"
+#else
 #include "platform/gl/bitmap.h"
 #include "platform/sdl/file_store.h"
 #include "platform/sdl/sdl_platform.h"
-#include "shell/app_options.h"
+#endif
 
 #ifndef MAHJONG_ASSETS_DIR
 #define MAHJONG_ASSETS_DIR "assets"
@@ -19,6 +28,20 @@
 #ifndef MAHJONG_FONT
 #define MAHJONG_FONT ""
 #endif
+
+#if defined(__EMSCRIPTEN__)
+
+int main() {
+  // The page's preloaded files hold the assets; the game lives until the tab closes.
+  static platform::web::WebPlatform engine(
+      static_cast<std::uint64_t>(emscripten_random() * 4294967295.0) | 1u);
+  if (!engine.open("/assets")) return 1;
+  platform::web::exposeTestHook(engine);
+  engine.run();
+  return 0;
+}
+
+#else
 
 int main(int argc, char** argv) {
   AppOptions options;
@@ -74,3 +97,5 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+#endif

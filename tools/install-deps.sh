@@ -6,7 +6,8 @@ packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohm
   pkg-config libcairo2-dev libfreetype-dev libpng-dev libstb-dev libvorbis-dev
   fonts-ipafont-gothic fonts-noto-cjk espeak-ng sox vorbis-tools
   libcurl4-openssl-dev libssl-dev openssl
-  libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0)
+  libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+  emscripten chromium nodejs npm librsvg2-bin)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,7 +1,10 @@
 #include "platform/gl/mesh_data.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 
@@ -23,11 +26,13 @@ std::string_view nextToken(std::string_view& line) {
 }
 
 bool parseFloat(std::string_view token, float& value) {
-  if (token.empty()) return false;
-  const char* first = token.data();
-  if (*first == '+') ++first;
-  auto [ptr, ec] = std::from_chars(first, token.data() + token.size(), value);
-  return ec == std::errc() && ptr == token.data() + token.size();
+  // strtof, not from_chars: the browser build's standard library reads no floats with it.
+  std::array<char, 64> text{};
+  if (token.empty() || token.size() >= text.size()) return false;
+  std::copy(token.begin(), token.end(), text.begin());
+  char* end = nullptr;
+  value = std::strtof(text.data(), &end);
+  return end == text.data() + token.size() && std::isfinite(value);
 }
 
 // An OBJ index (1-based, or negative from the end) as a 0-based index below `size`.

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "platform/gl/viewport.h"
+#if defined(MAHJONG_HAVE_CURL)
+#include "platform/curl/curl_http.h"
+#endif
 
 namespace platform::sdl {
 
@@ -12,6 +15,9 @@ SdlPlatform::SdlPlatform(std::uint64_t seed, std::unique_ptr<Store> store)
     : Platform(std::move(store)) {
   this->seed(seed);
   log.setEcho(true);
+#if defined(MAHJONG_HAVE_CURL)
+  setHttp(std::make_unique<CurlHttp>(mainThread));
+#endif
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -123,6 +129,7 @@ bool SdlPlatform::step(float deltaSeconds, bool present) {
   while (SDL_PollEvent(&event)) handle(event);
   frame.tick(deltaSeconds);
   routines.advance(deltaSeconds);
+  mainThread.drain();
   if (present && window_ != nullptr) {
     int w = 0;
     int h = 0;

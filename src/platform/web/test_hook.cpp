@@ -1,0 +1,89 @@
+#include "platform/web/test_hook.h"
+
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+namespace platform::web {
+
+namespace {
+
+Platform* g_platform = nullptr;
+std::string g_answer;
+
+void escape(std::string& out, const std::string& text) {
+  out += '"';
+  for (char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char code[8];
+      std::snprintf(code, sizeof code, "\\u%04x", c);
+      out += code;
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
+void number(std::string& out, const char* name, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "\"%s\":%.4f,", name, value);
+  out += text;
+}
+
+}  // namespace
+
+void exposeTestHook(Platform& platform) {
+  g_platform = &platform;
+}
+
+}  // namespace platform::web
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* mahjong_test_object(const char* name) {
+  using namespace platform::web;
+  g_answer = "null";
+  if (g_platform == nullptr || name == nullptr) return g_answer.c_str();
+  const platform::GameObject* object = g_platform->scene.find(name);
+  if (object == nullptr) return g_answer.c_str();
+  std::string& out = g_answer;
+  out = "{\"name\":";
+  escape(out, object->name());
+  out += ",\"active\":";
+  out += object->activeInHierarchy() ? "true" : "false";
+  out += ",";
+  number(out, "x", object->localPosition.x);
+  number(out, "y", object->localPosition.y);
+  number(out, "z", object->localPosition.z);
+  out += "\"children\":" + std::to_string(object->children().size());
+  if (const platform::Image* image = object->image()) {
+    out += ",\"image\":{";
+    number(out, "x", image->rect.x);
+    number(out, "y", image->rect.y);
+    number(out, "width", image->rect.width);
+    number(out, "height", image->rect.height);
+    number(out, "alpha", image->color.a);
+    out += "\"enabled\":";
+    out += image->enabled ? "true" : "false";
+    out += ",\"sprite\":";
+    escape(out, image->sprite);
+    out += "}";
+  }
+  if (const platform::Text* text = object->text()) {
+    out += ",\"text\":";
+    escape(out, text->text);
+  }
+  out += "}";
+  return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double mahjong_test_frames() {
+  using namespace platform::web;
+  return g_platform == nullptr ? 0.0 : static_cast<double>(g_platform->frame.count());
+}
+}

@@ -1,0 +1,243 @@
+#include "platform/web/web_platform.h"
+
+#include <emscripten.h>
+#include <emscripten/fetch.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "platform/gl/viewport.h"
+
+namespace platform::web {
+
+namespace {
+
+enum PointerKind { kPress = 0, kMove = 1, kRelease = 2 };
+
+// clang-format off
+EM_JS(int, mahjong_store_read, (const char* key, int* out), {
+  try {
+    var text = window.localStorage.getItem(UTF8ToString(key));
+    if (text === null || !/^-?[0-9]{1,10}$/.test(text)) return 0;
+    var value = Number(text);
+    if (value < -2147483648 || value > 2147483647) return 0;
+    HEAP32[out >> 2] = value;
+    return 1;
+  } catch (e) { return 0; }
+});
+EM_JS(int, mahjong_store_write, (const char* key, int value), {
+  try { window.localStorage.setItem(UTF8ToString(key), String(value)); return 1; }
+  catch (e) { return 0; }
+});
+EM_JS(int, mahjong_store_count, (const char* prefix), {
+  try {
+    var p = UTF8ToString(prefix), n = 0;
+    for (var i = 0; i < window.localStorage.length; i++) {
+      if (window.localStorage.key(i).startsWith(p)) n++;
+    }
+    return n;
+  } catch (e) { return 0; }
+});
+EM_JS(char*, mahjong_store_key, (const char* prefix, int index), {
+  try {
+    var p = UTF8ToString(prefix), n = 0;
+    for (var i = 0; i < window.localStorage.length; i++) {
+      var k = window.localStorage.key(i);
+      if (k.startsWith(p) && n++ == index) {
+        var size = lengthBytesUTF8(k) + 1, buffer = _malloc(size);
+        stringToUTF8(k, buffer, size);
+        return buffer;
+      }
+    }
+  } catch (e) {}
+  return 0;
+});
+EM_JS(void, mahjong_open_tab, (const char* url), {
+  window.open(UTF8ToString(url), "_blank", "noopener");
+});
+EM_JS(void, mahjong_canvas_size, (int* width, int* height, int* cssWidth, int* cssHeight), {
+  var canvas = Module["canvas"];
+  var ratio = window.devicePixelRatio || 1;
+  var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
+  var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+  if (canvas.width != w || canvas.height != h) { canvas.width = w; canvas.height = h; }
+  HEAP32[width >> 2] = w; HEAP32[height >> 2] = h;
+  HEAP32[cssWidth >> 2] = canvas.clientWidth; HEAP32[cssHeight >> 2] = canvas.clientHeight;
+});
+// clang-format on
+
+WebPlatform* g_platform = nullptr;
+
+EM_BOOL touchEvent(int type, const EmscriptenTouchEvent* event, void* data) {
+  auto* self = static_cast<WebPlatform*>(data);
+  const int kind = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? kPress
+                   : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? kMove
+                                                        : kRelease;
+  for (int i = 0; i < event->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = event->touches[i];
+    if (!t.isChanged) continue;
+    self->pointer(kind, 1 + (t.identifier & 0x3fffffff), static_cast<double>(t.targetX),
+                  static_cast<double>(t.targetY));
+  }
+  return EM_TRUE;  // no scrolling, zooming or synthetic mouse events while playing
+}
+
+EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* event, void* data) {
+  auto* self = static_cast<WebPlatform*>(data);
+  if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+  if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && (event->buttons & 1) == 0) return EM_FALSE;
+  const int kind = type == EMSCRIPTEN_EVENT_MOUSEDOWN   ? kPress
+                   : type == EMSCRIPTEN_EVENT_MOUSEMOVE ? kMove
+                                                        : kRelease;
+  self->pointer(kind, 0, static_cast<double>(event->targetX), static_cast<double>(event->targetY));
+  return EM_TRUE;
+}
+
+void frameCallback(void* data) {
+  static_cast<WebPlatform*>(data)->step(emscripten_get_now() / 1000.0);
+}
+
+struct FetchJob {
+  Http::Callback done;
+  MainThreadQueue* queue;
+  std::size_t maxBytes;
+};
+
+void fetchFinished(emscripten_fetch_t* fetch) {
+  auto* job = static_cast<FetchJob*>(fetch->userData);
+  HttpResponse response;
+  response.code = fetch->status;
+  if (fetch->status >= 200 && fetch->status < 300) {
+    if (fetch->numBytes > job->maxBytes) {
+      response.status = HttpStatus::DataError;
+      response.error = "answer larger than " + std::to_string(job->maxBytes) + " bytes";
+    } else {
+      response.status = HttpStatus::Ok;
+      response.text.assign(fetch->data, static_cast<std::size_t>(fetch->numBytes));
+    }
+  } else if (fetch->status == 0) {
+    response.status = HttpStatus::ConnectionError;
+    response.error = "no connection";
+  } else {
+    response.status = HttpStatus::ProtocolError;
+    response.error = "server answered " + std::to_string(fetch->status);
+  }
+  emscripten_fetch_close(fetch);
+  job->queue->post([done = std::move(job->done), response] { done(response); });
+  delete job;
+}
+
+}  // namespace
+
+LocalStore::LocalStore(std::string prefix) : prefix_(std::move(prefix)) {
+  const int count = mahjong_store_count(prefix_.c_str());
+  for (int i = 0; i < count; ++i) {
+    char* key = mahjong_store_key(prefix_.c_str(), i);
+    if (key == nullptr) continue;
+    int value = 0;
+    if (mahjong_store_read(key, &value)) values_[std::string(key).substr(prefix_.size())] = value;
+    std::free(key);
+  }
+}
+
+int LocalStore::get(const std::string& key, int fallback) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? fallback : found->second;
+}
+
+void LocalStore::save() {
+  for (const auto& [key, value] : values_) mahjong_store_write((prefix_ + key).c_str(), value);
+}
+
+void FetchHttp::get(const HttpRequest& request, Callback done) {
+  if (!Http::allowed(request.url)) {
+    HttpResponse refused;
+    refused.error = "only https addresses are fetched";
+    mainThread_.post([done = std::move(done), refused] { done(refused); });
+    return;
+  }
+  emscripten_fetch_attr_t attr;
+  emscripten_fetch_attr_init(&attr);
+  std::strcpy(attr.requestMethod, "GET");
+  attr.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
+  attr.timeoutMSecs = static_cast<unsigned long>(std::max(request.timeoutSeconds, 0.1) * 1000.0);
+  attr.onsuccess = fetchFinished;
+  attr.onerror = fetchFinished;
+  attr.userData = new FetchJob{std::move(done), &mainThread_, request.maxBytes};
+  emscripten_fetch(&attr, request.url.c_str());
+}
+
+bool openInNewTab(const std::string& url) {
+  if (!Http::allowed(url)) return false;
+  mahjong_open_tab(url.c_str());
+  return true;
+}
+
+WebPlatform::WebPlatform(std::uint64_t seed) : Platform(std::make_unique<LocalStore>()) {
+  this->seed(seed);
+  log.setEcho(true);
+  setHttp(std::make_unique<FetchHttp>(mainThread));
+}
+
+bool WebPlatform::open(const std::string& assetFolder) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 1;
+  attributes.depth = true;
+  attributes.antialias = true;
+  attributes.preserveDrawingBuffer = true;  // screenshots read the last frame
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
+      emscripten_webgl_create_context("#canvas", &attributes);
+  if (context <= 0) {
+    log.write("page: no WebGL");
+    return false;
+  }
+  emscripten_webgl_make_context_current(context);
+  if (!renderer_.init(assetFolder, &log)) return false;
+  emscripten_set_touchstart_callback("#canvas", this, false, touchEvent);
+  emscripten_set_touchmove_callback("#canvas", this, false, touchEvent);
+  emscripten_set_touchend_callback("#canvas", this, false, touchEvent);
+  emscripten_set_touchcancel_callback("#canvas", this, false, touchEvent);
+  emscripten_set_mousedown_callback("#canvas", this, false, mouseEvent);
+  emscripten_set_mousemove_callback("#canvas", this, false, mouseEvent);
+  emscripten_set_mouseup_callback("#canvas", this, false, mouseEvent);
+  g_platform = this;
+  return true;
+}
+
+void WebPlatform::pointer(int kind, int id, double cssX, double cssY) {
+  if (kind == kPress && firstTouch_) {
+    auto action = std::move(firstTouch_);
+    firstTouch_ = nullptr;
+    action();
+  }
+  int w = 0, h = 0, cssW = 0, cssH = 0;
+  mahjong_canvas_size(&w, &h, &cssW, &cssH);
+  const Vec2 p =
+      gl::windowToCanvas(Vec2{static_cast<float>(cssX), static_cast<float>(cssY)}, cssW, cssH);
+  if (kind == kPress) input.press(id, p);
+  if (kind == kMove) input.move(id, p);
+  if (kind == kRelease) input.release(id, p);
+}
+
+void WebPlatform::step(double nowSeconds) {
+  // A hidden tab stops the animation frames; coming back moves the clock by at most 0.25 s.
+  const float delta =
+      last_ < 0.0 ? 1.0f / 60.0f : static_cast<float>(std::clamp(nowSeconds - last_, 0.0, 0.25));
+  last_ = nowSeconds;
+  frame.tick(delta);
+  routines.advance(delta);
+  mainThread.drain();
+  int w = 0, h = 0, cssW = 0, cssH = 0;
+  mahjong_canvas_size(&w, &h, &cssW, &cssH);
+  renderer_.draw(scene, w, h);
+  input.endFrame();
+}
+
+void WebPlatform::run() {
+  emscripten_set_main_loop_arg(frameCallback, this, 0, false);
+}
+
+}  // namespace platform::web

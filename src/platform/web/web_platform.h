@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/gl/renderer.h"
+#include "platform/http.h"
+#include "platform/platform.h"
+
+namespace platform::web {
+
+// The settings in the page's localStorage, one item per key under a prefix. A value that does
+// not read back as an int is no value; storage refused (private mode, quota) keeps the values
+// in memory.
+class LocalStore : public Store {
+ public:
+  explicit LocalStore(std::string prefix = "mahjong.");
+  bool has(const std::string& key) const override { return values_.count(key) != 0; }
+  int get(const std::string& key, int fallback = 0) const override;
+  void set(const std::string& key, int value) override { values_[key] = value; }
+  void save() override;
+
+ private:
+  std::string prefix_;
+  std::map<std::string, int> values_;
+};
+
+// Downloads with the browser's fetch; the answer comes through the main-thread queue.
+class FetchHttp : public Http {
+ public:
+  explicit FetchHttp(MainThreadQueue& mainThread) : mainThread_(mainThread) {}
+  void get(const HttpRequest& request, Callback done) override;
+
+ private:
+  MainThreadQueue& mainThread_;
+};
+
+// The browser: a WebGL context on the page's canvas drawn by the GL renderer, touch and
+// mouse events routed to the scene, and the browser's animation frames as the frame loop.
+class WebPlatform : public Platform {
+ public:
+  explicit WebPlatform(std::uint64_t seed);
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  // Creates the WebGL context on "#canvas" and hooks the input; false without WebGL.
+  bool open(const std::string& assetFolder);
+  // Hands control to the browser: one frame per animation frame from now on.
+  void run();
+  void step(double nowSeconds);
+
+  gl::Renderer& renderer() { return renderer_; }
+  // Called on the first touch or click: the browser lets sound start only after one.
+  void setFirstTouch(std::function<void()> action) { firstTouch_ = std::move(action); }
+  void pointer(int kind, int id, double cssX, double cssY);
+
+ private:
+  gl::Renderer renderer_;
+  double last_ = -1.0;
+  std::function<void()> firstTouch_;
+};
+
+// Opens an https address in a new tab; anything else is refused (false).
+bool openInNewTab(const std::string& url);
+
+}  // namespace platform::web

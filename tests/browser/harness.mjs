@@ -1,0 +1,46 @@
+// Starts the page's server and Debian's chromium (never a downloaded browser) with a phone's
+// touch screen held sideways.
+import { chromium } from "playwright-core";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { servePage } from "../../tools/serve-page.mjs";
+
+export function argument(flag, fallback) {
+  const i = process.argv.indexOf(flag);
+  return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+
+export async function openPhone(pageDir, { width = 844, height = 390 } = {}) {
+  const { server, url } = await servePage(pageDir);
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "mahjong-chromium-"));
+  const args = ["--disable-gpu", "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", "--no-first-run", "--use-gl=swiftshader", "--enable-unsafe-swiftshader",
+                "--ignore-gpu-blocklist"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true, args, viewport: { width, height }, hasTouch: true, isMobile: true,
+    deviceScaleFactor: 2,
+  });
+  const page = context.pages()[0] || (await context.newPage());
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(String(e)));
+  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  const close = async () => {
+    await context.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { page, url, errors, close };
+}
+
+// Waits until the game has drawn `count` frames.
+export async function waitFrames(page, count, timeout = 20000) {
+  await page.waitForFunction((n) => window.mahjongTest && Module.calledRun && window.mahjongTest.frames() >= n,
+                             count, { timeout });
+}
+
+export function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
