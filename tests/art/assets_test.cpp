@@ -153,6 +153,31 @@ TEST(Assets, NoTwoTileFacesLookAlike) {
   }
 }
 
+TEST(Assets, EveryScreenPictureOfTheListIsDrawnAtItsSize) {
+  std::ifstream in(fs::path(MAHJONG_SOURCE_DIR) / "assets" / "art" / "pictures.tsv");
+  ASSERT_TRUE(in);
+  std::string line;
+  int rows = 0;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> cols;
+    for (std::size_t at = 0;;) {
+      const std::size_t tab = line.find('\t', at);
+      cols.push_back(line.substr(at, tab - at));
+      if (tab == std::string::npos) break;
+      at = tab + 1;
+    }
+    ASSERT_EQ(cols.size(), 6u) << line;
+    const Picture p = load(cols[0]);
+    ASSERT_TRUE(p.ok()) << cols[0] << " is missing";
+    EXPECT_TRUE(drawn(p)) << cols[0] << " is blank";
+    EXPECT_EQ(p.w, std::stoi(cols[2])) << cols[0];
+    EXPECT_EQ(p.h, std::stoi(cols[3])) << cols[0];
+    ++rows;
+  }
+  EXPECT_GT(rows, 50);
+}
+
 TEST(Assets, PeopleAreDrawnAndAllDifferent) {
   std::vector<std::string> portraits = numbered("chara_", 1, 36);
   for (const auto& n : numbered("series_", 1, 6)) portraits.push_back(n);

@@ -128,6 +128,8 @@ void drawCircles(cairo_t* cr, int n, bool red, double x, double y, double w, dou
   }
 }
 
+}  // namespace
+
 // The one of bamboo: a bird standing on a stalk, wings and fan tail spread.
 void drawBird(cairo_t* cr, double x, double y, double w, double h) {
   cairo_save(cr);
@@ -210,6 +212,8 @@ void drawBird(cairo_t* cr, double x, double y, double w, double h) {
   cairo_fill(cr);
   cairo_restore(cr);
 }
+
+namespace {
 
 void drawBamboo(cairo_t* cr, int n, bool red, double x, double y, double w, double h) {
   if (n == 1) {

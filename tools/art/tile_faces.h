@@ -7,5 +7,7 @@
 namespace art {
 
 void drawTileFace(cairo_t* cr, int code, double x, double y, double w, double h);
+// The bird of the one of bamboo, facing left, drawn into a box.
+void drawBird(cairo_t* cr, double x, double y, double w, double h);
 
 }  // namespace art

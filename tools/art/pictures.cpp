@@ -1,0 +1,542 @@
+// Screen pictures drawn from shapes, one per row of pictures.tsv: panels, frames, backdrops,
+// icons, the title picture and the textures of the 3D table.
+//   art_pictures OUT_DIR STAMP PICTURES_TSV
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "art.h"
+#include "tile_faces.h"
+
+using namespace art;
+
+namespace {
+
+struct Spec {
+  std::string name, kind;
+  int w, h;
+  Rgba c1, c2;
+};
+
+const Rgba kGold = hex(0xd4af37);
+
+void panel(cairo_t* cr, const Spec& s) {
+  const double r = std::min(s.w, s.h) * 0.08, line = std::max(2.0, std::min(s.w, s.h) * 0.025);
+  roundRect(cr, line, line, s.w - 2 * line, s.h - 2 * line, r);
+  vGradient(cr, 0, s.h, s.c1, s.c2);
+  cairo_fill_preserve(cr);
+  set(cr, kGold);
+  cairo_set_line_width(cr, line * 1.4);
+  cairo_stroke(cr);
+  roundRect(cr, line * 3.2, line * 3.2, s.w - 6.4 * line, s.h - 6.4 * line, r * 0.7);
+  set(cr, shade(kGold, 0.7));
+  cairo_set_line_width(cr, std::max(1.0, line * 0.4));
+  cairo_stroke(cr);
+}
+
+void frame(cairo_t* cr, const Spec& s) {
+  const double line = std::max(3.0, std::min(s.w, s.h) * 0.035), r = std::min(s.w, s.h) * 0.06;
+  roundRect(cr, line, line, s.w - 2 * line, s.h - 2 * line, r);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, s.w, s.h);
+  cairo_pattern_add_color_stop_rgba(p, 0, s.c1.r, s.c1.g, s.c1.b, 1);
+  cairo_pattern_add_color_stop_rgba(p, 0.5, shade(s.c1, 1.35).r, shade(s.c1, 1.35).g,
+                                    shade(s.c1, 1.35).b, 1);
+  cairo_pattern_add_color_stop_rgba(p, 1, s.c2.r, s.c2.g, s.c2.b, 1);
+  cairo_set_source(cr, p);
+  cairo_set_line_width(cr, line * 1.6);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(p);
+  roundRect(cr, line * 2.6, line * 2.6, s.w - 5.2 * line, s.h - 5.2 * line, r * 0.6);
+  set(cr, Rgba{s.c1.r, s.c1.g, s.c1.b, 0.6});
+  cairo_set_line_width(cr, std::max(1.0, line * 0.35));
+  cairo_stroke(cr);
+  // diamonds in the corners
+  for (double x : {line * 1.0, s.w - line * 1.0})
+    for (double y : {line * 1.0, s.h - line * 1.0}) {
+      const double d = line * 1.8;
+      cairo_move_to(cr, x, y - d);
+      cairo_line_to(cr, x + d, y);
+      cairo_line_to(cr, x, y + d);
+      cairo_line_to(cr, x - d, y);
+      cairo_close_path(cr);
+      set(cr, shade(s.c1, 1.2));
+      cairo_fill(cr);
+    }
+}
+
+void glass(cairo_t* cr, const Spec& s) {
+  const double r = std::min(s.w, s.h) * 0.1;
+  roundRect(cr, 1.5, 1.5, s.w - 3, s.h - 3, r);
+  vGradient(cr, 0, s.h, Rgba{s.c1.r, s.c1.g, s.c1.b, 0.82}, Rgba{s.c2.r, s.c2.g, s.c2.b, 0.9});
+  cairo_fill_preserve(cr);
+  set(cr, Rgba{1, 1, 1, 0.35});
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+// Rows of overlapping wave arcs over a gradient, darker at the edges.
+void backdrop(cairo_t* cr, const Spec& s) {
+  vGradient(cr, 0, s.h, s.c1, s.c2);
+  cairo_paint(cr);
+  const double R = std::max(s.w, s.h) / 14.0;
+  cairo_set_line_width(cr, R * 0.07);
+  for (int row = -1; row * R * 0.5 < s.h + R; ++row)
+    for (int col = -1; col * R < s.w + R; ++col) {
+      const double x = col * R * 1.0 + (row % 2 ? R * 0.5 : 0), y = row * R * 0.5;
+      for (int k = 4; k >= 1; --k) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x, y + R * 0.5, R * 0.5 * k / 4.0, M_PI, 2 * M_PI);
+        set(cr, Rgba{1, 1, 1, 0.05});
+        cairo_stroke(cr);
+      }
+    }
+  cairo_pattern_t* v = cairo_pattern_create_radial(s.w / 2.0, s.h / 2.0, std::min(s.w, s.h) * 0.3,
+                                                   s.w / 2.0, s.h / 2.0, std::max(s.w, s.h) * 0.75);
+  cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.55);
+  cairo_set_source(cr, v);
+  cairo_paint(cr);
+  cairo_pattern_destroy(v);
+}
+
+void bar(cairo_t* cr, const Spec& s) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, s.w, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0, s.c2.r, s.c2.g, s.c2.b, 0);
+  cairo_pattern_add_color_stop_rgba(p, 0.2, s.c1.r, s.c1.g, s.c1.b, 0.55);
+  cairo_pattern_add_color_stop_rgba(p, 0.8, s.c1.r, s.c1.g, s.c1.b, 0.55);
+  cairo_pattern_add_color_stop_rgba(p, 1, s.c2.r, s.c2.g, s.c2.b, 0);
+  roundRect(cr, 0, 0, s.w, s.h, s.h / 2.0);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+void crown(cairo_t* cr, const Spec& s) {
+  cairo_scale(cr, s.w / 120.0, s.h / 100.0);
+  cairo_move_to(cr, 12, 86);
+  cairo_line_to(cr, 6, 30);
+  cairo_line_to(cr, 36, 56);
+  cairo_line_to(cr, 60, 14);
+  cairo_line_to(cr, 84, 56);
+  cairo_line_to(cr, 114, 30);
+  cairo_line_to(cr, 108, 86);
+  cairo_close_path(cr);
+  vGradient(cr, 10, 90, s.c1, s.c2);
+  cairo_fill_preserve(cr);
+  set(cr, shade(s.c2, 0.6));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, 12, 78, 96, 12);
+  set(cr, s.c2);
+  cairo_fill(cr);
+  const Rgba gems[] = {hex(0xe53935), hex(0x1e88e5), hex(0x43a047)};
+  for (int i = 0; i < 3; ++i) {
+    cairo_arc(cr, 36 + i * 24, 70, 6, 0, 2 * M_PI);
+    set(cr, gems[i]);
+    cairo_fill(cr);
+  }
+  for (double x : {6.0, 60.0, 114.0}) {
+    cairo_arc(cr, x, x == 60 ? 12 : 28, 6, 0, 2 * M_PI);
+    set(cr, s.c1);
+    cairo_fill(cr);
+  }
+}
+
+void camera(cairo_t* cr, const Spec& s) {
+  cairo_scale(cr, s.w / 64.0, s.h / 64.0);
+  cairo_arc(cr, 32, 32, 30, 0, 2 * M_PI);
+  set(cr, Rgba{s.c2.r, s.c2.g, s.c2.b, 0.75});
+  cairo_fill(cr);
+  roundRect(cr, 12, 22, 40, 26, 5);
+  set(cr, s.c1);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 24, 17, 14, 7);
+  cairo_fill(cr);
+  cairo_arc(cr, 32, 35, 9, 0, 2 * M_PI);
+  set(cr, s.c2);
+  cairo_fill(cr);
+  cairo_arc(cr, 32, 35, 5, 0, 2 * M_PI);
+  set(cr, s.c1);
+  cairo_fill(cr);
+}
+
+void finger(cairo_t* cr, const Spec& s) {
+  // a hand pointing down at what it shows
+  cairo_scale(cr, s.w / 100.0, s.h / 100.0);
+  roundRect(cr, 42, 40, 16, 56, 8);
+  set(cr, s.c1);
+  cairo_fill_preserve(cr);
+  set(cr, s.c2);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  roundRect(cr, 26, 8, 50, 44, 16);
+  set(cr, s.c1);
+  cairo_fill_preserve(cr);
+  set(cr, s.c2);
+  cairo_stroke(cr);
+  for (int i = 0; i < 3; ++i) {
+    cairo_move_to(cr, 36 + i * 12, 12);
+    cairo_line_to(cr, 36 + i * 12, 30);
+  }
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+void firework(cairo_t* cr, const Spec& s, std::uint64_t seed) {
+  Rng rng(seed);
+  const Rgba colours[] = {s.c1, s.c2, hex(0x80d8ff), hex(0xb9f6ca), hex(0xea80fc)};
+  for (int b = 0; b < 5; ++b) {
+    const double x = rng.range(0.15, 0.85) * s.w, y = rng.range(0.2, 0.7) * s.h;
+    const double r = rng.range(0.12, 0.22) * std::min(s.w, s.h) * 1.4;
+    const Rgba c = colours[b % 5];
+    const int rays = 24;
+    for (int i = 0; i < rays; ++i) {
+      const double a = i * 2 * M_PI / rays;
+      cairo_move_to(cr, x + std::cos(a) * r * 0.25, y + std::sin(a) * r * 0.25);
+      cairo_line_to(cr, x + std::cos(a) * r * 0.9, y + std::sin(a) * r * 0.9);
+      set(cr, Rgba{c.r, c.g, c.b, 0.8});
+      cairo_set_line_width(cr, 3);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+      cairo_arc(cr, x + std::cos(a) * r, y + std::sin(a) * r, 4, 0, 2 * M_PI);
+      set(cr, shade(c, 1.3));
+      cairo_fill(cr);
+    }
+  }
+}
+
+void homebar(cairo_t* cr, const Spec& s, int which) {
+  cairo_scale(cr, s.w / 100.0, s.h / 100.0);
+  roundRect(cr, 4, 4, 92, 92, 20);
+  set(cr, Rgba{s.c2.r, s.c2.g, s.c2.b, 0.8});
+  cairo_fill_preserve(cr);
+  set(cr, s.c1);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  set(cr, s.c1);
+  if (which == 0) {
+    // the table seen from above: four hands round a centre
+    cairo_rectangle(cr, 40, 40, 20, 20);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 28, 74, 44, 8);
+    cairo_rectangle(cr, 28, 18, 44, 8);
+    cairo_rectangle(cr, 18, 28, 8, 44);
+    cairo_rectangle(cr, 74, 28, 8, 44);
+    cairo_fill(cr);
+  } else if (which == 1) {
+    // a row of standing tiles
+    for (int i = 0; i < 5; ++i) {
+      roundRect(cr, 14 + i * 15, 34, 12, 32, 2);
+      cairo_fill(cr);
+    }
+  } else {
+    // a rising chevron: the rank
+    for (int i = 0; i < 3; ++i) {
+      cairo_move_to(cr, 24, 70 - i * 16);
+      cairo_line_to(cr, 50, 50 - i * 16);
+      cairo_line_to(cr, 76, 70 - i * 16);
+      cairo_set_line_width(cr, 8);
+      cairo_stroke(cr);
+    }
+  }
+}
+
+void pageArrow(cairo_t* cr, const Spec& s, bool right) {
+  roundRect(cr, 2, 2, s.w - 4, s.h - 4, 8);
+  set(cr, Rgba{s.c2.r, s.c2.g, s.c2.b, 0.75});
+  cairo_fill(cr);
+  const double x0 = right ? s.w * 0.3 : s.w * 0.7, x1 = right ? s.w * 0.72 : s.w * 0.28;
+  cairo_move_to(cr, x0, s.h * 0.3);
+  cairo_line_to(cr, x1, s.h * 0.5);
+  cairo_line_to(cr, x0, s.h * 0.7);
+  cairo_close_path(cr);
+  set(cr, s.c1);
+  cairo_fill(cr);
+}
+
+void pause(cairo_t* cr, const Spec& s) {
+  cairo_arc(cr, s.w / 2.0, s.h / 2.0, s.w / 2.0 - 1, 0, 2 * M_PI);
+  set(cr, Rgba{s.c2.r, s.c2.g, s.c2.b, 0.75});
+  cairo_fill(cr);
+  set(cr, s.c1);
+  cairo_rectangle(cr, s.w * 0.33, s.h * 0.28, s.w * 0.12, s.h * 0.44);
+  cairo_rectangle(cr, s.w * 0.55, s.h * 0.28, s.w * 0.12, s.h * 0.44);
+  cairo_fill(cr);
+}
+
+void premium(cairo_t* cr, const Spec& s) {
+  roundRect(cr, 2, 2, s.w - 4, s.h - 4, s.h / 2.0 - 2);
+  vGradient(cr, 0, s.h, s.c1, shade(s.c1, 0.8));
+  cairo_fill_preserve(cr);
+  set(cr, s.c2);
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+  drawText(cr, Font::SansBold, s.h * 0.55, "特典", s.w / 2.0, s.h / 2.0, s.c2);
+}
+
+void quit(cairo_t* cr, const Spec& s) {
+  const double c = s.w / 2.0, r = s.w * 0.44;
+  cairo_arc(cr, c, c, r, 0, 2 * M_PI);
+  vGradient(cr, 0, s.h, shade(s.c2, 1.3), s.c2);
+  cairo_fill_preserve(cr);
+  set(cr, s.c1);
+  cairo_set_line_width(cr, s.w * 0.03);
+  cairo_stroke(cr);
+  // the power sign
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, s.w * 0.07);
+  cairo_arc(cr, c, c + s.w * 0.02, r * 0.5, -M_PI * 0.3, M_PI * 1.3);
+  cairo_stroke(cr);
+  cairo_move_to(cr, c, c - r * 0.62);
+  cairo_line_to(cr, c, c - r * 0.05);
+  cairo_stroke(cr);
+}
+
+// A scoring stick: white with a red dot (1000) or rows of small black dots (100).
+void stick(cairo_t* cr, const Spec& s, bool thousand) {
+  roundRect(cr, 1, 1, s.w - 2, s.h - 2, s.h / 2.0 - 1);
+  vGradient(cr, 0, s.h, s.c1, shade(s.c1, 0.85));
+  cairo_fill_preserve(cr);
+  set(cr, hex(0x9e9e9e));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  set(cr, s.c2);
+  if (thousand) {
+    cairo_arc(cr, s.w / 2.0, s.h / 2.0, s.h * 0.3, 0, 2 * M_PI);
+    cairo_fill(cr);
+  } else {
+    for (int end : {0, 1})
+      for (int i = 0; i < 4; ++i) {
+        const double x = end ? s.w * (0.86 - i * 0.05) : s.w * (0.14 + i * 0.05);
+        for (double y : {0.33, 0.67}) {
+          cairo_arc(cr, x, s.h * y, s.h * 0.1, 0, 2 * M_PI);
+          cairo_fill(cr);
+        }
+      }
+  }
+}
+
+void deco(cairo_t* cr, const Spec& s) {
+  const double c = s.w / 2.0;
+  cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, c);
+  cairo_pattern_add_color_stop_rgba(g, 0, s.c1.r, s.c1.g, s.c1.b, 0.9);
+  cairo_pattern_add_color_stop_rgba(g, 1, s.c2.r, s.c2.g, s.c2.b, 0);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  cairo_move_to(cr, c, 2);
+  cairo_curve_to(cr, c + 4, c - 4, c + 4, c - 4, s.w - 2, c);
+  cairo_curve_to(cr, c + 4, c + 4, c + 4, c + 4, c, s.h - 2);
+  cairo_curve_to(cr, c - 4, c + 4, c - 4, c + 4, 2, c);
+  cairo_curve_to(cr, c - 4, c - 4, c - 4, c - 4, c, 2);
+  set(cr, hex(0xffffff));
+  cairo_fill(cr);
+}
+
+// The title picture: a fan of tiles before a rising sun.
+void title(cairo_t* cr, const Spec& s) {
+  const double c = s.w / 2.0;
+  for (int i = 0; i < 24; ++i) {
+    const double a0 = i * M_PI / 12, a1 = a0 + M_PI / 24;
+    cairo_move_to(cr, c, c);
+    cairo_line_to(cr, c + c * 1.4 * std::cos(a0), c + c * 1.4 * std::sin(a0));
+    cairo_line_to(cr, c + c * 1.4 * std::cos(a1), c + c * 1.4 * std::sin(a1));
+    cairo_close_path(cr);
+  }
+  cairo_pattern_t* rays = cairo_pattern_create_radial(c, c, c * 0.2, c, c, c);
+  cairo_pattern_add_color_stop_rgba(rays, 0, s.c2.r, s.c2.g, s.c2.b, 0.7);
+  cairo_pattern_add_color_stop_rgba(rays, 1, s.c2.r, s.c2.g, s.c2.b, 0);
+  cairo_set_source(cr, rays);
+  cairo_fill(cr);
+  cairo_pattern_destroy(rays);
+  cairo_arc(cr, c, c, c * 0.48, 0, 2 * M_PI);
+  vGradient(cr, c * 0.5, c * 1.5, shade(s.c1, 1.2), shade(s.c1, 0.8));
+  cairo_fill(cr);
+  const int codes[] = {31, 35, 36, 37, 1, 19};
+  const int n = 6;
+  for (int i = 0; i < n; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, c, c * 1.55);
+    cairo_rotate(cr, (i - (n - 1) / 2.0) * 0.2);
+    const double tw = s.w * 0.17, th = tw * 1.36;
+    cairo_translate(cr, -tw / 2, -c * 0.95);
+    roundRect(cr, 0, th * 0.08, tw, th, tw * 0.1);
+    set(cr, hex(0xc98a1a));
+    cairo_fill(cr);
+    roundRect(cr, 0, 0, tw, th, tw * 0.1);
+    vGradient(cr, 0, th, hex(0xfffbf0), hex(0xe9e0c8));
+    cairo_fill_preserve(cr);
+    set(cr, hex(0x6b6350));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    drawTileFace(cr, codes[i], tw * 0.08, th * 0.06, tw * 0.84, th * 0.88);
+    cairo_restore(cr);
+  }
+}
+
+// Seamless speckled felt.
+void cloth(cairo_t* cr, const Spec& s) {
+  set(cr, s.c1);
+  cairo_paint(cr);
+  Rng rng(7);
+  for (int i = 0; i < s.w * s.h / 6; ++i) {
+    const double x = rng.range(0, s.w), y = rng.range(0, s.h);
+    const bool light = rng.pick(2) == 0;
+    cairo_rectangle(cr, std::floor(x), std::floor(y), 1, 1);
+    set(cr, light ? Rgba{1, 1, 1, 0.05} : Rgba{s.c2.r, s.c2.g, s.c2.b, 0.5});
+    cairo_fill(cr);
+  }
+}
+
+// Seamless wood grain: stripes warped by whole periods of a sine.
+void wood(cairo_t* cr, const Spec& s) {
+  cairo_surface_t* surf = cairo_get_target(cr);
+  cairo_surface_flush(surf);
+  unsigned char* data = cairo_image_surface_get_data(surf);
+  const int stride = cairo_image_surface_get_stride(surf);
+  for (int y = 0; y < s.h; ++y)
+    for (int x = 0; x < s.w; ++x) {
+      const double u = 2 * M_PI * x / s.w, v = 2 * M_PI * y / s.h;
+      const double g = std::sin(v * 6 + 1.3 * std::sin(u * 2) + 0.5 * std::sin(u * 5 + v));
+      const double t = 0.5 + 0.5 * g;
+      const Rgba c = mix(s.c1, s.c2, 0.25 + 0.5 * t * t);
+      unsigned char* p = data + y * stride + x * 4;
+      p[0] = static_cast<unsigned char>(c.b * 255);
+      p[1] = static_cast<unsigned char>(c.g * 255);
+      p[2] = static_cast<unsigned char>(c.r * 255);
+      p[3] = 255;
+    }
+  cairo_surface_mark_dirty(surf);
+}
+
+void centreBox(cairo_t* cr, const Spec& s) {
+  vGradient(cr, 0, s.h, s.c1, s.c2);
+  cairo_paint(cr);
+  roundRect(cr, s.w * 0.04, s.h * 0.04, s.w * 0.92, s.h * 0.92, s.w * 0.04);
+  set(cr, shade(kGold, 0.85));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void centrePlate(cairo_t* cr, const Spec& s) {
+  cairo_pattern_t* g =
+      cairo_pattern_create_radial(s.w / 2.0, s.h / 2.0, 0, s.w / 2.0, s.h / 2.0, s.w * 0.7);
+  cairo_pattern_add_color_stop_rgb(g, 0, shade(s.c1, 1.25).r, shade(s.c1, 1.25).g,
+                                   shade(s.c1, 1.25).b);
+  cairo_pattern_add_color_stop_rgb(g, 1, s.c2.r, s.c2.g, s.c2.b);
+  cairo_set_source(cr, g);
+  cairo_paint(cr);
+  cairo_pattern_destroy(g);
+  roundRect(cr, s.w * 0.06, s.h * 0.06, s.w * 0.88, s.h * 0.88, s.w * 0.05);
+  set(cr, Rgba{kGold.r, kGold.g, kGold.b, 0.6});
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+void light(cairo_t* cr, const Spec& s) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, s.h);
+  cairo_pattern_add_color_stop_rgb(p, 0, s.c2.r, s.c2.g, s.c2.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.5, s.c1.r, s.c1.g, s.c1.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, s.c2.r, s.c2.g, s.c2.b);
+  cairo_set_source(cr, p);
+  cairo_paint(cr);
+  cairo_pattern_destroy(p);
+}
+
+void body(cairo_t* cr, const Spec& s) {
+  vGradient(cr, 0, s.h, s.c1, s.c2);
+  cairo_paint(cr);
+}
+
+void draw(const std::filesystem::path& sprites, const Spec& s) {
+  Canvas c(s.w, s.h);
+  cairo_t* cr = c.cr();
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  const std::string& k = s.kind;
+  if (k == "panel")
+    panel(cr, s);
+  else if (k == "frame")
+    frame(cr, s);
+  else if (k == "glass")
+    glass(cr, s);
+  else if (k == "backdrop")
+    backdrop(cr, s);
+  else if (k == "bar")
+    bar(cr, s);
+  else if (k == "crown")
+    crown(cr, s);
+  else if (k == "bird" || k == "bird_r") {
+    if (k == "bird_r") {
+      cairo_translate(cr, s.w, 0);
+      cairo_scale(cr, -1, 1);
+    }
+    drawBird(cr, s.w * 0.1, s.h * 0.04, s.w * 0.8, s.h * 0.92);
+  } else if (k == "camera")
+    camera(cr, s);
+  else if (k == "finger")
+    finger(cr, s);
+  else if (k == "firework")
+    firework(cr, s, 2024);
+  else if (k == "homebar_table")
+    homebar(cr, s, 0);
+  else if (k == "homebar_hand")
+    homebar(cr, s, 1);
+  else if (k == "homebar_rank")
+    homebar(cr, s, 2);
+  else if (k == "page_left")
+    pageArrow(cr, s, false);
+  else if (k == "page_right")
+    pageArrow(cr, s, true);
+  else if (k == "pause")
+    pause(cr, s);
+  else if (k == "premium")
+    premium(cr, s);
+  else if (k == "quit")
+    quit(cr, s);
+  else if (k == "stick_1000")
+    stick(cr, s, true);
+  else if (k == "stick_100")
+    stick(cr, s, false);
+  else if (k == "deco")
+    deco(cr, s);
+  else if (k == "title")
+    title(cr, s);
+  else if (k == "cloth")
+    cloth(cr, s);
+  else if (k == "wood")
+    wood(cr, s);
+  else if (k == "centre_box")
+    centreBox(cr, s);
+  else if (k == "centre_plate")
+    centrePlate(cr, s);
+  else if (k == "light")
+    light(cr, s);
+  else if (k == "body")
+    body(cr, s);
+  else
+    throw std::runtime_error("unknown picture kind " + k);
+  c.save(sprites / (s.name + ".png"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return runGenerator(argc, argv, 1, "art_pictures OUT_DIR STAMP PICTURES_TSV",
+                      [](const auto& out, const auto& sources) {
+                        for (const auto& row : readTsv(sources[0])) {
+                          if (row.size() != 6)
+                            throw std::runtime_error("pictures.tsv: a row needs 6 columns");
+                          const Spec s{
+                              row[0],
+                              row[1],
+                              std::stoi(row[2]),
+                              std::stoi(row[3]),
+                              hex(static_cast<std::uint32_t>(std::stoul(row[4], nullptr, 16))),
+                              hex(static_cast<std::uint32_t>(std::stoul(row[5], nullptr, 16)))};
+                          draw(out / "sprites", s);
+                        }
+                      });
+}
