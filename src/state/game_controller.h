@@ -629,6 +629,17 @@ class GameController : public platform::Behaviour {
   float limit_syusi_timer = 0.1f;      // wait of the next-hand routine
   float alfhagen = 0.965f;             // alpha at which darkened backdrops stop fading in
   float pai_up = 35.0f;                // rise of a marked hand tile during a choice
+  // The human's 2D meld images by meld 1..4 (set 0 upright, 1 sideways, 2 face down; display
+  // code and copy), so that a meld drawn again gives back the images it held.
+  struct MeldRowImage {
+    int set = -1;
+    int k = 0;
+    int u = 0;
+  };
+  std::array<std::array<MeldRowImage, 4>, 5> furo_row_images{};
+  // Position of the orbiting touch at the last frame of the table view.
+  platform::Vec2 idou_last{};
+  bool idou_tracking = false;
   // 3D meld-tile records per view seat (pose, display code, copy; the fourth only cleared).
   Ints<41> furo_front_p{}, furo_front_k{}, furo_front_u{}, furo_front_e{};
   Ints<41> furo_right_p{}, furo_right_k{}, furo_right_u{}, furo_right_e{};
@@ -1198,10 +1209,16 @@ class GameController : public platform::Behaviour {
   void timer_center_light_routine();
   void VISUAL_BACK_ROUTINE();
   void ontimer_voice();
-  // Services the referee calls (presentation_services.cpp; bodies to come with the
-  // presentation).
+  // Hands: orientation, the erasers between hands and screens (hand_display.cpp).
+  void tehai_rotate(int dore);
+  void falsen_tehai();
+  void kyoku_kesi();
+  // The dora tint of the human's 2D meld image (k, u) (river_display.cpp).
+  void furo_tehai_dora(int right);
+  // Centre panel and dora column (centre_panel.cpp).
   void kyoku_kaisi_prepare();
   void tnsp_henkou();
+  // Match-opening letters and the round banner's hold (opening.cpp).
   void kaisi_moji1_routine();
   void kaisi_moji2_routine();
   void kaisi_moji3_routine();
@@ -1210,9 +1227,31 @@ class GameController : public platform::Behaviour {
   void ontimer_kaisi_tonkyoku_limit();
   // Plays the match-opening sound effect.
   void KYOKU_();
-  // Erasers the global reset calls (bodies to come with the table drawing).
-  void falsen_tehai();
-  void kyoku_kesi();
+  // The per-frame operation and the nine overlay steppers (frame_driver.cpp).
+  void Update();
+  void ontimer_taikyoku_kaisi_expansion();
+  void ontimer_kaisi_tonkyoku_expansion();
+  void ontimer_yaku_back();
+  void ontimer_furen();
+  void ontimer_jansin_yaku_back();
+  void ontimer_syoukaku_back();
+  void ontimer_jansin_syoukaku_back();
+  // Cut-in hold and the riichi music (cut_ins.cpp).
+  void ontimer_furen_change();
+  void ontimer_bgm_reach();
+  // Camera views, the touch view and the home bar (camera.cpp).
+  void fromn_routine();
+  void VIEW_ROUTINE(int u);
+  void Click_cume0_button(int k);
+  void VIEW_HENKOU_ROUTINE();
+  void VIEW_IDOU();
+  void Click_homebar_button(int kind);
+  void CreateBackgroundCamera();
+  // Operations of the result and rank-mode screens that the presentation starts; their own
+  // subsystems define them (until then weak empty bodies stand in, presentation_pending.cpp).
+  void KYOKU_HYOUJI();
+  void OPTION_ROUTINE();
+  void jyoken_hyouji();
 
   // ---- Operations: result screens and records (results/) ----
   // The result backdrop after the end-of-hand reveal (filled by the result screens).
