@@ -66,7 +66,8 @@ void GameController::VIEW_ROUTINE(int which) {
   if (which == 0) {
     const auto row = static_cast<std::size_t>(std::clamp(ukind, 0, 4));
     from_angle = fromn0[row];
-    if (mainCamera != nullptr) mainCamera->localPosition = platform::Vec3{0.0f, fromn1[row], fromn2[row]};
+    if (mainCamera != nullptr)
+      mainCamera->localPosition = platform::Vec3{0.0f, fromn1[row], fromn2[row]};
     if (pivot != nullptr) {
       pivot->localEulerAngles = platform::Vec3{fromn0[row], 0.0f, 0.0f};
       roteuler = pivot->localEulerAngles;
@@ -114,7 +115,8 @@ void GameController::Click_cume0_button(int /*k*/) {
   nori[6] = fromn3[o];
   nori[7] = (fromn3[to] - fromn3[o]) / 10.0f;
   if (ukind_back == 1) {
-    for (int s = 1; s <= 7; s += 2) nori[static_cast<std::size_t>(s)] = -nori[static_cast<std::size_t>(s)];
+    for (int s = 1; s <= 7; s += 2)
+      nori[static_cast<std::size_t>(s)] = -nori[static_cast<std::size_t>(s)];
   }
   if (cume0 != nullptr && iconTurn != 0.0f) {
     cume0->localEulerAngles.z = degrees360(cume0->localEulerAngles.z + iconTurn);
@@ -180,8 +182,8 @@ void GameController::VIEW_IDOU() {
   for (const platform::Touch& t : touches) {
     if (t.phase != platform::TouchPhase::Ended) ++active;
   }
-  const bool orbit = active == 1 && !touches.empty() &&
-                     touches[0].phase == platform::TouchPhase::Moved;
+  const bool orbit =
+      active == 1 && !touches.empty() && touches[0].phase == platform::TouchPhase::Moved;
   if (orbit && idou_tracking && pivot != nullptr) {
     firstUse(*this);
     const float dx = touches[0].position.x - idou_last.x;

@@ -165,8 +165,8 @@ void GameController::YMDORA(int kind) {
   }
   if (kind < 1 || kind > 5) return;
   const int at = 2 * kind - 1;
-  const int code = displayCode(pM_Kind[static_cast<std::size_t>(at)],
-                               pM_Aka[static_cast<std::size_t>(at)]);
+  const int code =
+      displayCode(pM_Kind[static_cast<std::size_t>(at)], pM_Aka[static_cast<std::size_t>(at)]);
   if (code < 1 || code > 37) return;
   if (kind == 1) {
     dorahyouji_pai_u[code][1] = 1;

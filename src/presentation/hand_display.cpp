@@ -89,8 +89,8 @@ void drawRowSlot(GameController& g, int slot, bool grey) {
   GameController::POIN& p = g.poin0[slot];
   p.k = code;
   p.u = copy;
-  p.x = g.tumo_p + g.PAI_TE_FRONT_X + g.PAI_TE_FRONT_SIZE * g.tehai_scale *
-                                          static_cast<float>(slot - 1);
+  p.x = g.tumo_p + g.PAI_TE_FRONT_X +
+        g.PAI_TE_FRONT_SIZE * g.tehai_scale * static_cast<float>(slot - 1);
   p.y = g.PAI_TE_FRONT_Y;
   platform::GameObject* image = poolObject(g.tehaikun, code, copy);
   if (isDora(g, code) || mod(code, 10) == 0) tint2D(image, doraTint(g));

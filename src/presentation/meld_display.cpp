@@ -111,7 +111,8 @@ void GameController::Hyouji_naki(int dore, int e) {
     case 2:
     case 4:
       if (source == 1) {
-        layout = {{1, Pose::Upright, 0, 1}, {2, Pose::Upright, A, 2}, {3, Pose::Sideways, A + B, 3}};
+        layout = {
+            {1, Pose::Upright, 0, 1}, {2, Pose::Upright, A, 2}, {3, Pose::Sideways, A + B, 3}};
         if (kind == 4) layout.push_back({4, Pose::Beside, A + B, 4});
       } else if (source == 2) {
         layout = {{1, Pose::Upright, 0, 1}, {2, Pose::Sideways, C, 2}};
@@ -150,7 +151,9 @@ void GameController::Hyouji_naki(int dore, int e) {
   for (const Placement& place : layout) {
     const int red = place.redFrom == 0 ? 0 : meldRed(model, dore, e, place.redFrom);
     const int tile = meldTile(model, dore, e, place.tile);
-    k = red >= 1 ? tile + 5 : tile;
+    // Only a five has a red image: a red flag on any other tile would name another tile's
+    // image, or none at all.
+    k = displayCode(tile, red);
     const int copy = takeCopy(*this, JyanTaku->Pai_front_u, k, "meld tile");
     if (copy == 0) continue;
     u = copy;
@@ -278,7 +281,8 @@ void GameController::Hyouji_furo(int e, int paisen) {
 
   std::size_t slot = 0;
   auto remember = [&](int set, int code, int copy) {
-    if (slot < 4) furo_row_images[static_cast<std::size_t>(e)][slot++] = MeldRowImage{set, code, copy};
+    if (slot < 4)
+      furo_row_images[static_cast<std::size_t>(e)][slot++] = MeldRowImage{set, code, copy};
   };
   for (const Image2D& image : layout) {
     const float x = origin + image.offset;

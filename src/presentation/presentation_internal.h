@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "platform/scene/scene.h"
 #include "state/game_controller.h"

@@ -53,8 +53,8 @@ void GameController::sutepai_hyouji(int dore, int position, int k, int Pkot) {
 }
 
 void GameController::furo_tehai_dora(int right) {
-  platform::GameObject* image = right != 0 ? poolObject(furo_tehai_right, k, u)
-                                           : poolObject(furo_tehai, k, u);
+  platform::GameObject* image =
+      right != 0 ? poolObject(furo_tehai_right, k, u) : poolObject(furo_tehai, k, u);
   for (dr = 0; dr <= 4; ++dr) {
     if (DORA[static_cast<std::size_t>(dr)] != 0 && DORA[static_cast<std::size_t>(dr)] == k) {
       tint2D(image, doraTint(*this));

@@ -58,7 +58,8 @@ TEST_F(CallResultTest, HumansPonIsWrittenAndHeDiscardsNext) {
   EXPECT_EQ(game.furokazu[0], 1);
   EXPECT_EQ(game.FUROED, 1);
   EXPECT_EQ(game.NPHO[4], 2);  // the tile left the river on the human's left
-  EXPECT_EQ(model.Pai_front_u[33][2], 0);
+  // The called tile left the river before the table meld took its three copies (1 to 3).
+  EXPECT_EQ(model.Pai_front_u[33], (Ints<5>{0, 1, 1, 1, 0}));
   EXPECT_FALSE(called.activeSelf());
   EXPECT_EQ(model.Tehai_Pai_Kind[1][10], 33);
   EXPECT_EQ(game.Nyuryoku, 1);
