@@ -1247,10 +1247,8 @@ class GameController : public platform::Behaviour {
   void VIEW_IDOU();
   void Click_homebar_button(int kind);
   void CreateBackgroundCamera();
-  // Operations of the result and rank-mode screens that the presentation starts; their own
-  // subsystems define them (until then weak empty bodies stand in, presentation_pending.cpp).
-  void KYOKU_HYOUJI();
-  void OPTION_ROUTINE();
+  // The rank-mode conditions the home bar opens; the rank mode defines it (until then a weak
+  // empty body stands in, presentation_pending.cpp).
   void jyoken_hyouji();
 
   // ---- Operations: result screens and records (results/) ----
