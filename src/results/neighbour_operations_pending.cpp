@@ -10,14 +10,9 @@ namespace mahjong {
 [[gnu::weak]] void GameController::kyoku_kesi() {}
 [[gnu::weak]] void GameController::jyoken_kesi() {}
 [[gnu::weak]] void GameController::GOLD_KESI() {}
-[[gnu::weak]] void GameController::OSIRASE(int /*kind*/) {}
 [[gnu::weak]] void GameController::Click_button_tuginotaisen(int /*kind*/) {}
-[[gnu::weak]] void GameController::TITLEN() {}
-[[gnu::weak]] void GameController::tocyukun() {}
-[[gnu::weak]] void GameController::TITLE_MODORU_CHAR_KOUKOKU() {}
 [[gnu::weak]] void GameController::JYUSASIUMASEN_SUCCESS() {}
 [[gnu::weak]] void GameController::JYUSASIUMASEN_FAIL() {}
-[[gnu::weak]] void GameController::GOLD_HYOUJI() {}
 // No interstitial is shown until the advertisements exist.
 [[gnu::weak]] bool GameController::ShowInterstitialAd() {
   return false;

@@ -1280,7 +1280,6 @@ class GameController : public platform::Behaviour {
   // ontimer_ operation starts its routine into its handle and sets the handle's flag.
   void ontimer_yaku_kakunin_click();
   void ontimer_syusi_done();
-  void ontimer_juni_kakunin_click();
   void Kyoku_kaisin();
   // The yaku and points screen of a won hand (yaku_screen.cpp) and the winner's hand and
   // melds on it (result_hand.cpp).
@@ -1291,7 +1290,6 @@ class GameController : public platform::Behaviour {
   // The statistics sets (statistics.cpp): load one, the match-end update and save, erase.
   void Getstrage(bool kind);
   void OPTION_ROUTINE();
-  void RECORD_ZERO();
   // The records screen (records_screen.cpp).
   void RECORD_HYOUJI_ROUTINE(int kind, int first);
   void Click_record_option(int kind);
@@ -1300,23 +1298,91 @@ class GameController : public platform::Behaviour {
   // ---- Operations: screens, menus, modes and ads (screens/) ----
   // Services the referee calls (screens_services.cpp; body to come with the screens).
   void JYOKEN_CLEAR_ROUTINE();
-  // The OK of the notices and dialogs, reached through its touch component (body to come
-  // with the screens).
+  // Title screen, mode choice and match start (title.cpp).
+  void TITLEN();
+  void TITLE_DRAW();
+  void Click_button_title(int kind);
+  void game_starton();
+  void tocyukun();
+  // The mode start of title buttons 9..12 once the mode is chosen (after the three-player
+  // notice when it is due).
+  void modeStartAfterNotice();
+  // Pause menu (pause_menu.cpp).
+  void Click_right_button(int k);
+  void cyudan_button_hyouji();
+  void Click_button_yohaku(int kind);
+  // Settings pages and the shared answer handler (settings.cpp, settings_decide.cpp).
+  void Click_button_config(int kind);
+  void ENVIRON_HYOUJI_0();
+  void RULE_HYOUJI_0();
+  void DIFFICULT_HYOUJI_0();
+  void ENVIRON_HYOUJI();
+  void RULE_HYOUJI();
+  void DIFFICULT_HYOUJI();
+  void Click_button_rconfig(int kind, int u);
+  void Click_button_econfig(int kind, int u);
+  void Click_button_dconfig(int kind, int u);
+  void BUTTON_DECIDE_HYOUJI(int kind);
+  void Click_button_decide(int kind);
+  void Click_config_tojiru();
+  void webrule_hyouji();
+  // The tile-colour and music changes of a decided environment page (settings_decide.cpp).
+  void tileColourChange();
+  void musicChange();
+  // Notices and dialogs (notices.cpp).
+  void OSIRASE(int kind);
+  // The OK of the notices and dialogs, reached through its touch component.
   void Click_button_kakunin_dialog();
   // Erasers of the modes the global reset calls (bodies to come with the modes).
   void jyoken_kesi();
   void GOLD_KESI();
-  // The notice box, the title and the after-match steps of the modes (bodies to come with
-  // the screens and the modes).
-  void OSIRASE(int kind);
-  void TITLEN();
-  void tocyukun();
-  void TITLE_MODORU_CHAR_KOUKOKU();
+  // The after-match steps of the modes (bodies to come with the modes).
   void JYUSASIUMASEN_SUCCESS();
   void JYUSASIUMASEN_FAIL();
-  void GOLD_HYOUJI();
   bool ShowInterstitialAd();
   void Click_button_tuginotaisen(int kind);
+  void youkoso_hyouji();
+  void Click_button_firework_tojiru(int kind);
+  void OSIRASE_FIREWORK_KESI();
+  // Whether a notice or a full-screen dialog waits for the player's answer.
+  bool dialogOpen() const;
+  // The update notice held back while another dialog was open; the title shows it.
+  bool update_notice_pending = false;
+  // Opponent and own-character selection (opponents.cpp).
+  void MEMBER_HYOUJI();
+  void title_kesite_memberhyouji();
+  void model_hyouji(int kind);
+  void DOCUMENT_TAIKYOKU_HYOUJI();
+  void FRAMEON();
+  void Click_Member(int k, int u);
+  void RANDOM_MEMBER(int kind);
+  void charno_and_sex_decide();
+  int model_num_henkan(int n) const;
+  void CYOUSEI_ROUTINE(int k);
+  // Saved values the screens index by, checked where they are read (saved_values.cpp): each
+  // returns the field brought into its range (and keeps the corrected value in the field).
+  int checkedCharget();
+  int checkedOwnCharacter();
+  int checkedGold();
+  int checkedRankLevel();
+  // Writes one saved setting and commits the store at once.
+  void saveSetting(const std::string& key, int value);
+  // The application services the screens use (screens_platform.cpp): quitting, the store
+  // page in the system browser, and the game's own pages in the web view.
+  static constexpr const char* kRulesPage = "pages/rules.html";
+  static constexpr const char* kYakuPage = "pages/yaku.html";
+  void quitApplication();
+  void openStorePage();
+  void setGamePageVisible(bool visible);
+  void loadGamePage(const std::string& page);
+  // Operations of the neighbouring screens that these call, declared here until their own
+  // sections declare them (screens_neighbours_pending.cpp holds stand-ins).
+  void GOLD_HYOUJI();
+  void DANKYUISEN_KAISI();
+  void SYOUKAKU_ENDING();
+  void SASIUMASEN_KAISI();
+  void SASIUMASEN_MEMBER_HYOUJI();
+  void TITLE_MODORU_CHAR_KOUKOKU();
 };
 
 }  // namespace mahjong
