@@ -15,7 +15,9 @@ using screens::Sound;
 
 namespace {
 
-void okButton(GameController& g) { placeShow(g.button_kakunin_dialog, 0.0f, -248.0f); }
+void okButton(GameController& g) {
+  placeShow(g.button_kakunin_dialog, 0.0f, -248.0f);
+}
 
 void yesNo(platform::GameObject* yes, platform::GameObject* no) {
   placeShow(yes, -160.0f, -245.0f);
@@ -32,9 +34,8 @@ void offer(platform::GameObject* accept, platform::GameObject* decline, float x)
 bool GameController::dialogOpen() const {
   for (const platform::GameObject* box :
        {osirase_back, button_kakunin_dialog, button_yes, button_no, button_record_yes,
-        button_record_no, button_review_yes, button_review_no, button_siteopen,
-        button_kousinsinai, button_miru, button_minai, button_kyun_syoukyo_yes,
-        button_kyun_syoukyo_no, rule_back}) {
+        button_record_no, button_review_yes, button_review_no, button_siteopen, button_kousinsinai,
+        button_miru, button_minai, button_kyun_syoukyo_yes, button_kyun_syoukyo_no, rule_back}) {
     if (shown(box)) return true;
   }
   // A settings page, the pause menu or the quit question.

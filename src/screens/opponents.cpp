@@ -224,7 +224,9 @@ void GameController::charno_and_sex_decide() {
   }
 }
 
-int GameController::model_num_henkan(int n) const { return n; }
+int GameController::model_num_henkan(int n) const {
+  return n;
+}
 
 void GameController::CYOUSEI_ROUTINE(int /*k*/) {
   // A per-character offset that no screen reads.

@@ -4,9 +4,13 @@
 
 namespace mahjong {
 
-void GameController::quitApplication() { engine.log.write("screens: quit"); }
+void GameController::quitApplication() {
+  engine.log.write("screens: quit");
+}
 
-void GameController::openStorePage() { engine.log.write("screens: store page"); }
+void GameController::openStorePage() {
+  engine.log.write("screens: store page");
+}
 
 void GameController::setGamePageVisible(bool visible) {
   engine.log.write(std::string("screens: web view ") + (visible ? "shown" : "hidden"));

@@ -28,33 +28,99 @@ std::vector<SettingsRow> settingsRows(const GameController& g, Page page) {
   switch (page) {
     case Page::Environment:
       return {
-          {7, RowKind::Music, g.rconfig100_button, at(g.rconfig, 10), {1, 2, 3, 0}, {0, 1, 2, 6},
-           {3, 4, 5, 7}, true},
-          {8, RowKind::TwoOption, g.rconfig8_button, at(g.rconfig, 5), {1, 0}, two, twoButtons,
+          {7,
+           RowKind::Music,
+           g.rconfig100_button,
+           at(g.rconfig, 10),
+           {1, 2, 3, 0},
+           {0, 1, 2, 6},
+           {3, 4, 5, 7},
+           true},
+          {8,
+           RowKind::TwoOption,
+           g.rconfig8_button,
+           at(g.rconfig, 5),
+           {1, 0},
+           two,
+           twoButtons,
            false},
-          {9, RowKind::TwoOption, g.rconfig9_button, at(g.rconfig, 6), {0, 1}, two, twoButtons,
+          {9,
+           RowKind::TwoOption,
+           g.rconfig9_button,
+           at(g.rconfig, 6),
+           {0, 1},
+           two,
+           twoButtons,
            false},
-          {10, RowKind::Speed, g.rconfig10_button, at(g.rconfig, 7), {0, 1, 2}, {0, 1, 2},
-           {3, 4, 5}, false},
-          {26, RowKind::TwoOption, g.rconfig101_button, at(g.rconfig, 11), {0, 1}, two,
-           twoButtons, false},
+          {10,
+           RowKind::Speed,
+           g.rconfig10_button,
+           at(g.rconfig, 7),
+           {0, 1, 2},
+           {0, 1, 2},
+           {3, 4, 5},
+           false},
+          {26,
+           RowKind::TwoOption,
+           g.rconfig101_button,
+           at(g.rconfig, 11),
+           {0, 1},
+           two,
+           twoButtons,
+           false},
       };
     case Page::Rules:
       return {
-          {0, RowKind::TwoOption, g.rconfig0_button, at(g.rconfig, 0), {0, 1}, two, twoButtons,
+          {0,
+           RowKind::TwoOption,
+           g.rconfig0_button,
+           at(g.rconfig, 0),
+           {0, 1},
+           two,
+           twoButtons,
            false},
-          {1, RowKind::TwoOption, g.rconfig1_button, at(g.rconfig, 1), {1, 0}, two, twoButtons,
+          {1,
+           RowKind::TwoOption,
+           g.rconfig1_button,
+           at(g.rconfig, 1),
+           {1, 0},
+           two,
+           twoButtons,
            false},
-          {2, RowKind::TwoOption, g.rconfig2_button, at(g.rconfig, 2), {1, 0}, two, twoButtons,
+          {2,
+           RowKind::TwoOption,
+           g.rconfig2_button,
+           at(g.rconfig, 2),
+           {1, 0},
+           two,
+           twoButtons,
            false},
-          {3, RowKind::TwoOption, g.rconfig3_button, at(g.rconfig, 3), {1, 0}, two, twoButtons,
+          {3,
+           RowKind::TwoOption,
+           g.rconfig3_button,
+           at(g.rconfig, 3),
+           {1, 0},
+           two,
+           twoButtons,
            false},
       };
     case Page::Difficulty:
       return {
-          {5, RowKind::Strength, g.rconfig5_button, at(g.rconfig, 8), {0, 1, 2, 3, 4},
-           {0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, true},
-          {6, RowKind::TwoOption, g.rconfig6_button, at(g.rconfig, 9), {1, 0}, two, twoButtons,
+          {5,
+           RowKind::Strength,
+           g.rconfig5_button,
+           at(g.rconfig, 8),
+           {0, 1, 2, 3, 4},
+           {0, 1, 2, 3, 4},
+           {5, 6, 7, 8, 9},
+           true},
+          {6,
+           RowKind::TwoOption,
+           g.rconfig6_button,
+           at(g.rconfig, 9),
+           {1, 0},
+           two,
+           twoButtons,
            false},
       };
   }
@@ -125,7 +191,8 @@ void redraw(GameController& g, Page page) {
     for (std::size_t c = 0; c < row.highlights.size(); ++c) {
       platform::GameObject* highlight = member(row, row.highlights[c]);
       if (static_cast<int>(c) == column) {
-        placeShow(highlight, columnX(g, row, column), rowY(g, g.rule_posi_b_y, static_cast<int>(r)));
+        placeShow(highlight, columnX(g, row, column),
+                  rowY(g, g.rule_posi_b_y, static_cast<int>(r)));
       } else {
         hide(highlight);
       }
@@ -230,9 +297,15 @@ void GameController::DIFFICULT_HYOUJI_0() {
   BUTTON_DECIDE_HYOUJI(0);
 }
 
-void GameController::ENVIRON_HYOUJI() { redraw(*this, Page::Environment); }
-void GameController::RULE_HYOUJI() { redraw(*this, Page::Rules); }
-void GameController::DIFFICULT_HYOUJI() { redraw(*this, Page::Difficulty); }
+void GameController::ENVIRON_HYOUJI() {
+  redraw(*this, Page::Environment);
+}
+void GameController::RULE_HYOUJI() {
+  redraw(*this, Page::Rules);
+}
+void GameController::DIFFICULT_HYOUJI() {
+  redraw(*this, Page::Difficulty);
+}
 
 void GameController::Click_button_rconfig(int kind, int u) {
   if (cyudan_flag || kind < 0 || kind > 3) return;

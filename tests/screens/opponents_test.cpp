@@ -19,9 +19,7 @@ class OpponentsTest : public ScreensFixture {
     game.SCREEN_PROCESS = game.SCREEN_MEMBER;
     game.MEMBER_HYOUJI();
   }
-  std::vector<int> picks() const {
-    return {game.menber[1], game.menber[2], game.menber[3]};
-  }
+  std::vector<int> picks() const { return {game.menber[1], game.menber[2], game.menber[3]}; }
 };
 
 TEST_F(OpponentsTest, GridLayoutAndLockedCharacters) {
@@ -34,8 +32,8 @@ TEST_F(OpponentsTest, GridLayoutAndLockedCharacters) {
   ASSERT_TRUE(click("member_cg2"));
   EXPECT_TRUE(visible("model30"));
   EXPECT_EQ(game.engine.scene.find("model30")->image()->color, screens::kBlack);
-  EXPECT_TRUE(visible("premium12"));   // character 30
-  EXPECT_FALSE(visible("premium2"));   // character 20 is unlocked
+  EXPECT_TRUE(visible("premium12"));  // character 30
+  EXPECT_FALSE(visible("premium2"));  // character 20 is unlocked
   EXPECT_FALSE(visible("member_frame0"));
   EXPECT_TRUE(visible("member_cg3"));
   EXPECT_FALSE(visible("member_cg2"));
@@ -152,8 +150,8 @@ TEST_F(OpponentsTest, SavedValuesOutOfRangeNeverIndexOutside) {
   struct Case {
     int charget, mycharno, goldn, levelkun;
   };
-  for (const Case c : {Case{99, 50, -4, 25}, Case{-3, 0, 5, -1}, Case{0, 1000, 0, 19},
-                       Case{36, -7, 2, 40}}) {
+  for (const Case c :
+       {Case{99, 50, -4, 25}, Case{-3, 0, 5, -1}, Case{0, 1000, 0, 19}, Case{36, -7, 2, 40}}) {
     game.charget = c.charget;
     game.mycharno = c.mycharno;
     game.goldn = c.goldn;

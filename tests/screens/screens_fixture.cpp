@@ -78,9 +78,11 @@ ScreensFixture::ScreensFixture() {
   two(g.rconfig9_button, "rconfig9_button", 9, econfig);
   two(g.rconfig101_button, "rconfig101_button", 26, econfig);
   b.table(g.rconfig5_button, "rconfig5_button", 0, 4);
-  b.table(g.rconfig5_button, "rconfig5_button", 5, 9, [&g](int k) { g.Click_button_dconfig(5, k - 5); });
+  b.table(g.rconfig5_button, "rconfig5_button", 5, 9,
+          [&g](int k) { g.Click_button_dconfig(5, k - 5); });
   b.table(g.rconfig10_button, "rconfig10_button", 0, 2);
-  b.table(g.rconfig10_button, "rconfig10_button", 3, 5, [&g](int k) { g.Click_button_econfig(10, k - 3); });
+  b.table(g.rconfig10_button, "rconfig10_button", 3, 5,
+          [&g](int k) { g.Click_button_econfig(10, k - 3); });
   b.table(g.rconfig100_button, "rconfig100_button", 0, 2);
   b.table(g.rconfig100_button, "rconfig100_button", 6, 6);
   for (int k : {3, 4, 5, 7}) {
@@ -110,8 +112,7 @@ ScreensFixture::ScreensFixture() {
     ++kind;
   }
   b.one(g.button_kyun_syoukyo, "button_kyun_syoukyo", [&g] { g.Click_button_decide(15); });
-  b.one(g.button_kyun_syoukyo_yes, "button_kyun_syoukyo_yes",
-        [&g] { g.Click_button_decide(16); });
+  b.one(g.button_kyun_syoukyo_yes, "button_kyun_syoukyo_yes", [&g] { g.Click_button_decide(16); });
   b.one(g.button_kyun_syoukyo_no, "button_kyun_syoukyo_no", [&g] { g.Click_button_decide(17); });
   b.one(g.button_firework_tojiru, "button_firework_tojiru",
         [&g] { g.Click_button_firework_tojiru(0); });
@@ -145,7 +146,7 @@ ScreensFixture::ScreensFixture() {
   b.table(g.furo_paise1, "furo_paise1", 0, 8);
   for (int c = 1; c <= 36; ++c) g.tekisex[static_cast<std::size_t>(c)] = 1 + c % 4;
   // The saved settings as start-up leaves them on an empty store.
-  static constexpr int kDefaults[28] = {1, 1, 1, 1, 0, 2, 0, 1, 1, 0, 1, 1, 1, 1,
+  static constexpr int kDefaults[28] = {1, 1, 1,  1, 0, 2, 0, 1, 1, 0, 1, 1, 1, 1,
                                         1, 0, 10, 9, 3, 0, 0, 0, 0, 1, 0, 1, 0, 0};
   for (int i = 0; i < 28; ++i) {
     g.rule[static_cast<std::size_t>(i)] = kDefaults[i];

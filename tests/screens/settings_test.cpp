@@ -149,8 +149,8 @@ TEST_F(SettingsTest, WhilePausedOnlyTheEnvironmentPageChanges) {
 TEST_F(SettingsTest, TileColourRedrawsMeldsOnlyDuringAMatch) {
   auto make = [this](const char* name, const char* texture) {
     platform::GameObject& o = engine.scene.create(name);
-    o.addRenderer().materials = {std::make_shared<platform::Material>(
-        platform::Material{texture, texture, {}})};
+    o.addRenderer().materials = {
+        std::make_shared<platform::Material>(platform::Material{texture, texture, {}})};
     return &o;
   };
   game.pai[1] = {nullptr, make("pai", "yellow")};
