@@ -234,27 +234,21 @@ void GameController::Click_button_config(int kind) {
   TITLE_BUTTON_BACK_HYOUJI = false;
   GOLD_KESI();
   hideRange(button_config, 0, 4);
+  if (kind >= 0 && kind <= 3) hide(at(right_button, 1));
   switch (kind) {
     case 0:
-      hide(at(right_button, 1));
-      SCREEN_OVER = SCREEN_CONFIG_ENVIRONMENT;
-      k_rule = rule;
-      ENVIRON_HYOUJI_0();
-      break;
     case 1:
-      hide(at(right_button, 1));
-      SCREEN_OVER = SCREEN_CONFIG_RULE;
+    case 2: {
+      static constexpr void (GameController::*kLayOut[3])() = {&GameController::ENVIRON_HYOUJI_0,
+                                                               &GameController::RULE_HYOUJI_0,
+                                                               &GameController::DIFFICULT_HYOUJI_0};
+      const int pages[3] = {SCREEN_CONFIG_ENVIRONMENT, SCREEN_CONFIG_RULE, SCREEN_CONFIG_DIFFICULT};
+      SCREEN_OVER = pages[kind];
       k_rule = rule;
-      RULE_HYOUJI_0();
+      (this->*kLayOut[kind])();
       break;
-    case 2:
-      hide(at(right_button, 1));
-      SCREEN_OVER = SCREEN_CONFIG_DIFFICULT;
-      k_rule = rule;
-      DIFFICULT_HYOUJI_0();
-      break;
+    }
     case 3:
-      hide(at(right_button, 1));
       SCREEN_OVER = SCREEN_CONFIG_CYUDAN;
       OSIRASE(3);
       break;
@@ -263,13 +257,9 @@ void GameController::Click_button_config(int kind) {
       SCREEN_OVER = SCREEN_NORMAL;
       break;
     case 5:
-      RECORD_KIND = true;
-      Getstrage(true);
-      RECORD_HYOUJI_ROUTINE(1, 1);
-      break;
     case 6:
-      RECORD_KIND = false;
-      Getstrage(false);
+      RECORD_KIND = kind == 5;
+      Getstrage(RECORD_KIND);
       RECORD_HYOUJI_ROUTINE(1, 1);
       break;
     default:
