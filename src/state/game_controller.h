@@ -1280,6 +1280,7 @@ class GameController : public platform::Behaviour {
   // ontimer_ operation starts its routine into its handle and sets the handle's flag.
   void ontimer_yaku_kakunin_click();
   void ontimer_syusi_done();
+  void ontimer_juni_kakunin_click();
   void Kyoku_kaisin();
   // The yaku and points screen of a won hand (yaku_screen.cpp) and the winner's hand and
   // melds on it (result_hand.cpp).
@@ -1290,6 +1291,7 @@ class GameController : public platform::Behaviour {
   // The statistics sets (statistics.cpp): load one, the match-end update and save, erase.
   void Getstrage(bool kind);
   void OPTION_ROUTINE();
+  void RECORD_ZERO();
   // The records screen (records_screen.cpp).
   void RECORD_HYOUJI_ROUTINE(int kind, int first);
   void Click_record_option(int kind);
