@@ -36,6 +36,7 @@ int main() {
   static platform::web::WebPlatform engine(
       static_cast<std::uint64_t>(emscripten_random() * 4294967295.0) | 1u);
   if (!engine.open("/assets")) return 1;
+  engine.openAudio("/assets/sounds");
   platform::web::exposeTestHook(engine);
   engine.run();
   return 0;
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
   window.hidden = screenshot;
   window.vsync = !screenshot;
   if (!engine.open(window)) return 1;
+  engine.openAudio(window.assetFolder + "/sounds");
 
   if (!screenshot) {
     engine.run();

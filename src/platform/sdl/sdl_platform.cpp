@@ -21,6 +21,8 @@ SdlPlatform::SdlPlatform(std::uint64_t seed, std::unique_ptr<Store> store)
 }
 
 SdlPlatform::~SdlPlatform() {
+  if (audioDevice_ != 0) SDL_CloseAudioDevice(audioDevice_);
+  if (mixer_ != nullptr) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   if (context_ != nullptr) {
     renderer_.reset();  // its GL objects go before the context
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -61,6 +63,50 @@ bool SdlPlatform::open(const WindowOptions& options) {
     return false;
   }
   return true;
+}
+
+namespace {
+
+void pullAudio(void* mixer, Uint8* stream, int bytes) {
+  static_cast<Mixer*>(mixer)->mix(reinterpret_cast<float*>(stream),
+                                  bytes / static_cast<int>(2 * sizeof(float)));
+}
+
+std::uint32_t openDevice(Mixer* mixer, Log& log) {
+  SDL_AudioSpec want{};
+  want.freq = Mixer::kRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = pullAudio;
+  want.userdata = mixer;
+  SDL_AudioSpec have{};
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device == 0) {
+    log.write(std::string("audio: no output device, playing silent: ") + SDL_GetError());
+    return 0;
+  }
+  SDL_PauseAudioDevice(device, 0);
+  return device;
+}
+
+}  // namespace
+
+bool SdlPlatform::openAudio(const std::string& soundFolder) {
+  auto mixer = std::make_unique<Mixer>(soundFolder, &log);
+  mixer_ = mixer.get();
+  setAudio(std::move(mixer));
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log.write(std::string("audio: no audio, playing silent: ") + SDL_GetError());
+    return false;
+  }
+  audioDevice_ = openDevice(mixer_, log);
+  // After something else held the output, open it afresh; the voices carry on.
+  mixer_->setOnReset([this] {
+    if (audioDevice_ != 0) SDL_CloseAudioDevice(audioDevice_);
+    audioDevice_ = openDevice(mixer_, log);
+  });
+  return audioDevice_ != 0;
 }
 
 void SdlPlatform::drawableSize(int& width, int& height) const {

@@ -7,6 +7,7 @@
 #include "platform/gl/bitmap.h"
 #include "platform/gl/renderer.h"
 #include "platform/platform.h"
+#include "platform/sdl/mixer.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -59,6 +60,11 @@ class SdlPlatform : public Platform {
   gl::Renderer& renderer() { return *renderer_; }
   SDL_Window* window() const { return window_; }
 
+  // Starts the sound: a software mixer on SDL's default output. With no audio device the
+  // game still runs, silent (false, with the reason in the log).
+  bool openAudio(const std::string& soundFolder);
+  Mixer* mixer() const { return mixer_; }
+
   // A window event as the game sees it; public so tests can feed synthetic events.
   void handle(const SDL_Event& event);
 
@@ -72,6 +78,8 @@ class SdlPlatform : public Platform {
   bool quit_ = false;
   bool mouseDown_ = false;
   bool videoStarted_ = false;
+  Mixer* mixer_ = nullptr;
+  std::uint32_t audioDevice_ = 0;
 };
 
 // The folder for the user's saved data (created when missing), or "" when there is none.

@@ -1,5 +1,7 @@
 #include "platform/web/web_platform.h"
 
+#include <AL/al.h>
+#include <AL/alc.h>
 #include <emscripten.h>
 #include <emscripten/fetch.h>
 #include <emscripten/html5.h>
@@ -233,7 +235,80 @@ void WebPlatform::step(double nowSeconds) {
   int w = 0, h = 0, cssW = 0, cssH = 0;
   mahjong_canvas_size(&w, &h, &cssW, &cssH);
   renderer_.draw(scene, w, h);
+  feedOutput();
   input.endFrame();
+}
+
+struct WebPlatform::Output {
+  static constexpr int kBuffers = 4;
+  static constexpr int kFrames = 1024;
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  ALuint source = 0;
+  ALuint buffers[kBuffers] = {};
+  std::vector<float> mix = std::vector<float>(kFrames * 2);
+  std::vector<short> pcm = std::vector<short>(kFrames * 2);
+};
+
+void WebPlatform::openAudio(const std::string& soundFolder) {
+  auto mixer = std::make_unique<sdl::Mixer>(soundFolder, &log);
+  mixer_ = mixer.get();
+  setAudio(std::move(mixer));
+  firstTouch_ = [this] { startOutput(); };
+  // After an advertisement held the page's sound, the stream starts again.
+  mixer_->setOnReset([this] {
+    if (output_ != nullptr) alSourcePlay(output_->source);
+  });
+}
+
+void WebPlatform::startOutput() {
+  if (output_ != nullptr || mixer_ == nullptr) return;
+  auto* out = new Output;
+  out->device = alcOpenDevice(nullptr);
+  out->context = out->device != nullptr ? alcCreateContext(out->device, nullptr) : nullptr;
+  if (out->context == nullptr) {
+    log.write("audio: no sound output, playing silent");
+    if (out->device != nullptr) alcCloseDevice(out->device);
+    delete out;
+    mixer_->setOnReset(nullptr);
+    firstTouch_ = nullptr;
+    return;
+  }
+  alcMakeContextCurrent(out->context);
+  alGenSources(1, &out->source);
+  alGenBuffers(Output::kBuffers, out->buffers);
+  output_ = out;
+  for (ALuint buffer : out->buffers) {
+    fillBuffer(buffer);
+    alSourceQueueBuffers(out->source, 1, &buffer);
+  }
+  alSourcePlay(out->source);
+}
+
+void WebPlatform::fillBuffer(unsigned buffer) {
+  Output& out = *output_;
+  mixer_->mix(out.mix.data(), Output::kFrames);
+  for (std::size_t i = 0; i < out.mix.size(); ++i) {
+    out.pcm[i] = static_cast<short>(out.mix[i] * 32767.0f);
+  }
+  alBufferData(buffer, AL_FORMAT_STEREO16, out.pcm.data(),
+               static_cast<ALsizei>(out.pcm.size() * sizeof(short)), sdl::Mixer::kRate);
+}
+
+void WebPlatform::feedOutput() {
+  if (output_ == nullptr) return;
+  Output& out = *output_;
+  ALint processed = 0;
+  alGetSourcei(out.source, AL_BUFFERS_PROCESSED, &processed);
+  while (processed-- > 0) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(out.source, 1, &buffer);
+    fillBuffer(buffer);
+    alSourceQueueBuffers(out.source, 1, &buffer);
+  }
+  ALint state = 0;
+  alGetSourcei(out.source, AL_SOURCE_STATE, &state);
+  if (state != AL_PLAYING) alSourcePlay(out.source);  // ran dry while the tab was hidden
 }
 
 void WebPlatform::run() {

@@ -8,6 +8,7 @@
 #include "platform/gl/renderer.h"
 #include "platform/http.h"
 #include "platform/platform.h"
+#include "platform/sdl/mixer.h"
 
 namespace platform::web {
 
@@ -52,6 +53,9 @@ class WebPlatform : public Platform {
   void step(double nowSeconds);
 
   gl::Renderer& renderer() { return renderer_; }
+  // The sound: the software mixer, heard through an OpenAL stream that opens on the first
+  // touch or click (the browser starts no sound before one).
+  void openAudio(const std::string& soundFolder);
   // Called on the first touch or click: the browser lets sound start only after one.
   void setFirstTouch(std::function<void()> action) { firstTouch_ = std::move(action); }
   void pointer(int kind, int id, double cssX, double cssY);
@@ -60,6 +64,12 @@ class WebPlatform : public Platform {
   gl::Renderer renderer_;
   double last_ = -1.0;
   std::function<void()> firstTouch_;
+  void startOutput();
+  void feedOutput();
+  void fillBuffer(unsigned buffer);
+  sdl::Mixer* mixer_ = nullptr;
+  struct Output;
+  Output* output_ = nullptr;
 };
 
 // Opens an https address in a new tab; anything else is refused (false).
