@@ -2,6 +2,7 @@
 // the music loops join without a click, and the meshes are well formed with the tile size and
 // pivot the table poses assume.
 #include <gtest/gtest.h>
+#include <stb/stb_truetype.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -259,6 +260,36 @@ TEST(Meshes, TilesHaveTheSizePivotAndFaceThePosesAssume) {
   EXPECT_GT(ln[1], 0.6);
   EXPECT_NEAR(ln[0], 0, 0.02);
   EXPECT_NEAR(ln[2], 0, 0.02);
+}
+
+// Every code point above ASCII in a UTF-8 text.
+std::vector<std::uint32_t> codePoints(const std::string& s) {
+  std::vector<std::uint32_t> out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+    std::uint32_t cp = n == 1 ? c : c & (0xff >> (n + 1));
+    for (std::size_t k = 1; k < n && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3f);
+    if (cp >= 0x80) out.push_back(cp);
+    i += n;
+  }
+  return out;
+}
+
+TEST(Fonts, TheRunTimeFontCoversEveryNameAndText) {
+  const std::string font = slurp(kAssets / "fonts" / "ui.otf");
+  ASSERT_FALSE(font.empty());
+  const auto* data = reinterpret_cast<const unsigned char*>(font.data());
+  stbtt_fontinfo info;
+  ASSERT_TRUE(stbtt_InitFont(&info, data, stbtt_GetFontOffsetForIndex(data, 0)));
+  for (const char* source : {"characters.tsv", "texts.tsv"}) {
+    const std::string text = slurp(fs::path(MAHJONG_SOURCE_DIR) / "assets" / "art" / source);
+    for (std::uint32_t cp : codePoints(text))
+      EXPECT_NE(stbtt_FindGlyphIndex(&info, static_cast<int>(cp)), 0)
+          << source << ": U+" << std::hex << cp << " has no glyph";
+  }
+  for (char c = '0'; c <= '9'; ++c) EXPECT_NE(stbtt_FindGlyphIndex(&info, c), 0);
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ int runGenerator(
     int argc, char** argv, int sources, const char* usage,
     const std::function<void(const std::filesystem::path& out,
                              const std::vector<std::filesystem::path>& sources)>& body) {
-  if (argc != 3 + sources) {
+  if (sources >= 0 ? argc != 3 + sources : argc < 3) {
     std::fprintf(stderr, "usage: %s\n", usage);
     return 2;
   }

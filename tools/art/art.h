@@ -93,7 +93,8 @@ void writeFile(const std::filesystem::path& file, std::string_view bytes);
 // Touches the stamp file a build step leaves behind.
 void stamp(const std::filesystem::path& file);
 
-// Runs a generator: checks its command line `OUT_DIR STAMP` followed by `sources` source files,
+// Runs a generator: checks its command line `OUT_DIR STAMP` followed by `sources` source files
+// (any number when `sources` is negative),
 // runs `body` with the output folder and the source paths, and writes the stamp when it
 // succeeds. Returns the process exit code (2 for a wrong command line, 1 for a failure).
 int runGenerator(
