@@ -1,5 +1,5 @@
-// Whole matches through the real host, client and result screens, the result screens' OK
-// pressed through its touch component as the player presses it.
+// Whole matches through the real host, client, frame driver and result screens, the human's
+// tiles, buttons and the result screens' OK pressed through their touch components.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include "results/results_fixture.h"
 #include "state/messages.h"
 #include "state/table_model.h"
-#include "support/driver.h"
 #include "support/game_fixture.h"
 
 namespace mahjong::testing {
@@ -18,67 +17,11 @@ namespace {
 
 using G = GameController;
 
-struct Step {
-  int screen;
-  double time;
-};
-
-class PlayedMatch {
- public:
-  explicit PlayedMatch(std::uint64_t seed, int players)
-      : world(seed),
-        game(world.game),
-        driver((buildResultScene(world.engine.scene, game), world.engine), game) {
-    standInForBackdropFades(world.engine, game);
-    game.GAME_JOIN = players == 4;
-    game.hito = players;
-    game.GAME_MODE = G::MODE_JIYUTAIKYOKU;
-    game.rule[0] = 0;
-    game.rule[8] = 0;
-    game.rule[10] = 0;
-    game.JIDOKUN = 1;  // seat 1 plays itself; the OKs are pressed here
-    game.Getstrage(game.GAME_JOIN);
-    game.ontimer_kakuninclick(0);
-    world.engine.routines.start(0.3 + 0.2 + 1.98 + 0.2, [this] { game.ontimer_kaisi_tonkyoku(); });
-  }
-
-  // Plays to the ranking, pressing every OK as soon as it shows; true when the ranking came.
-  bool play() {
-    for (int guard = 0; guard < 400; ++guard) {
-      // Frame by frame: the backdrop fades run on frames, not on routines.
-      const double end = world.engine.routines.now() + 600.0;
-      auto okShown = [this] {
-        return isShown(game.button_ok) ||
-               (game.SCREEN_PROCESS == game.SCREEN_JYUNI && isShown(game.button_kakunin));
-      };
-      while (!okShown() && world.engine.routines.now() < end) world.engine.step(1.0f / 60.0f);
-      const bool ok = okShown();
-      if (!ok) {
-        ADD_FAILURE() << "no OK shown; screen " << game.SCREEN_PROCESS;
-        return false;
-      }
-      steps.push_back({game.SCREEN_PROCESS, world.engine.routines.now()});
-      if (game.SCREEN_PROCESS == game.SCREEN_JYUNI) return true;
-      if (!driver.click("button_ok")) {
-        ADD_FAILURE() << "OK refused on screen " << game.SCREEN_PROCESS;
-        return false;
-      }
-      if (isShown(game.button_ok)) return false;  // hidden as soon as it acts
-    }
-    return false;
-  }
-
-  GameHarness world;
-  G& game;
-  Seat1Driver driver;
-  std::vector<Step> steps;
-};
-
 TEST(ResultFlow, MatchesEndOnTheirScreensAndRecordWhatHappened) {
   for (const int players : {4, 3}) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
       SCOPED_TRACE("players " + std::to_string(players) + " seed " + std::to_string(seed));
-      PlayedMatch match(seed, players);
+      ResultsMatch match(seed, players);
       ASSERT_TRUE(match.play());
       G& g = match.game;
       // Every hand: its result screen, then the score panel; the match ends on the ranking.

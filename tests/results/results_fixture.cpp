@@ -1,7 +1,5 @@
 #include "results/results_fixture.h"
 
-#include <memory>
-
 namespace mahjong::testing {
 
 namespace {
@@ -98,30 +96,8 @@ void buildResultScene(platform::Scene& scene, GameController& g) {
   fill(scene, g.title_button, "title_button", 1, 8);
 }
 
-void standInForBackdropFades(platform::Platform& engine, GameController& g) {
-  auto since = std::make_shared<float>(0.0f);
-  engine.frame.setCallback([&g, since](float dt) {
-    const int overlay = g.timer_taikyoku_kaisi_expansion_flag;
-    if (overlay != 3 && overlay != 4) {
-      *since = 0.0f;
-      return;
-    }
-    *since += dt;
-    if (*since < 0.39f) return;
-    *since = 0.0f;
-    g.timer_taikyoku_kaisi_expansion_flag = 0;
-    if (overlay == 4) {
-      g.SCREEN_PROCESS = g.SCREEN_RYUKYOKU;
-      g.button_ok->image()->enabled = true;
-    } else if (g.SCREEN_PROCESS == g.SCREEN_YAKU_PRE) {
-      g.SCREEN_PROCESS = g.SCREEN_YAKU;
-      g.KYOKU_HYOUJI();
-    } else if (g.SCREEN_PROCESS == g.SCREEN_JYUNI_PRE) {
-      g.SCREEN_PROCESS = g.SCREEN_JYUNI;
-      g.JUNI_HYOUJI(0);
-      g.OPTION_ROUTINE();
-    }
-  });
+void runFrameDriver(platform::Platform& engine, GameController& g) {
+  engine.frame.setCallback([&g](float) { g.Update(); });
 }
 
 bool isShown(const platform::GameObject* o) {
@@ -129,6 +105,73 @@ bool isShown(const platform::GameObject* o) {
   if (const platform::Image* im = o->image()) return im->enabled;
   if (const platform::Text* t = o->text()) return t->enabled;
   return false;
+}
+
+ResultsMatch::ResultsMatch(std::uint64_t seed, int players)
+    : world(seed),
+      game(world.game),
+      driver((buildResultScene(world.engine.scene, game), world.engine), game) {
+  runFrameDriver(world.engine, game);
+  game.GAME_JOIN = players == 4;
+  game.hito = players;
+  game.GAME_MODE = GameController::MODE_JIYUTAIKYOKU;
+  game.rule[0] = 0;
+  game.rule[8] = 0;
+  game.rule[10] = 0;
+  game.Getstrage(game.GAME_JOIN);
+  game.ontimer_kakuninclick(0);
+}
+
+bool ResultsMatch::okShown() const {
+  return isShown(game.button_ok) ||
+         (game.SCREEN_PROCESS == game.SCREEN_JYUNI && isShown(game.button_kakunin));
+}
+
+void ResultsMatch::playSeat1() {
+  if (driver.callQuestionOpen()) {
+    driver.answer(Answer::Pass);
+  } else if (driver.myTurn()) {
+    if (driver.discard(driver.drawnSlot())) return;
+    for (int slot = 1; slot <= 14; ++slot) {
+      if (driver.discard(slot)) return;
+    }
+  }
+}
+
+bool ResultsMatch::frame(std::string* failure) {
+  if (okShown()) {
+    steps.push_back({game.SCREEN_PROCESS, world.engine.routines.now()});
+    if (game.SCREEN_PROCESS == game.SCREEN_JYUNI) return false;
+    if (!driver.click("button_ok")) {
+      *failure = "OK refused on screen " + std::to_string(game.SCREEN_PROCESS);
+      return false;
+    }
+    if (isShown(game.button_ok)) {
+      *failure = "OK still shown after it acted";
+      return false;
+    }
+  }
+  playSeat1();
+  world.engine.step(1.0f / 60.0f);
+  return true;
+}
+
+bool ResultsMatch::play() {
+  std::string failure;
+  const double end = world.engine.routines.now() + 20000.0;
+  while (world.engine.routines.now() < end) {
+    if (!frame(&failure)) break;
+  }
+  if (!failure.empty()) ADD_FAILURE() << failure;
+  return failure.empty() && game.SCREEN_PROCESS == game.SCREEN_JYUNI;
+}
+
+void ResultsMatch::playFor(double seconds) {
+  std::string failure;
+  const double end = world.engine.routines.now() + seconds;
+  while (world.engine.routines.now() < end && frame(&failure)) {
+  }
+  if (!failure.empty()) ADD_FAILURE() << failure;
 }
 
 }  // namespace mahjong::testing

@@ -1,8 +1,8 @@
 #pragma once
 
 // The result screens' scene objects as start-up binds them (each image disabled until a
-// screen shows it), the frame-paced backdrop fades stood in for by their hand-overs, and
-// readers of what the screens show.
+// screen shows it), the per-frame operation on the headless frame, and readers of what the
+// screens show.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "state/game_controller.h"
+#include "support/driver.h"
+#include "support/game_fixture.h"
 
 namespace mahjong::testing {
 
@@ -19,11 +21,9 @@ namespace mahjong::testing {
 // records screen draw. Objects are named after their field and indices ("fan_n_3_7").
 void buildResultScene(platform::Scene& scene, GameController& game);
 
-// Stands in for the frame driver's backdrop fades: once a result backdrop has been asked for
-// (overlay 3 or 4) and 0.39 s of frames have passed, opens the screen the fade leads to, as
-// the frame driver does (yaku screen, drawn-hand screen, or the ranking with the statistics
-// saved).
-void standInForBackdropFades(platform::Platform& engine, GameController& game);
+// Calls the controller's per-frame operation on every frame, as the game's main loop does (the
+// fades, banners and backdrops run on frames).
+void runFrameDriver(platform::Platform& engine, GameController& game);
 
 // Whether an object is shown (its image or text enabled).
 bool isShown(const platform::GameObject* o);
@@ -44,5 +44,35 @@ std::string shownDigits(const Rows& rows) {
   for (const auto& entry : seen) out += entry.second;
   return out;
 }
+
+// One screen the player confirmed, and when it showed its OK.
+struct Step {
+  int screen;
+  double time;
+};
+
+// A free match on the headless backend with the result scene and the frame driver, started as
+// the opponent screen starts it. Seat 1 is played through his tiles and buttons (he throws his
+// drawn tile and passes on every call) and every result screen is confirmed with its OK as
+// soon as the OK shows.
+class ResultsMatch {
+ public:
+  ResultsMatch(std::uint64_t seed, int players);
+  // Plays to the ranking; true when it came. `steps` then holds every confirmed screen.
+  bool play();
+  // Plays for `seconds` of virtual time (or until the ranking shows).
+  void playFor(double seconds);
+
+  GameHarness world;
+  GameController& game;
+  Seat1Driver driver;
+  std::vector<Step> steps;
+
+ private:
+  bool okShown() const;
+  // One frame: the human's move if he has one, the OK if one shows, then the frame.
+  bool frame(std::string* failure);
+  void playSeat1();
+};
 
 }  // namespace mahjong::testing

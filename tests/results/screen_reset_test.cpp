@@ -6,33 +6,11 @@
 #include <sstream>
 #include <string>
 
+#include "results/results_fixture.h"
 #include "state/table_model.h"
-#include "support/driver.h"
-#include "support/game_fixture.h"
 
 namespace mahjong::testing {
 namespace {
-
-// A free four-player match with the game's automatic play in seat 1, started as the opponent
-// screen starts it; the opening fade of the presentation is stood in for by its hand-over to
-// the round banner.
-struct AutoMatch {
-  explicit AutoMatch(std::uint64_t seed, int players = 4)
-      : world(seed), driver(world.engine, world.game) {
-    GameController& g = world.game;
-    g.GAME_JOIN = players == 4;
-    g.hito = players;
-    g.GAME_MODE = GameController::MODE_JIYUTAIKYOKU;
-    g.rule[8] = 0;
-    g.rule[10] = 0;
-    g.JIDOKUN = 1;
-    g.jidou = 1;
-    g.ontimer_kakuninclick(0);
-    world.engine.routines.start(0.3 + 0.2 + 1.98 + 0.2, [&g] { g.ontimer_kaisi_tonkyoku(); });
-  }
-  GameHarness world;
-  Seat1Driver driver;
-};
 
 // What the table shows and the host holds, as one text.
 std::string tableState(const GameController& g) {
@@ -50,12 +28,13 @@ std::string tableState(const GameController& g) {
 }
 
 TEST(ScreenReset, LeavingAMatchAtAnyMomentStopsEveryRoutine) {
-  // Moments spread over the deal, the turns and the first hand ends of a few matches.
+  // Moments spread over the opening, the deals, the turns, the result screens and the score
+  // panels of the first hands of a few matches.
   for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    for (double at = 3.0; at < 60.0; at += 2.37) {
-      AutoMatch match(seed);
-      match.world.run(at);
-      GameController& g = match.world.game;
+    for (double at = 0.05; at < 200.0; at += 6.37) {
+      ResultsMatch match(seed, 4);
+      match.playFor(at);
+      GameController& g = match.game;
       g.zenbu_kesi();
       EXPECT_EQ(g.engine.routines.pending(), 0u) << "seed " << seed << " at " << at;
       EXPECT_EQ(g.timer_taikyoku_kaisi_expansion_flag, 0);
@@ -69,10 +48,12 @@ TEST(ScreenReset, LeavingAMatchAtAnyMomentStopsEveryRoutine) {
 }
 
 TEST(ScreenReset, PendingRiichiDiscardAndRiichiMusicNeverHappen) {
-  AutoMatch match(5);
-  GameController& g = match.world.game;
-  // The automatic play discards every draw of seat 1 through the riichi auto-discard.
-  ASSERT_TRUE(match.driver.advanceUntil([&g] { return g.timer_reach_on; }, 120.0));
+  ResultsMatch match(5, 4);
+  GameController& g = match.game;
+  // With the game's automatic play every draw of seat 1 goes through the riichi auto-discard.
+  g.JIDOKUN = 1;
+  for (int f = 0; f < 60 * 120 && !g.timer_reach_on; ++f) match.world.engine.step(1.0f / 60.0f);
+  ASSERT_TRUE(g.timer_reach_on);
   bool musicStarted = false;
   g.timer_bgm_reach = g.engine.routines.start(0.6, [&musicStarted] { musicStarted = true; });
   g.timer_bgm_reach_on = true;
