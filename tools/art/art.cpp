@@ -2,12 +2,16 @@
 
 #include <cairo-ft.h>
 #include <ft2build.h>
+#include <libimagequant.h>
+#include <png.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 
@@ -50,11 +54,95 @@ Canvas::~Canvas() {
   cairo_surface_destroy(surface_);
 }
 
+namespace {
+
+// Straight (not premultiplied) RGBA rows of a cairo ARGB32 surface.
+std::vector<unsigned char> straightRgba(cairo_surface_t* surface, int w, int h) {
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  std::vector<unsigned char> out(static_cast<std::size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t px;
+      std::memcpy(&px, data + y * stride + x * 4, 4);
+      const unsigned a = px >> 24;
+      unsigned char* o = &out[(static_cast<std::size_t>(y) * w + x) * 4];
+      auto un = [a](unsigned c) {
+        return static_cast<unsigned char>(a ? (c * 255 + a / 2) / a : 0);
+      };
+      o[0] = un((px >> 16) & 0xff);
+      o[1] = un((px >> 8) & 0xff);
+      o[2] = un(px & 0xff);
+      o[3] = static_cast<unsigned char>(a);
+    }
+  return out;
+}
+
+struct PngFile {
+  FILE* f;
+  png_structp png;
+  png_infop info;
+};
+
+void writePng(const std::filesystem::path& file, int w, int h, int colourType,
+              const std::vector<png_color>& palette, const std::vector<png_byte>& alpha,
+              const std::vector<unsigned char>& pixels, int bytesPerPixel) {
+  FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) throw std::runtime_error("cannot write " + file.string());
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    throw std::runtime_error("cannot encode " + file.string());
+  }
+  png_init_io(png, f);
+  png_set_compression_level(png, 9);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), 8, colourType,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+  if (!alpha.empty())
+    png_set_tRNS(png, info, alpha.data(), static_cast<int>(alpha.size()), nullptr);
+  png_write_info(png, info);
+  for (int y = 0; y < h; ++y)
+    png_write_row(png, pixels.data() + static_cast<std::size_t>(y) * w * bytesPerPixel);
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+}
+
+}  // namespace
+
+// Pictures are stored with a palette of at most 256 colours (dithered) when that keeps them
+// close to the drawing, which makes them several times smaller; otherwise as full RGBA.
 void Canvas::save(const std::filesystem::path& file) const {
   std::filesystem::create_directories(file.parent_path());
   cairo_surface_flush(surface_);
-  if (cairo_surface_write_to_png(surface_, file.c_str()) != CAIRO_STATUS_SUCCESS)
-    throw std::runtime_error("cannot write " + file.string());
+  std::vector<unsigned char> rgba = straightRgba(surface_, w_, h_);
+  liq_attr* attr = liq_attr_create();
+  liq_set_quality(attr, 70, 100);
+  liq_set_speed(attr, 10);
+  liq_image* image = liq_image_create_rgba(attr, rgba.data(), w_, h_, 0);
+  liq_result* result = nullptr;
+  if (liq_image_quantize(image, attr, &result) == LIQ_OK) {
+    liq_set_dithering_level(result, 0.3f);
+    std::vector<unsigned char> indices(static_cast<std::size_t>(w_) * h_);
+    liq_write_remapped_image(result, image, indices.data(), indices.size());
+    const liq_palette* pal = liq_get_palette(result);
+    std::vector<png_color> palette(pal->count);
+    std::vector<png_byte> alpha(pal->count);
+    for (unsigned i = 0; i < pal->count; ++i) {
+      palette[i] = {pal->entries[i].r, pal->entries[i].g, pal->entries[i].b};
+      alpha[i] = pal->entries[i].a;
+    }
+    while (!alpha.empty() && alpha.back() == 255) alpha.pop_back();
+    writePng(file, w_, h_, PNG_COLOR_TYPE_PALETTE, palette, alpha, indices, 1);
+    liq_result_destroy(result);
+  } else {
+    writePng(file, w_, h_, PNG_COLOR_TYPE_RGB_ALPHA, {}, {}, rgba, 4);
+  }
+  liq_image_destroy(image);
+  liq_attr_destroy(attr);
 }
 
 namespace {

@@ -34,6 +34,40 @@ void Sound::normalise(double peak) {
   for (float& v : s) v *= k;
 }
 
+void Sound::trimTail(double level) {
+  std::size_t end = s.size();
+  while (end > 0 && std::fabs(s[end - 1]) < level) --end;
+  s.resize(std::min(s.size(), end + static_cast<std::size_t>(0.01 * rate)));
+}
+
+Sound Sound::resampled(int newRate) const {
+  Sound out(newRate, seconds());
+  const double step = static_cast<double>(rate) / newRate;
+  const int box = std::max(1, static_cast<int>(std::round(step)));
+  std::vector<float> smooth(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    double sum = 0;
+    int n = 0;
+    for (int k = -box / 2; k <= box / 2; ++k) {
+      const auto j = static_cast<std::ptrdiff_t>(i) + k;
+      if (j >= 0 && j < static_cast<std::ptrdiff_t>(s.size())) {
+        sum += s[static_cast<std::size_t>(j)];
+        ++n;
+      }
+    }
+    smooth[i] = static_cast<float>(sum / n);
+  }
+  for (std::size_t i = 0; i < out.s.size(); ++i) {
+    const double at = i * step;
+    const auto a = static_cast<std::size_t>(at);
+    const double t = at - a;
+    const float x = a < smooth.size() ? smooth[a] : 0.0f;
+    const float y = a + 1 < smooth.size() ? smooth[a + 1] : x;
+    out.s[i] = static_cast<float>(x + (y - x) * t);
+  }
+  return out;
+}
+
 void Sound::fadeEdges(double inSeconds, double outSeconds) {
   const auto in = std::min(s.size(), static_cast<std::size_t>(inSeconds * rate));
   const auto out = std::min(s.size(), static_cast<std::size_t>(outSeconds * rate));

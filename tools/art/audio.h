@@ -22,6 +22,10 @@ struct Sound {
   void mixLooped(const Sound& other, double at, double gain = 1.0);
   // Scales so the loudest sample is `peak`.
   void normalise(double peak = 0.9);
+  // Drops the end where the sound has fallen below `level` for good.
+  void trimTail(double level);
+  // The same sound at another sample rate (linear interpolation after a box low-pass).
+  Sound resampled(int newRate) const;
   // Short fades at both ends so a one-shot starts and stops without a click.
   void fadeEdges(double inSeconds = 0.002, double outSeconds = 0.01);
 };

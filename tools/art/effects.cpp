@@ -15,7 +15,7 @@ using namespace art;
 
 namespace {
 
-constexpr int R = 22050;
+constexpr int R = 16000;
 
 // Two resin tiles striking: a sharp bright click over a short hollow body.
 Sound clack(std::uint64_t seed, double pitch = 1.0, double gain = 1.0) {
@@ -230,6 +230,7 @@ int main(int argc, char** argv) {
     for (const auto& [name, make] : effects()) {
       Sound s = make();
       s.normalise(0.85);
+      s.trimTail(0.003);
       s.fadeEdges();
       writeWav(out / "sounds" / (std::string(name) + ".wav"), s);
     }

@@ -59,7 +59,8 @@ void speak(const VoiceSet& v, const char* text, const fs::path& wav) {
 }
 
 // Trims the silence around the words, gives them a little more body and levels them.
-Sound finish(Sound s) {
+Sound finish(Sound spoken) {
+  Sound s = spoken.resampled(16000);
   float peak = 0;
   for (float x : s.s) peak = std::max(peak, std::fabs(x));
   const float floor = peak * 0.02f;
