@@ -22,7 +22,8 @@ void GameController::ontimer_kyoku() {
                       platform::GameObject* backdrop = nullptr;
                       int overlay = 0;
                       const int drawn = JyanTaku->Message_Ryukyoku;
-                      if (drawn >= 1 && drawn <= 7) {
+                      // 1..7: a drawn hand (a nagashi mangan, 9, shows its yaku screen).
+                      if (drawn >= 1 && drawn <= END_DRAWN_OTHER) {
                         backdrop = ryukyoku_back;
                         overlay = 4;
                       } else if (SCREEN_PROCESS == SCREEN_YAKU_PRE) {
@@ -170,11 +171,11 @@ void GameController::Click_button_kakunin() {
     hide(button_ok);
     hideRange(kyoku_taku_button, 0, 1);
     taku_button_kesi(0);
-    const bool shown = JIDOKUN == 0 &&
-                       (GAME_MODE == MODE_JIYUTAIKYOKU || GAME_MODE == MODE_DANKYUISEN) &&
-                       Koukoku_count == n_koukokun[1] &&
-                       (rule[0] == 1 || (rule[0] == 0 && k_increment % 2 == 1)) &&
-                       !admob_FailedToLoad && ShowInterstitialAd();
+    const bool shown =
+        JIDOKUN == 0 && (GAME_MODE == MODE_JIYUTAIKYOKU || GAME_MODE == MODE_DANKYUISEN) &&
+        Koukoku_count == n_koukokun[1] &&
+        (rule[RULE_LENGTH] == 1 || (rule[RULE_LENGTH] == 0 && k_increment % 2 == 1)) &&
+        !admob_FailedToLoad && ShowInterstitialAd();
     if (shown) {
       SCREEN_PROCESS = SCREEN_KOUKOKU_INTER0;
       return;

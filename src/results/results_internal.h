@@ -12,13 +12,14 @@
 
 #include "platform/scene/scene.h"
 #include "presentation/sound_components.h"
+#include "state/codes.h"
 #include "state/game_controller.h"
 
 namespace mahjong::results {
 
 // The effects component, or null while sound effects are off or no sound object is bound.
 inline AudioScript* effects(const GameController& g) {
-  if (g.rule[8] < 1 || g.sound_object == nullptr) return nullptr;
+  if (g.rule[RULE_SOUND] < 1 || g.sound_object == nullptr) return nullptr;
   return g.sound_object->getComponent<AudioScript>();
 }
 

@@ -86,7 +86,7 @@ void GameController::Getstrage(bool kind) {
 
 void GameController::OPTION_ROUTINE() {
   const bool recorded =
-      GAME_MODE == MODE_DANKYUISEN || (GAME_MODE != MODE_SASIUMASEN && rule[6] != 1);
+      GAME_MODE == MODE_DANKYUISEN || (GAME_MODE != MODE_SASIUMASEN && rule[RULE_SHOW_HANDS] != 1);
   if (!recorded) return;
   option[0] += 1;
   const int placing = JyanTaku->Hancyan_Juni[1];

@@ -30,7 +30,7 @@ void recordWin(GameController& g, int limitClass) {
   // Only a real win is recorded: a win or a nagashi mangan, never an invalid win settled as a
   // penalty.
   const int code = g.goumsg->KYOKU_Kind[0];
-  if (code != 1 && code != 9) return;
+  if (code != END_WIN && code != END_NAGASHI_MANGAN) return;
   if (g.Kcoro1 < 0 || lines < 1) return;
   const bool nagashi = m.Kyoku_Yaku_Name[hn][1] == G::YAKU_NAGASI_MANGAN;
   auto has = [&](std::initializer_list<int> ids) {

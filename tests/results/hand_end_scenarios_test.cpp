@@ -1,0 +1,234 @@
+// Hands rigged on the wall and played through the real host, client, frame driver and result
+// screens: which screens follow each other, how long each waits, and what they show.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/host_fixture.h"
+#include "results/results_fixture.h"
+
+namespace mahjong::testing {
+namespace {
+
+using G = GameController;
+
+// The dead wall's first indicator at the four-player table; an East shown points to South,
+// which nobody holds in these hands.
+constexpr int kIndicator = 127;
+
+class HandEndScenario : public HostTest {
+ protected:
+  bool sceneBuilt = (buildResultScene(engine.scene, game), true);
+  Seat1Driver seat1{engine, game};  // the real client, the human's input path
+  JyanTakuScript& model = *game.JyanTaku;
+  std::vector<Step> steps;
+
+  void SetUp() override {
+    runFrameDriver(engine, game);
+    table(true);
+    game.rule[8] = 0;
+    game.rule[10] = 0;
+    newMatch();
+  }
+
+  // Deals the rigged wall with seat 1 dealing.
+  void start(const std::map<int, int>& wall) {
+    forceDealer(1);
+    rig(wall);
+    game.pZERO();
+    game.SCREEN_PROCESS = game.SCREEN_JONG;
+    for (int v = 1; v <= 4; ++v) model.Tehai_Tokuten[v] = game.TOKUU[v];
+    dealAndStart();
+  }
+
+  // The hand of seat 2 with the tile it wins on drawn at its second draw (its first draw is a
+  // plain 8 it throws, so the win is no first-draw yakuman). Seats 3 and 4 hold scattered
+  // simples, far from ready, and the human throws what he draws (simples): nobody wins before
+  // and nobody lets seat 2's tile go.
+  std::map<int, int> seat2Wins(const std::vector<int>& tiles, int winning) {
+    std::map<int, int> wall = merge({hand(3, {2, 5, 8, 12, 15, 18, 22, 25, 28, 3, 13, 23, 6}),
+                                     hand(4, {2, 5, 8, 12, 15, 18, 22, 25, 28, 4, 14, 24, 7})});
+    for (std::size_t i = 0; i < tiles.size(); ++i) wall[14 + static_cast<int>(i)] = tiles[i];
+    wall[53] = 16;
+    wall[kIndicator] = 31;
+    wall[drawPosition(1)] = 8;
+    wall[drawPosition(2)] = 28;
+    wall[drawPosition(3)] = 7;
+    wall[drawPosition(4)] = 4;
+    wall[drawPosition(5)] = winning;
+    return wall;
+  }
+
+  // Plays frame by frame (the human throws his draw and passes on calls) until an OK shows;
+  // notes it. False when none showed within `limit` seconds.
+  bool waitForOk(double limit = 300.0) {
+    const double end = engine.routines.now() + limit;
+    while (engine.routines.now() < end) {
+      const bool ok = isShown(game.button_ok) ||
+                      (game.SCREEN_PROCESS == game.SCREEN_JYUNI && isShown(game.button_kakunin));
+      if (ok) {
+        steps.push_back({game.SCREEN_PROCESS, engine.routines.now()});
+        return true;
+      }
+      if (seat1.callQuestionOpen()) seat1.answer(Answer::Pass);
+      if (seat1.myTurn()) seat1.discard(seat1.drawnSlot());
+      engine.step(1.0f / 60.0f);
+    }
+    return false;
+  }
+
+  void pressOk() { ASSERT_TRUE(seat1.click("button_ok")); }
+
+  // Runs frames until the next hand is dealt (or the time is up).
+  bool waitForNextHand(double limit = 5.0) {
+    const double end = engine.routines.now() + limit;
+    while (engine.routines.now() < end && game.SCREEN_PROCESS != game.SCREEN_JONG) {
+      engine.step(1.0f / 60.0f);
+    }
+    return game.SCREEN_PROCESS == game.SCREEN_JONG;
+  }
+
+  // The yaku screen, then the score panel 0.7 s after its OK.
+  void expectWinScreens() {
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[0].screen, game.SCREEN_YAKU);
+    EXPECT_EQ(steps[1].screen, game.SCREEN_SYUSI);
+    EXPECT_NEAR(steps[1].time - steps[0].time, 0.7, 1.0 / 30);
+  }
+};
+
+TEST_F(HandEndScenario, YakumanTsumoThroughTheScorePanelToTheNextHand) {
+  // Thirteen orphans waiting on the red dragon.
+  start(seat2Wins({1, 1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36}, 37));
+  ASSERT_TRUE(waitForOk());
+  ASSERT_EQ(game.goumsg->KYOKU_Kind[0], END_WIN);
+  EXPECT_EQ(model.Kyoku_Mangan[1], G::TENSUU_YAKUMAN);
+  EXPECT_EQ(shownDigits(game.dtensu_n), "32000");
+  EXPECT_EQ(game.mangan_hyouji[4]->image()->rect.y, -69.0f);
+  pressOk();
+  ASSERT_TRUE(waitForOk());
+  expectWinScreens();
+  EXPECT_EQ(shownDigits(game.zougen2), "+32000");
+  EXPECT_EQ(shownDigits(game.zougen1), "-16000");
+  EXPECT_EQ(shownDigits(game.tensu2), "57000");
+  EXPECT_EQ(shownDigits(game.tensu1), "9000");
+  pressOk();
+  EXPECT_TRUE(waitForNextHand());
+  EXPECT_TRUE(isShown(game.right_button[1]));
+}
+
+TEST_F(HandEndScenario, WinsShowTheirFiguresOnTheYakuScreen) {
+  struct Case {
+    const char* name;
+    std::vector<int> hand;
+    int draw;
+    int limit;
+    std::string fu, han, points;
+    int banner;
+  };
+  const std::vector<Case> cases = {
+      {"mangan tsumo",
+       {2, 3, 4, 6, 7, 8, 9, 9, 9, 31, 31, 35, 35},
+       35,
+       G::TENSUU_MANGAN,
+       "40",
+       "5",
+       "8000",
+       0},
+      {"seven pairs",
+       {1, 1, 3, 3, 5, 5, 7, 7, 12, 12, 14, 14, 37},
+       37,
+       G::TENSUU_NORMAL,
+       "25",
+       "3",
+       "3200",
+       -1},
+      {"double yakuman",
+       {1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36, 37},
+       29,
+       G::TENSUU_DOUBLE_YAKUMAN,
+       "",
+       "",
+       "64000",
+       5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.zenbu_kesi();  // leaves the last case's screens as leaving a match does
+    engine.routines.stopAll();
+    steps.clear();
+    newMatch();
+    start(seat2Wins(c.hand, c.draw));
+    ASSERT_TRUE(waitForOk());
+    ASSERT_EQ(game.SCREEN_PROCESS, game.SCREEN_YAKU);
+    ASSERT_EQ(game.goumsg->KYOKU_Kind[0], END_WIN);
+    EXPECT_EQ(model.Kyoku_Mangan[1], c.limit);
+    EXPECT_EQ(shownDigits(game.dtensu_n), c.points);
+    EXPECT_EQ(std::to_string(model.Kyoku_Syuusi_Houraten[1][0]), c.points);
+    EXPECT_EQ(shownDigits(game.dfu_n), c.fu);
+    EXPECT_EQ(shownDigits(game.dfan_n), c.han);
+    for (int b = 0; b <= 6; ++b) EXPECT_EQ(isShown(game.mangan_hyouji[b]), b == c.banner) << b;
+    // The winner's name plate and seat wind (South), the self-draw label.
+    EXPECT_TRUE(isShown(game.compname[game.CharDataSetting[2].charno]));
+    EXPECT_TRUE(isShown(game.kyoku_cya[2]));
+    EXPECT_TRUE(isShown(game.kyoku_tumoho[1]));
+    for (int i = 1; i <= model.Kyoku_YakuMax[1]; ++i) {
+      EXPECT_TRUE(isShown(game.yaku[model.Kyoku_Yaku_Name[1][i]])) << i;
+    }
+  }
+}
+
+TEST_F(HandEndScenario, BustAtTheThirdDealEndsOnTheRanking) {
+  game.rule[3] = 1;
+  game.Koukoku_count = 3;  // the interstitial's deal
+  game.TOKUU[1] = 1000;
+  game.TOKUU[3] = 49000;
+  start(seat2Wins({1, 1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36}, 37));
+  ASSERT_TRUE(waitForOk());
+  pressOk();
+  ASSERT_TRUE(waitForOk());
+  ASSERT_EQ(game.HancyanOwari, 1);
+  pressOk();
+  ASSERT_TRUE(waitForOk());
+  ASSERT_EQ(steps.size(), 3u);
+  expectWinScreens();
+  EXPECT_EQ(steps[2].screen, game.SCREEN_JYUNI);
+  // The ranking backdrop starts 0.02 s after the score panel's OK and takes its fade.
+  EXPECT_NEAR(steps[2].time - steps[1].time, 0.02 + 0.965 / 2.5, 2.0 / 60);
+  EXPECT_FALSE(isShown(game.right_button[1]));
+  EXPECT_EQ(shownDigits(game.tokuten1), "-15000");
+  EXPECT_EQ(game.tokuten1[3][5]->image()->color, (platform::Color{0.95f, 0, 0, 1}));
+  EXPECT_EQ(game.JyanTaku->Hancyan_Juni[1], 4);
+  EXPECT_EQ(engine.store().get("option4"), 1);
+}
+
+TEST_F(HandEndScenario, ExhaustiveDrawShowsTheDrawnHandScreenThenThePanel) {
+  driver.policy.computerTakesWins = false;
+  int code = 0;
+  for (int seed = 1; seed <= 40 && code != END_EXHAUSTIVE_DRAW; ++seed) {
+    game.zenbu_kesi();
+    engine.routines.stopAll();
+    steps.clear();
+    engine.seed(static_cast<std::uint64_t>(seed));
+    newMatch();
+    start({});
+    if (!waitForOk(600.0)) continue;
+    code = game.goumsg->KYOKU_Kind[0];
+  }
+  ASSERT_EQ(code, END_EXHAUSTIVE_DRAW) << "no wall of the first 40 seeds ends in a draw";
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_RYUKYOKU);
+  EXPECT_TRUE(isShown(game.ryukyoku_moji));
+  pressOk();
+  ASSERT_TRUE(waitForOk());
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[1].screen, game.SCREEN_SYUSI);
+  EXPECT_NEAR(steps[1].time - steps[0].time, 0.7, 1.0 / 30);
+  pressOk();
+  EXPECT_TRUE(waitForNextHand());
+}
+
+}  // namespace
+}  // namespace mahjong::testing
