@@ -26,14 +26,14 @@
 #include <string>
 #include <vector>
 
+#include "sim/match_runner.h"
 #include "state/game_controller.h"
-#include "support/driver_match.h"
 
 namespace {
 
 using mahjong::GameController;
-using mahjong::testing::MatchOptions;
-using mahjong::testing::MatchReport;
+using mahjong::sim::MatchOptions;
+using mahjong::sim::MatchReport;
 
 struct Options {
   int matches = 1;
@@ -171,7 +171,7 @@ int main(int argc, char** argv) {
 
   for (int m = 1; m <= o.matches; ++m) {
     const std::uint64_t seed = o.seed * 1000003ULL + static_cast<std::uint64_t>(m);
-    const MatchReport r = mahjong::testing::playMatch(o.match, seed);
+    const MatchReport r = mahjong::sim::playMatch(o.match, seed);
     hands += r.hands;
     for (const auto& [name, count] : r.seat1Touches) touches[name] += count;
     wins += r.wins;

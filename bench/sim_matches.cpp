@@ -5,19 +5,19 @@
 
 #include <cstdint>
 
-#include "support/driver_match.h"
+#include "sim/match_runner.h"
 
 namespace {
 
 void BM_EastSouthMatchLevel5(benchmark::State& state) {
-  mahjong::testing::MatchOptions options;
+  mahjong::sim::MatchOptions options;
   options.players = static_cast<int>(state.range(0));
   options.length = 1;
   options.levels = {0, 0, 5, 5, 5};
   std::uint64_t seed = 1;
   long hands = 0;
   for (auto _ : state) {
-    const auto report = mahjong::testing::playMatch(options, seed++);
+    const auto report = mahjong::sim::playMatch(options, seed++);
     hands += report.hands;
     benchmark::DoNotOptimize(report.hands);
   }

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/audio.h"
 #include "platform/ads.h"
+#include "platform/audio.h"
 #include "platform/http.h"
 #include "platform/input.h"
 #include "platform/log.h"

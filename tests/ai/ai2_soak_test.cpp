@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/driver_match.h"
+#include "sim/match_runner.h"
 
 namespace mahjong::testing {
 namespace {
+
+using sim::MatchOptions;
+using sim::MatchReport;
+using sim::playMatch;
 
 struct SoakCase {
   const char* name;

@@ -11,7 +11,6 @@
 #include "state/table_model.h"
 #include "state/util.h"
 #include "support/game_fixture.h"
-#include "support/host_checks.h"
 #include "support/host_driver.h"
 
 namespace mahjong::testing {

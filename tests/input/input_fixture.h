@@ -10,7 +10,6 @@
 #include <map>
 #include <vector>
 
-#include "support/driver.h"
 #include "support/game_fixture.h"
 
 namespace mahjong::testing {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "state/game_controller.h"
-#include "support/driver.h"
 #include "support/game_fixture.h"
 
 namespace mahjong::testing {

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "support/driver.h"
 #include "support/game_fixture.h"
 
 namespace mahjong::testing {

@@ -1,38 +1,25 @@
 #pragma once
 
-// A headless game for tests: a seeded platform, the scene object "GameController" with the
-// controller component (woken), and the table model and the sixteen message-record objects
-// with their components, bound to the controller's fields as start-up binds them.
+// The tests' fixture: a headless game (the simulator's HeadlessGame) per test, and the
+// simulator's names the tests use.
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-
-#include "platform/headless/headless.h"
-#include "state/game_controller.h"
-#include "state/messages.h"
-#include "state/table_model.h"
+#include "sim/hand_checks.h"
+#include "sim/headless_game.h"
+#include "sim/seat1_driver.h"
 
 namespace mahjong::testing {
 
-class GameHarness {
- public:
-  explicit GameHarness(std::uint64_t seed = 1);
-  ~GameHarness();
-  GameHarness(const GameHarness&) = delete;
-  GameHarness& operator=(const GameHarness&) = delete;
-
-  platform::headless::HeadlessPlatform engine;
-  platform::GameObject& controllerObject;
-  GameController& game;
-
-  // Advances the virtual clock frame by frame (60 frames a second) for `seconds`.
-  void run(double seconds, float frame = 1.0f / 60.0f);
-};
-
-// Creates the record objects and binds the controller's table-model and record references:
-// each field takes the component on the scene object of its own name.
-void bindTableModelAndRecords(platform::Scene& scene, GameController& game);
+using GameHarness = sim::HeadlessGame;
+using sim::Answer;
+using sim::bindTableModelAndRecords;
+using sim::buildInputScene;
+using sim::checkPoints;
+using sim::checkTiles;
+using sim::HostMessage;
+using sim::Seat1Driver;
+using sim::tableTotal;
 
 class GameFixture : public ::testing::Test {
  protected:

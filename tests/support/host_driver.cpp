@@ -2,7 +2,7 @@
 
 #include "state/messages.h"
 #include "state/table_model.h"
-#include "support/host_checks.h"
+#include "support/game_fixture.h"
 
 namespace mahjong::testing {
 

@@ -1,6 +1,6 @@
-#include "support/game_fixture.h"
+#include "sim/headless_game.h"
 
-namespace mahjong::testing {
+namespace mahjong::sim {
 
 namespace {
 
@@ -38,7 +38,7 @@ void bindTableModelAndRecords(platform::Scene& scene, GameController& g) {
   bind(scene, "POhomsg", g.POhomsg, g.POhomsgObject);
 }
 
-GameHarness::GameHarness(std::uint64_t seed)
+HeadlessGame::HeadlessGame(std::uint64_t seed)
     : engine(seed),
       controllerObject(createController(engine.scene)),
       game(controllerObject.addComponent<GameController>(engine)) {
@@ -46,16 +46,16 @@ GameHarness::GameHarness(std::uint64_t seed)
   bindTableModelAndRecords(engine.scene, game);
 }
 
-GameHarness::~GameHarness() {
+HeadlessGame::~HeadlessGame() {
   // The background camera belongs to this scene, which goes with the harness.
   GameController::_backgroundCamera = nullptr;
 }
 
-void GameHarness::run(double seconds, float frame) {
+void HeadlessGame::run(double seconds, float frame) {
   const double end = engine.routines.now() + seconds;
   while (engine.routines.now() + frame <= end + 1e-9) engine.step(frame);
   const double rest = end - engine.routines.now();
   if (rest > 0) engine.step(static_cast<float>(rest));
 }
 
-}  // namespace mahjong::testing
+}  // namespace mahjong::sim

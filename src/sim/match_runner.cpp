@@ -1,4 +1,4 @@
-#include "support/driver_match.h"
+#include "sim/match_runner.h"
 
 #include <algorithm>
 #include <functional>
@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/random.h"
-#include "support/driver.h"
-#include "support/game_fixture.h"
-#include "support/host_checks.h"
+#include "sim/hand_checks.h"
+#include "sim/headless_game.h"
+#include "sim/seat1_driver.h"
 
-namespace mahjong::testing {
+namespace mahjong::sim {
 
 namespace {
 
@@ -62,7 +62,7 @@ class MatchRunner {
   }
 
   MatchOptions options_;
-  GameHarness world_;
+  HeadlessGame world_;
   GameController& g_;
   Seat1Driver driver_;
   platform::RandomStream policyRandom_;
@@ -324,4 +324,4 @@ MatchReport playMatch(const MatchOptions& options, std::uint64_t seed) {
   return runner->run();
 }
 
-}  // namespace mahjong::testing
+}  // namespace mahjong::sim

@@ -13,7 +13,7 @@
 #include "state/messages.h"
 #include "state/table_model.h"
 
-namespace mahjong::testing {
+namespace mahjong::sim {
 
 // Creates the 2D objects the human's input needs, as the scene holds them: "Canvas", the hand
 // tiles "tehaikun<N>_<M>", the action buttons "button_ten0".."button_ten8", the plates
@@ -112,4 +112,4 @@ class Seat1Driver {
   std::vector<HostMessage> messages_;
 };
 
-}  // namespace mahjong::testing
+}  // namespace mahjong::sim

@@ -1,10 +1,10 @@
-#include "support/host_checks.h"
+#include "sim/hand_checks.h"
 
 #include <sstream>
 
 #include "state/table_model.h"
 
-namespace mahjong::testing {
+namespace mahjong::sim {
 
 std::string checkTiles(const GameController& g) {
   std::ostringstream out;
@@ -65,4 +65,4 @@ std::string checkPoints(const GameController& g, int expectedTotal) {
   return out.str();
 }
 
-}  // namespace mahjong::testing
+}  // namespace mahjong::sim

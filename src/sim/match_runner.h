@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace mahjong::testing {
+namespace mahjong::sim {
 
 struct MatchOptions {
   int players = 4;  // 4 or 3
@@ -48,4 +48,4 @@ struct MatchReport {
 
 MatchReport playMatch(const MatchOptions& options, std::uint64_t seed);
 
-}  // namespace mahjong::testing
+}  // namespace mahjong::sim

@@ -1,11 +1,11 @@
-#include "support/driver.h"
+#include "sim/seat1_driver.h"
 
 #include <algorithm>
 #include <string>
 
 #include "client/touch_components.h"
 
-namespace mahjong::testing {
+namespace mahjong::sim {
 
 namespace {
 
@@ -353,4 +353,4 @@ std::vector<HostMessage> Seat1Driver::ownDiscards() const {
   return own;
 }
 
-}  // namespace mahjong::testing
+}  // namespace mahjong::sim

@@ -7,7 +7,7 @@
 
 #include "state/game_controller.h"
 
-namespace mahjong::testing {
+namespace mahjong::sim {
 
 // Every tile taken from the wall (positions 1 to the wall pointer) is in a concealed hand,
 // a meld or a river (a called tile counted once, in its meld), the tiles left plus the
@@ -23,4 +23,4 @@ std::string checkPoints(const GameController& game, int expectedTotal);
 // Points of every seat plus the sticks on the table.
 int tableTotal(const GameController& game);
 
-}  // namespace mahjong::testing
+}  // namespace mahjong::sim

@@ -1,0 +1,65 @@
+// The simulator's output for a fixed set of seeds at both table sizes, every level, mixed
+// levels and both seat-1 policies, against the recorded reference in tests/data: a change of
+// the game's shape must leave every line but the run time as it was.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kSimulator = std::string(MAHJONG_BINARY_DIR) + "/app/mahjong-sim";
+const std::string kReference = std::string(MAHJONG_SOURCE_DIR) + "/tests/data/sim_reference.txt";
+
+struct ReferenceRun {
+  std::string arguments;
+  std::string expected;  // the output without the "seconds" line, then "exit <status>"
+};
+
+// The reference: blocks of "## <arguments>", the output lines and "exit <status>".
+std::vector<ReferenceRun> readReference() {
+  std::vector<ReferenceRun> runs;
+  std::ifstream in(kReference);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("## ", 0) == 0) {
+      runs.push_back({line.substr(3), ""});
+    } else if (!runs.empty()) {
+      runs.back().expected += line + "\n";
+    }
+  }
+  return runs;
+}
+
+std::string simulate(const std::string& arguments) {
+  std::string out;
+  const std::string command = kSimulator + " " + arguments + " --check 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  std::array<char, 4096> buffer{};
+  std::string all;
+  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
+    all += buffer.data();
+  }
+  const int status = pclose(pipe);
+  std::istringstream lines(all);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.rfind("seconds ", 0) != 0) out += line + "\n";
+  }
+  return out + "exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + "\n";
+}
+
+TEST(SimulatorReference, SameSeedsGiveTheRecordedOutput) {
+  const std::vector<ReferenceRun> runs = readReference();
+  ASSERT_GE(runs.size(), 40u) << kReference;
+  for (const ReferenceRun& run : runs)
+    EXPECT_EQ(simulate(run.arguments), run.expected) << run.arguments;
+}
+
+}  // namespace
