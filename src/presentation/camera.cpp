@@ -202,17 +202,15 @@ void GameController::VIEW_IDOU() {
 void GameController::Click_homebar_button(int kind) {
   if (kind == 0 || kind == 1) {
     const int layout = kind == 0 ? 1 : 0;
-    rule[27] = layout;
+    rule[RULE_HOMEBAR] = layout;
     engine.store().set("rule27", layout);
     engine.store().save();
     hide2D(entry(homebar, kind));
-    show2D(entry(homebar, 1 - kind), homebar_x, homebar_y);
+    show2D(entry(homebar, 1 - kind), homebar_x, homebar_layout_y);
     homebar_kind = layout;
     fromn_routine();
     // The hand row is redrawn only while a hand is on the table.
-    if (SCREEN_PROCESS == SCREEN_JONG && JyanTaku != nullptr && poin0[1].k + poin0[2].k > 0) {
-      tehai_hyoujikun(1);
-    }
+    if (SCREEN_PROCESS == SCREEN_JONG && JyanTaku != nullptr) tehai_hyoujikun(1);
     if (platform::GameObject* pivot = pivotObject(*this)) pivot->localScale = motoScale;
     const auto row = static_cast<std::size_t>(std::clamp(ukind, 0, 4));
     applyView(*this, fromn0[row], fromn1[row], fromn2[row], fromn3[row]);

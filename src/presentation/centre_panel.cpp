@@ -15,13 +15,14 @@ namespace {
 bool roundOf(const GameController& g, int hand, int& banner, int& face) {
   if (g.GAME_JOIN) {
     if (hand < 1 || hand > 8) return false;
-    const bool last = g.rule[0] == 0 && hand == 4;
+    const bool last = g.rule[RULE_LENGTH] == 0 && hand == 4;
     banner = last ? 8 : hand;
     face = last ? 7 : hand - 1;
     return true;
   }
   if (hand < 1 || hand > 6) return false;
-  const bool last = (g.rule[0] == 0 && hand == 3) || (g.rule[0] == 1 && hand == 6) ||
+  const bool last = (g.rule[RULE_LENGTH] == 0 && hand == 3) ||
+                    (g.rule[RULE_LENGTH] == 1 && hand == 6) ||
                     (g.GAME_MODE == GameController::MODE_RASUMAESEN && hand == 6);
   if (last) {
     banner = 8;
@@ -138,6 +139,8 @@ void GameController::YMDORA(int kind) {
     show2D(leftwaku_in, leftwaku_x, leftwaku_y);
     show2D(cume0, cume0_x, cume0_y);
     if (GAME_MODE == MODE_DANKYUISEN) show2D(entry(homebar, 2), homebar_x, homebar_y);
+    // The layout button of the current layout, in its own place.
+    show2D(entry(homebar, homebar_kind == 1 ? 1 : 0), homebar_x, homebar_layout_y);
     show2D(entry(tenbou, 0), tenbouhyouji_x, tenbouhyouji_y);
     show2D(entry(tenbou, 1), tenbouhyouji_x, tenbouhyouji_y - 60.0f);
     for (int d = 0; d <= 9; ++d) {
@@ -158,7 +161,8 @@ void GameController::YMDORA(int kind) {
       for (int u = 1; u <= 4; ++u) hide2D(poolObject(dorahyouji_pai, c, u));
     }
     for (int slot = 1; slot <= 5; ++slot) {
-      show2D(rule[26] != 0 ? entry(paise_dorahyouji1, slot) : entry(paise_dorahyouji, slot),
+      show2D(rule[RULE_TILE_DESIGN] != 0 ? entry(paise_dorahyouji1, slot)
+                                         : entry(paise_dorahyouji, slot),
              dorahyouji_x, dorahyouji_y - pitch * static_cast<float>(slot - 1));
     }
     return;

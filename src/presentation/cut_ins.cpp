@@ -54,7 +54,7 @@ void GameController::ontimer_voice() {
     stopTimedRoutine(engine.routines, timer_voice, timer_voice_on);
     const int seat = std::clamp(CharAct_TurnChar, 0, 4);
     const CharData who = CharDataSetting[static_cast<std::size_t>(seat)];
-    AudioScript* voices = rule[8] == 1 && sound_object != nullptr
+    AudioScript* voices = rule[RULE_SOUND] == 1 && sound_object != nullptr
                               ? sound_object->getComponent<AudioScript>()
                               : nullptr;
     auto voice = [&](Action a) {
@@ -71,7 +71,7 @@ void GameController::ontimer_voice() {
     }
     if (CharAct_Situation[22] == 1) {
       Bgm_jyoukyou = 2;
-      if (rule[7] >= 1) {
+      if (rule[RULE_MUSIC] >= 1) {
         stopNormalTracks();
         ontimer_bgm_reach();
       }
@@ -84,7 +84,7 @@ void GameController::ontimer_voice() {
       if (CharAct_Situation[static_cast<std::size_t>(entryIndex)] != 1) continue;
       Bgm_jyoukyou = 0;
       bgmon = 0;
-      if (rule[7] >= 1) {
+      if (rule[RULE_MUSIC] >= 1) {
         stopNormalTracks();
         if (AudioScript_bgm_reach::instance != nullptr) {
           AudioScript_bgm_reach::instance->StopButton();

@@ -11,7 +11,7 @@ using namespace presentation_detail;
 namespace {
 
 AudioScript* sound(const GameController& g) {
-  if (g.rule[8] < 1 || g.sound_object == nullptr) return nullptr;
+  if (g.rule[RULE_SOUND] < 1 || g.sound_object == nullptr) return nullptr;
   return g.sound_object->getComponent<AudioScript>();
 }
 
@@ -163,7 +163,7 @@ void GameController::ontimer_yaku_back() {
     if (alfa < alfhagen) return;
     Bgm_jyoukyou = 0;
     bgmon = 0;
-    if (rule[7] >= 1) stopAllMusic();
+    if (rule[RULE_MUSIC] >= 1) stopAllMusic();
     if (AudioScript* s = sound(*this)) s->RYUKYOKU_();
     tint2D(ryukyoku_back, platform::Color{red, green, blue, alfhagen});
     timer_taikyoku_kaisi_expansion_flag = 0;

@@ -104,29 +104,29 @@ void GameController::Hyouji_naki(int dore, int e) {
   std::vector<Placement> layout;
   bool startsSideways = false;
   switch (kind) {
-    case 1:
+    case CALL_CHI:
       startsSideways = true;
       layout = {{1, Pose::Sideways, 0, 1}, {2, Pose::Upright, E, 2}, {3, Pose::Upright, E + A, 3}};
       break;
-    case 2:
-    case 4:
+    case CALL_PON:
+    case CALL_OPEN_KAN:
       if (source == 1) {
         layout = {
             {1, Pose::Upright, 0, 1}, {2, Pose::Upright, A, 2}, {3, Pose::Sideways, A + B, 3}};
-        if (kind == 4) layout.push_back({4, Pose::Beside, A + B, 4});
+        if (kind == CALL_OPEN_KAN) layout.push_back({4, Pose::Beside, A + B, 4});
       } else if (source == 2) {
         layout = {{1, Pose::Upright, 0, 1}, {2, Pose::Sideways, C, 2}};
-        if (kind == 4) layout.push_back({4, Pose::Beside, C, 4});
+        if (kind == CALL_OPEN_KAN) layout.push_back({4, Pose::Beside, C, 4});
         layout.push_back({3, Pose::Upright, C + E, 3});
       } else if (source == 3) {
         startsSideways = true;
         layout = {{1, Pose::Sideways, 0, 1}};
-        if (kind == 4) layout.push_back({4, Pose::Beside, 0, 4});
+        if (kind == CALL_OPEN_KAN) layout.push_back({4, Pose::Beside, 0, 4});
         layout.push_back({2, Pose::Upright, B, 2});
         layout.push_back({3, Pose::Upright, B + A, 3});
       }
       break;
-    case 5:
+    case CALL_ADDED_KAN:
       if (source == 1) layout = {{4, Pose::Beside, A + B, 4}};
       if (source == 2) layout = {{4, Pose::Beside, C, 4}};
       if (source == 3) {
@@ -134,7 +134,7 @@ void GameController::Hyouji_naki(int dore, int e) {
         layout = {{4, Pose::Beside, 0, 4}};
       }
       break;
-    case 3:
+    case CALL_CONCEALED_KAN:
       layout = {{1, Pose::FaceDown, 0, 0},
                 {1, Pose::Sideways, C, 3},
                 {1, Pose::Beside, C, 2},
@@ -191,7 +191,7 @@ void GameController::Hyouji_furo(int e, int paisen) {
   JyanTakuScript& model = *JyanTaku;
   const int kind = model.Tehai_Furo_Kind[1][e];
   const int source = model.Tehai_Furo_FromKind[1][e];
-  const int design = paisen == 1 ? k_rule[26] : rule[26];
+  const int design = paisen == 1 ? k_rule[RULE_TILE_DESIGN] : rule[RULE_TILE_DESIGN];
   const float s = furo_tehai_scale;
   const float origin = 440.0f - 340.0f * s * static_cast<float>(e - 1);
   const float uprightY = PAI_POSI_TEHAI_FURO_Y - 25.0f;
@@ -208,15 +208,15 @@ void GameController::Hyouji_furo(int e, int paisen) {
   };
   std::vector<Image2D> layout;
   switch (kind) {
-    case 1:
+    case CALL_CHI:
       layout = {{1, Kind2D::Sideways, shift, 1},
                 {2, Kind2D::Upright, shift + side, 2},
                 {3, Kind2D::Upright, shift + side + up, 3}};
       break;
-    case 2:
-    case 4:
-    case 5: {
-      const bool kan = kind != 2;
+    case CALL_PON:
+    case CALL_OPEN_KAN:
+    case CALL_ADDED_KAN: {
+      const bool kan = kind != CALL_PON;
       if (source == 1) {
         layout = {{1, Kind2D::Upright, 0, 1},
                   {2, Kind2D::Upright, up, 2},
@@ -234,7 +234,7 @@ void GameController::Hyouji_furo(int e, int paisen) {
       }
       break;
     }
-    case 3:
+    case CALL_CONCEALED_KAN:
       layout = {{0, Kind2D::Back, 0, 0},
                 {1, Kind2D::Sideways, up + shift, 3},
                 {1, Kind2D::OnTop, up + shift, 2},

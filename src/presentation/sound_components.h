@@ -2,7 +2,7 @@
 
 // The sound components: the effects and voices component on the sound object, and the four
 // music components, each owning one looping track. They play through the platform's audio and
-// read no setting: every caller checks the sound (rule[8]) or music (rule[7]) setting first.
+// read no setting: every caller checks the sound or the music setting first.
 
 #include <string>
 
@@ -140,7 +140,7 @@ class MusicComponent : public platform::Behaviour {
   platform::Audio& audio_;
 };
 
-// Match tracks 1 to 3 (chosen by rule[7]) and the riichi music.
+// Match tracks 1 to 3 (chosen by the music setting) and the riichi music.
 class AudioScript_bgm : public MusicComponent<AudioScript_bgm> {
  public:
   using MusicComponent::MusicComponent;

@@ -117,6 +117,8 @@ inline constexpr int RULE_TAP_STYLE = 9;
 inline constexpr int RULE_SPEED = 10;
 inline constexpr int RULE_UNLOCKED = 17;  // opponents unlocked
 inline constexpr int RULE_GOLD = 18;
-inline constexpr int RULE_RANK = 24;  // the rank-mode level
+inline constexpr int RULE_RANK = 24;         // the rank-mode level
+inline constexpr int RULE_TILE_DESIGN = 26;  // the tile backs: 0 yellow, 1 blue
+inline constexpr int RULE_HOMEBAR = 27;      // the hand layout: 1 raised for a home bar
 
 }  // namespace mahjong

@@ -640,6 +640,8 @@ class GameController : public platform::Behaviour {
   // Position of the orbiting touch at the last frame of the table view.
   platform::Vec2 idou_last{};
   bool idou_tracking = false;
+  // Place of the two home-bar layout buttons, below the rank-mode conditions button.
+  float homebar_layout_y = 78.0f;
   // 3D meld-tile records per view seat (pose, display code, copy; the fourth only cleared).
   Ints<41> furo_front_p{}, furo_front_k{}, furo_front_u{}, furo_front_e{};
   Ints<41> furo_right_p{}, furo_right_k{}, furo_right_u{}, furo_right_e{};
