@@ -8,14 +8,5 @@ namespace mahjong {
 
 [[gnu::weak]] void GameController::falsen_tehai() {}
 [[gnu::weak]] void GameController::kyoku_kesi() {}
-[[gnu::weak]] void GameController::jyoken_kesi() {}
-[[gnu::weak]] void GameController::GOLD_KESI() {}
-[[gnu::weak]] void GameController::Click_button_tuginotaisen(int /*kind*/) {}
-[[gnu::weak]] void GameController::JYUSASIUMASEN_SUCCESS() {}
-[[gnu::weak]] void GameController::JYUSASIUMASEN_FAIL() {}
-// No interstitial is shown until the advertisements exist.
-[[gnu::weak]] bool GameController::ShowInterstitialAd() {
-  return false;
-}
 
 }  // namespace mahjong

@@ -588,6 +588,10 @@ class GameController : public platform::Behaviour {
   std::string latestVersion;
   std::string admob_level_text;
   int admob_level = 0;
+  // The advertising-level file's address (the build setting when empty) and how long either
+  // web check may take.
+  std::string AdLevelURL;
+  double web_check_timeout = 10.0;
   int DEVE_NOW = 1;  // 1 the game's own advertisement units, 0 the public test units
   // Editor switches: no code writes them.
   int test = 0, tocyu = 0, openmode = 0, JIDOKUN = 0;
@@ -669,7 +673,8 @@ class GameController : public platform::Behaviour {
   float nkgon_time = 0.0f;
   Ints<5> g_dore{};
   int DBRN_HANE_OY_NORENCYAN = 0;  // stays 0
-  float jyoken_hyouji_timer = 0.0f;
+  // (jyoken_hyouji_timer is the rank mode's operation; this float keeps the old field's place.)
+  float jyoken_hyouji_timer_limit = 0.0f;
   // Visual values.
   Color32 backgroundColor{0, 0, 0, 255};
   float RotateSpeed = 0.12f, UpDownSpeed = 0.012f;
@@ -741,6 +746,17 @@ class GameController : public platform::Behaviour {
   bool admob_FailedToLoad = false, admob_reward_FailedToLoad = false;
   bool is_close_interstitial = false, is_close_reward = false, koukoku_hyouji = false;
   float koukoku_time = 0.0f;
+  // A failed load is tried again after a delay that doubles each time (up to a minute); a
+  // shown advertisement that never reports closed is given up on after its watchdog delay.
+  int interstitial_retry_count = 0, reward_retry_count = 0;
+  platform::RoutineHandle timer_interstitial_retry, timer_reward_retry, timer_koukoku_watchdog,
+      timer_reward_watchdog;
+  bool timer_interstitial_retry_on = false, timer_reward_retry_on = false,
+       timer_koukoku_watchdog_on = false, timer_reward_watchdog_on = false;
+  // The gold the last match charged (0 or 1), given back once by the unlock reward.
+  int gold_refund = 0;
+  // A rewarded advertisement is on screen, and whether it has earned its reward.
+  bool reward_showing = false, reward_earned = false;
 
   // ---------------------------------------------------------------------------------------
   // Fields: message records and the table model (bound at start-up)
@@ -1300,8 +1316,73 @@ class GameController : public platform::Behaviour {
   void RECORD_SCORE_HYOUJI(int kind);
 
   // ---- Operations: screens, menus, modes and ads (screens/) ----
-  // Services the referee calls (screens_services.cpp; body to come with the screens).
+  // -- Rank mode, challenge series, gold, advertisements and the web checks --
+  // Rank mode (rank_mode.cpp): the welcome choice, the start-level picker, the conditions
+  // window, the end-of-match test, the promotion screen's close and the top-rank ending.
+  void DANKYUISEN_KAISI();
+  void Click_button_sinki(int kind);
+  void sinki_kesi(int kind);
+  void hikyun_hyouji();
+  void Click_button_hikyun(int k);
+  void Click_button_kakunin_hikyun_complete();
+  void jyoken_hyouji_timer();
+  void ontimer_jyoukenhyouji();
+  void jyoken_hyouji();
+  void Click_button_jyoken_kakunin(int kind);
   void JYOKEN_CLEAR_ROUTINE();
+  void Click_button_syoukaku_tojiru(int kind);
+  void SYOUKAKU_ENDING();
+  // Challenge series (series.cpp).
+  void SASIUMASEN_KAISI();
+  void SASIUMASEN_JYOUKEN_HYOUJI_TIMER();
+  void SASIUMASEN_JYOUKEN_HYOUJI();
+  void SASIUMASEN_MEMBER_HYOUJI();
+  void JYUSASIUMASEN_SUCCESS();
+  void JYUSASIUMASEN_FAIL();
+  void ontimer_win();
+  void JYUSASIUMASEN_JANSIN(int kind);
+  // Writes a new best series record for the table size; true when it was a new best.
+  bool sasiumasen_record(int wins);
+  // Gold and the rewarded advertisement (gold.cpp).
+  void GOLD_HYOUJI();
+  void Click_button_reward(int kind);
+  bool ShowRewardAd();
+  void KEIZOKUN_GOLD(int d);
+  void KEIZOKUN(int d);
+  void MINAI();
+  void TITLE_MODORU_CHAR_KOUKOKU();
+  void LoadRewardAd();
+  void HandleRewardAdLoaded();
+  void HandleRewardAdFailedToLoad(const platform::AdError& error);
+  void HandleRewardedAdAdOpened();
+  void HandleRewardedAdFailedToShow(const platform::AdError& error);
+  void HandleUserEarnedReward(const platform::AdReward& reward);
+  void HandleRewardedAdAdClosed();
+  void MINAI_GOLD();
+  void REWARD_END();
+  // Interstitial and banner (ads.cpp).
+  void RequestInterstitial();
+  void HandleOnAdLoaded();
+  void HandleOnAdFailedToLoad(const platform::AdError& error);
+  void HandleOnAdOpened();
+  void HandleOnAdFailedToShow(const platform::AdError& error);
+  void HandleOnAdClosed();
+  void HandleOnAdLeavingApplication();
+  bool ShowInterstitialAd();
+  void DestroyInterstitialAd();
+  void RequestBanner();
+  void HandleAdLoaded();
+  void HandleAdFailedToLoad(const platform::AdError& error);
+  void HandleAdOpened();
+  void HandleAdClosed();
+  void HandleAdLeftApplication();
+  // The interstitial's continuation when it fails to show or never closes.
+  void koukoku_continue();
+  // Version and advertising-level checks (version_check.cpp).
+  void GetLatestVersion();
+  void admoblevelVersion();
+  void CheckVersion();
+  // -- end of rank mode, series, gold, ads and web checks --
   // Title screen, mode choice and match start (title.cpp).
   void TITLEN();
   void TITLE_DRAW();
@@ -1340,10 +1421,6 @@ class GameController : public platform::Behaviour {
   // Erasers of the modes the global reset calls (bodies to come with the modes).
   void jyoken_kesi();
   void GOLD_KESI();
-  // The after-match steps of the modes (bodies to come with the modes).
-  void JYUSASIUMASEN_SUCCESS();
-  void JYUSASIUMASEN_FAIL();
-  bool ShowInterstitialAd();
   void Click_button_tuginotaisen(int kind);
   void youkoso_hyouji();
   void Click_button_firework_tojiru(int kind);
@@ -1379,14 +1456,6 @@ class GameController : public platform::Behaviour {
   void openStorePage();
   void setGamePageVisible(bool visible);
   void loadGamePage(const std::string& page);
-  // Operations of the neighbouring screens that these call, declared here until their own
-  // sections declare them (screens_neighbours_pending.cpp holds stand-ins).
-  void GOLD_HYOUJI();
-  void DANKYUISEN_KAISI();
-  void SYOUKAKU_ENDING();
-  void SASIUMASEN_KAISI();
-  void SASIUMASEN_MEMBER_HYOUJI();
-  void TITLE_MODORU_CHAR_KOUKOKU();
 };
 
 }  // namespace mahjong
