@@ -37,20 +37,10 @@ void seatSeriesOpponents(GameController& g) {
 
 void showRankWelcome(GameController& /*g*/) {}
 
-void returnToTitle(GameController& g) {
-  g.zenbu_kesi();
-  g.SCREEN_PROCESS = g.SCREEN_TITLE;
-}
+void returnToTitle(GameController& g) { g.ontimer_juni_kakunin_click(); }
 
-void continueAfterScorePanel(GameController& g) {
-  if (g.HancyanOwari != 1) {
-    show(at(g.right_button, 1));
-    hide(g.yaku_back);
-    g.kyoku_kesi();
-  }
-  g.ontimer_syusi_kakunin_click();
-}
+void continueAfterScorePanel(GameController& g) { g.Kyoku_kaisin(); }
 
-void loadStatistics(GameController& /*g*/, bool /*fourPlayers*/) {}
+void loadStatistics(GameController& g, bool fourPlayers) { g.Getstrage(fourPlayers); }
 
 }  // namespace mahjong::modes
