@@ -1265,9 +1265,7 @@ class GameController : public platform::Behaviour {
   void VIEW_IDOU();
   void Click_homebar_button(int kind);
   void CreateBackgroundCamera();
-  // The rank-mode conditions the home bar opens; the rank mode defines it (until then a weak
-  // empty body stands in, presentation_pending.cpp).
-  void jyoken_hyouji();
+  // The rank-mode conditions the home bar opens: jyoken_hyouji, declared with the rank mode.
 
   // ---- Operations: result screens and records (results/) ----
   // The result backdrop after the end-of-hand reveal (filled by the result screens).
