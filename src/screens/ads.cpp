@@ -95,7 +95,7 @@ void GameController::koukoku_continue() {
   if (SCREEN_PROCESS != SCREEN_KOUKOKU_INTER0) return;
   // Leave the advertisement's screen first, so that a late closed event cannot deal twice.
   SCREEN_PROCESS = SCREEN_SYUSI_END;
-  modes::continueAfterScorePanel(*this);
+  Kyoku_kaisin();
 }
 
 void GameController::HandleOnAdLeavingApplication() {

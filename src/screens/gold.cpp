@@ -86,7 +86,7 @@ void GameController::MINAI() {
   modes::sound(*this, &AudioScript::TON_);
   SCREEN_PROCESS = SCREEN_REWARD_MINAI;
   osirase_kesi();
-  modes::returnToTitle(*this);
+  ontimer_juni_kakunin_click();
 }
 
 void GameController::TITLE_MODORU_CHAR_KOUKOKU() {
@@ -96,7 +96,7 @@ void GameController::TITLE_MODORU_CHAR_KOUKOKU() {
     SCREEN_PROCESS = SCREEN_REWARD;
     OSIRASE(8);
   } else {
-    modes::returnToTitle(*this);
+    ontimer_juni_kakunin_click();
   }
 }
 
@@ -147,7 +147,7 @@ void unlockOfferDeclined(GameController& g) {
   if (g.SCREEN_PROCESS != g.SCREEN_REWARD_MIRU) return;
   g.SCREEN_PROCESS = g.SCREEN_REWARD_MINAI;
   g.osirase_kesi();
-  modes::returnToTitle(g);
+  g.ontimer_juni_kakunin_click();
 }
 
 }  // namespace
@@ -192,7 +192,7 @@ void GameController::MINAI_GOLD() {
 }
 
 void GameController::REWARD_END() {
-  modes::returnToTitle(*this);
+  ontimer_juni_kakunin_click();
 }
 
 }  // namespace mahjong

@@ -51,15 +51,6 @@ std::optional<int> parseInt(const std::string& text);
 // The text cut to its first line and to at most 200 characters, for the log.
 std::string forLog(const std::string& text);
 
-// Steps of neighbouring screens whose own operations are still to land; each forwards to the
-// real operation once it exists.
-void showOpponentSelection(GameController& g);    // the opponent-selection screen
-void seatSeriesOpponents(GameController& g);      // random opponents, seat 3 the series opponent
-void showRankWelcome(GameController& g);          // the rank-mode welcome screen
-void returnToTitle(GameController& g);            // the after-match return to the title
-void continueAfterScorePanel(GameController& g);  // the next hand, or the ranking
-void loadStatistics(GameController& g, bool fourPlayers);
-
 }  // namespace mahjong::modes
 
 namespace mahjong::modes {

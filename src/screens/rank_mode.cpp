@@ -17,7 +17,7 @@ using modes::showAt;
 void GameController::DANKYUISEN_KAISI() {
   if (jyoken_first == 1) {
     SCREEN_PROCESS = SCREEN_YOUKOSO;
-    modes::showRankWelcome(*this);
+    youkoso_hyouji();
     TITLE_KESI();
     return;
   }
@@ -89,7 +89,7 @@ void GameController::Click_button_kakunin_hikyun_complete() {
 
 void GameController::jyoken_hyouji_timer() {
   GAME_MODE = MODE_DANKYUISEN;
-  modes::loadStatistics(*this, GAME_JOIN);
+  Getstrage(GAME_JOIN);
   hide(title_button_back);
   TITLE_BUTTON_BACK_HYOUJI = false;
   TITLE_KESI();
@@ -152,7 +152,7 @@ void GameController::Click_button_jyoken_kakunin(int /*kind*/) {
     modes::sound(*this, &AudioScript::KON_YES_);
     jyoken_kesi();
     SCREEN_PROCESS = SCREEN_MEMBER;
-    modes::showOpponentSelection(*this);
+    MEMBER_HYOUJI();
   } else {
     jyoken_kesi();
   }

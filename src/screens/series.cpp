@@ -53,7 +53,8 @@ void GameController::SASIUMASEN_JYOUKEN_HYOUJI() {
 
 void GameController::SASIUMASEN_MEMBER_HYOUJI() {
   SCREEN_PROCESS = SCREEN_MEMBER;
-  modes::seatSeriesOpponents(*this);
+  RANDOM_MEMBER(4);
+  charno_and_sex_decide();
   ontimer_kakuninclick(1);
 }
 
