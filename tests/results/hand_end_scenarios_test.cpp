@@ -73,11 +73,30 @@ class HandEndScenario : public HostTest {
         steps.push_back({game.SCREEN_PROCESS, engine.routines.now()});
         return true;
       }
-      if (seat1.callQuestionOpen()) seat1.answer(Answer::Pass);
+      if (seat1.callQuestionOpen()) {
+        if (declareRon && model.NakiKind[5] >= 1) {
+          declareRonAnyway();
+        } else {
+          seat1.answer(Answer::Pass);
+        }
+      }
       if (seat1.myTurn()) seat1.discard(seat1.drawnSlot());
       engine.step(1.0f / 60.0f);
     }
     return false;
+  }
+
+  // The human's ron reply sent as it stands, even where the win button would only show why the
+  // win is not valid (the host then settles it as a penalty).
+  bool declareRon = false;
+  void declareRonAnyway() {
+    engine.routines.stop(game.timer_nkgon);
+    game.timer_nkgon_on = false;
+    for (int a = 1; a <= 8; ++a) model.NakiKind[a] = 0;
+    game.Nyuryoku = 0;
+    game.mgnkmsg->FROM = 0;
+    game.mgnkmsg->Nk = CALL_WIN;
+    game.MWHO(0);
   }
 
   void pressOk() { ASSERT_TRUE(seat1.click("button_ok")); }
@@ -228,6 +247,81 @@ TEST_F(HandEndScenario, ExhaustiveDrawShowsTheDrawnHandScreenThenThePanel) {
   EXPECT_NEAR(steps[1].time - steps[0].time, 0.7, 1.0 / 30);
   pressOk();
   EXPECT_TRUE(waitForNextHand());
+}
+
+TEST_F(HandEndScenario, PenaltyIsDrawnLikeAWinAndRecordsNothing) {
+  // The human waits on 21 or 24 with no yaku for 21; seat 2 draws the 21 and throws it.
+  declareRon = true;
+  start(merge({hand(1, {2, 3, 4, 6, 7, 8, 12, 13, 14, 31, 31, 22, 23}),
+               hand(2, {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 9, 9, 11}),
+               {{53, 37}, {drawPosition(1), 21}}}));
+  ASSERT_TRUE(waitForOk());
+  ASSERT_EQ(game.goumsg->KYOKU_Kind[0], END_INVALID_WIN);
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_YAKU);
+  const int value = model.Kyoku_Syuusi_Houraten[1][0];
+  EXPECT_EQ(shownDigits(game.dtensu_n), std::to_string(value < 0 ? -value : value));
+  EXPECT_EQ(game.option[17], 0);
+  for (int slot = 1; slot <= 49; ++slot) EXPECT_EQ(game.ykun[slot], 0) << slot;
+  pressOk();
+  ASSERT_TRUE(waitForOk());
+  expectWinScreens();
+  EXPECT_EQ(shownDigits(game.zougen1), std::to_string(model.Kyoku_Syuusi_Houraten[1][1]));
+  EXPECT_EQ(shownDigits(game.zougen1).front(), '-');
+}
+
+TEST_F(HandEndScenario, FourWindsShowTheirKindOnTheDrawnHandScreen) {
+  // Every seat's first discard is East: the human throws the East he deals himself, the
+  // others are ready and throw the East they draw.
+  const std::initializer_list<int> ready = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15};
+  start(merge({hand(2, ready),
+               hand(3, ready),
+               hand(4, ready),
+               {{53, 31}, {drawPosition(1), 31}, {drawPosition(2), 31}, {drawPosition(3), 31}}}));
+  ASSERT_TRUE(waitForOk());
+  ASSERT_EQ(game.goumsg->KYOKU_Kind[0], END_FOUR_WINDS);
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_RYUKYOKU);
+  EXPECT_TRUE(isShown(game.ryukyoku_n[2]));
+  pressOk();
+  ASSERT_TRUE(waitForOk());
+  EXPECT_EQ(steps[1].screen, game.SCREEN_SYUSI);
+  for (const auto* row : {&game.zougen1, &game.zougen2, &game.zougen3, &game.zougen4}) {
+    EXPECT_EQ(shownDigits(*row), "0");
+  }
+  pressOk();
+  EXPECT_TRUE(waitForNextHand());
+}
+
+TEST_F(HandEndScenario, NagashiManganShowsItsOneLineAndNoHand) {
+  driver.policy.computerTakesWins = false;
+  // Seat 2 keeps a hopeless hand of low terminals and draws only honours, each of which is
+  // its highest tile and goes straight to the river.
+  std::map<int, int> wall = hand(2, {1, 1, 1, 9, 9, 9, 11, 11, 19, 19, 21, 21, 29});
+  const int honours[18] = {31, 31, 31, 31, 32, 32, 32, 32, 33, 33, 33, 33, 34, 34, 34, 34, 35, 35};
+  for (int k = 0; k < 18; ++k) wall[drawPosition(1) + 4 * k] = honours[k];
+  int code = 0;
+  for (int seed = 1; seed <= 40 && code != END_NAGASHI_MANGAN; ++seed) {
+    game.zenbu_kesi();
+    engine.routines.stopAll();
+    steps.clear();
+    engine.seed(static_cast<std::uint64_t>(seed));
+    newMatch();
+    start(wall);
+    if (!waitForOk(600.0)) continue;
+    code = game.goumsg->KYOKU_Kind[0];
+  }
+  ASSERT_EQ(code, END_NAGASHI_MANGAN) << "no wall of the first 40 seeds ends in nagashi mangan";
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_YAKU);
+  EXPECT_TRUE(isShown(game.yaku[G::YAKU_NAGASI_MANGAN]));
+  EXPECT_EQ(shownDigits(std::vector<std::vector<platform::GameObject*>>{game.fan_n[1]}), "4");
+  EXPECT_EQ(shownDigits(game.dfu_n), "");
+  EXPECT_FALSE(isShown(game.kyoku_tumoho[0]) || isShown(game.kyoku_tumoho[1]));
+  EXPECT_EQ(shownDigits(game.dtensu_n), std::to_string(model.Kyoku_Syuusi_Houraten[1][0]));
+  for (int k = 1; k <= 37; ++k) {
+    for (int c = 1; c <= 4; ++c) EXPECT_FALSE(isShown(game.kyoku_tehai[k][c]));
+  }
+  pressOk();
+  ASSERT_TRUE(waitForOk());
+  EXPECT_EQ(steps.back().screen, game.SCREEN_SYUSI);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void buildResultScene(platform::Scene& scene, GameController& g) {
   fill(scene, g.kyoku_cya, "kyoku_cya", 1, 4);
   fill(scene, g.kyoku_tumoho, "kyoku_tumoho", 0, 1);
   fill(scene, g.mangan_hyouji, "mangan_hyouji", 0, 6);
+  fill(scene, g.ryukyoku_n, "ryukyoku_n", 0, 5);
   fill(scene, g.yaku, "yaku", 1, 56);
   fillRows(scene, g.fan_n, "fan_n", 0, 19, 10);
   fillRows(scene, g.fan_n_tens, "fan_n_tens", 0, 19, 10);
