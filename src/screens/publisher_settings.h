@@ -13,5 +13,7 @@ const std::string& adLevelFileUrl();
 const std::string& interstitialUnitId();
 const std::string& rewardedUnitId();
 const std::string& bannerUnitId();
+// The game's page in the app store, opened by the update and review notices.
+const std::string& storePageUrl();
 
 }  // namespace mahjong::publisher

@@ -238,16 +238,19 @@ void GameController::Click_button_config(int kind) {
   switch (kind) {
     case 0:
     case 1:
-    case 2: {
-      static constexpr void (GameController::*kLayOut[3])() = {&GameController::ENVIRON_HYOUJI_0,
-                                                               &GameController::RULE_HYOUJI_0,
-                                                               &GameController::DIFFICULT_HYOUJI_0};
-      const int pages[3] = {SCREEN_CONFIG_ENVIRONMENT, SCREEN_CONFIG_RULE, SCREEN_CONFIG_DIFFICULT};
-      SCREEN_OVER = pages[kind];
+    case 2:
       k_rule = rule;
-      (this->*kLayOut[kind])();
+      if (kind == 0) {
+        SCREEN_OVER = SCREEN_CONFIG_ENVIRONMENT;
+        ENVIRON_HYOUJI_0();
+      } else if (kind == 1) {
+        SCREEN_OVER = SCREEN_CONFIG_RULE;
+        RULE_HYOUJI_0();
+      } else {
+        SCREEN_OVER = SCREEN_CONFIG_DIFFICULT;
+        DIFFICULT_HYOUJI_0();
+      }
       break;
-    }
     case 3:
       SCREEN_OVER = SCREEN_CONFIG_CYUDAN;
       OSIRASE(3);
