@@ -1,0 +1,41 @@
+#pragma once
+
+// Scripts of player actions on a headless game, one action a line:
+//   click NAME      a click on the object of that name, refused as a touch is when the object
+//                   is inactive or its image disabled
+//   tap SLOT        a discard gesture on hand slot 1..14 in the current tap style
+//   wait SECONDS    the virtual clock runs that long
+//   until-turn      the clock runs until the human may discard
+//   dump            nothing; only the view is printed
+// Blank lines and lines starting with '#' are skipped. After each action one JSON line tells
+// what the player sees: the screen ids and every enabled image and text with its place.
+
+#include <iosfwd>
+#include <string>
+
+#include "sim/seat1_driver.h"
+
+namespace mahjong::sim {
+
+class ScriptRunner {
+ public:
+  ScriptRunner(platform::headless::HeadlessPlatform& engine, GameController& game);
+
+  // Runs one action; false with `error` saying why it cannot be done.
+  bool step(const std::string& line, std::string& error);
+  // Runs a whole script, printing the view after each action to `out`. Stops at the first
+  // action that cannot be done, naming it and its line on `err`, and returns 1; 0 when every
+  // action was done.
+  int run(std::istream& script, std::ostream& out, std::ostream& err);
+  // What the player sees now, as one JSON object.
+  std::string view() const;
+
+  Seat1Driver& driver() { return driver_; }
+
+ private:
+  platform::headless::HeadlessPlatform& engine_;
+  GameController& game_;
+  Seat1Driver driver_;
+};
+
+}  // namespace mahjong::sim

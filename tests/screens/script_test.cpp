@@ -1,0 +1,119 @@
+// Scripts of player actions through the script runner: the flows a player takes through the
+// menus and into matches, and the runner's refusals.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "screens_fixture.h"
+#include "sim/script_runner.h"
+
+namespace mahjong::testing {
+namespace {
+
+class ScriptTest : public ScreensFixture {
+ protected:
+  ScriptTest() : runner(engine, game) {
+    engine.frame.setCallback([this](float) { game.Update(); });
+    game.TITLEN();
+  }
+  // Runs a script file of tests/screens/scripts; the views it printed, one per action.
+  std::vector<nlohmann::json> runScript(const std::string& name, int& exitCode) {
+    std::ifstream in(std::filesystem::path(MAHJONG_SOURCE_DIR) / "tests/screens/scripts" / name);
+    EXPECT_TRUE(in.good()) << name;
+    std::stringstream out;
+    exitCode = runner.run(in, out, errors);
+    std::vector<nlohmann::json> views;
+    std::string line;
+    while (std::getline(out, line)) views.push_back(nlohmann::json::parse(line));
+    return views;
+  }
+  static bool sees(const nlohmann::json& view, const std::string& name) {
+    for (const auto& image : view["images"]) {
+      if (image["name"] == name) return true;
+    }
+    return false;
+  }
+
+  sim::ScriptRunner runner;
+  std::stringstream errors;
+};
+
+TEST_F(ScriptTest, FourPlayerMatchPauseSettingsAndQuit) {
+  int exitCode = -1;
+  const auto views = runScript("four_player_pause_settings.script", exitCode);
+  ASSERT_EQ(exitCode, 0) << errors.str();
+  ASSERT_EQ(views.size(), 25u);
+  // The mode panel, then the opponent screen with its start button.
+  EXPECT_TRUE(sees(views[0], "title_button9"));
+  EXPECT_EQ(views[1]["screen"], game.SCREEN_MEMBER);
+  EXPECT_TRUE(sees(views[1], "member_cg1"));
+  // The match started; the pause menu and the environment page came and went.
+  EXPECT_EQ(views[6]["screen"], game.SCREEN_JONG);
+  EXPECT_TRUE(views[12]["paused"]);
+  EXPECT_TRUE(sees(views[13], "r_back"));
+  EXPECT_FALSE(views[18]["paused"]);
+  EXPECT_EQ(game.rule[7], 2);
+  EXPECT_EQ(game.rule[26], 1);
+  EXPECT_EQ(game.rule[9], 1);
+  EXPECT_EQ(game.rule[10], 2);
+  EXPECT_EQ(store().saved().at("rule9"), 1);
+  // Quit: the title again, nothing of the match left running.
+  EXPECT_EQ(views.back()["screen"], game.SCREEN_TITLE);
+  EXPECT_TRUE(sees(views.back(), "title_button1"));
+  EXPECT_FALSE(sees(views.back(), "osirase_back"));
+  EXPECT_FALSE(game.cyudan_flag);
+  const double now = engine.routines.now();
+  runner.driver().advance(30.0);
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_TITLE);
+  EXPECT_GT(engine.routines.now(), now);
+}
+
+TEST_F(ScriptTest, TheFirstActionThatCannotBeDoneStopsTheScript) {
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"click title_button9\n", "title_button9 takes no touch now"},
+      {"click title_button1\nclick nothing_here\n", "line 2: click nothing_here: no object"},
+      {"tap 15\n", "tap needs a hand slot"},
+      {"tap 1\n", "hand slot 1 takes no touch now"},
+      {"wait -1\n", "wait needs a number"},
+      {"wait 2x\n", "wait needs a number"},
+      {"until-turn\n", "the human's turn did not come (screen -1)"},
+      {"jump\n", "unknown action 'jump'"},
+      {"dump now\n", "dump takes no argument"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    std::istringstream in(c.script);
+    std::stringstream out, err;
+    EXPECT_EQ(runner.run(in, out, err), 1);
+    EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
+  }
+}
+
+TEST_F(ScriptTest, EveryActionPrintsOneViewAndCommentsNone) {
+  std::istringstream in("# a comment\n\nwait 0.5\ndump\n");
+  std::stringstream out, err;
+  ASSERT_EQ(runner.run(in, out, err), 0);
+  std::string line;
+  std::vector<nlohmann::json> views;
+  while (std::getline(out, line)) views.push_back(nlohmann::json::parse(line));
+  ASSERT_EQ(views.size(), 2u);
+  EXPECT_DOUBLE_EQ(views[0]["time"].get<double>(), 0.5);
+  EXPECT_EQ(views[1]["screen"], game.SCREEN_TITLE);
+  EXPECT_TRUE(sees(views[1], "title_button8"));
+  EXPECT_FALSE(sees(views[1], "title_button9"));
+  for (const auto& image : views[1]["images"]) {
+    if (image["name"] == "title_button8") {
+      EXPECT_EQ(image["x"], 470.0f);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mahjong::testing
