@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "presentation/table_scene.h"
+#include "support/table_scene.h"
 #include "support/game_fixture.h"
 
 namespace mahjong::testing {

@@ -1,8 +1,8 @@
 #pragma once
 
-// The table's scene objects as start-up binds them, for the presentation tests: the tile pools
-// (3D tiles, 2D hand, meld and dora images), the centre panel with its face lists, the side
-// panel, the overlay images, the camera pivot and the sound objects. Entries that are already
+// The table's scene objects as start-up binds them, for the presentation tests and benchmarks: the
+// tile pools (3D tiles, 2D hand, meld and dora images), the centre panel with its face lists, the
+// side panel, the overlay images, the camera pivot and the sound objects. Entries that are already
 // bound are kept.
 
 #include "platform/headless/headless.h"

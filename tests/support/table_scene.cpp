@@ -1,4 +1,4 @@
-#include "presentation/table_scene.h"
+#include "support/table_scene.h"
 
 #include <string>
 
