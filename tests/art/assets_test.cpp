@@ -86,7 +86,7 @@ std::vector<Family> families() {
   };
   for (const char* style :
        {"score", "ranking", "han", "fu", "points", "yaku_han", "honba", "sticks", "series",
-        "records", "gold", "rank", "count", "score3d", "nokori3d"}) {
+        "records", "gold", "rank", "count", "score3d", "plate"}) {
     Family d{std::string("digits ") + style, {}, 16, 28, true};
     for (int i = 0; i <= 9; ++i)
       d.names.push_back("digit_" + std::string(style) + "_" + std::to_string(i));
@@ -123,12 +123,20 @@ TEST(Assets, EveryTextPictureOfTheListIsDrawn) {
   std::set<std::string> keys;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
-    const std::string key = line.substr(0, line.find('\t'));
-    EXPECT_TRUE(keys.insert(key).second) << "text key listed twice: " << key;
-    const Picture p = load("text_" + key);
-    ASSERT_TRUE(p.ok()) << "text_" << key << " is missing";
-    EXPECT_TRUE(drawn(p)) << "text_" << key << " is blank";
-    EXPECT_GE(p.h, 32) << "text_" << key << " is too small to read";
+    std::vector<std::string> cols;
+    for (std::size_t at = 0;;) {
+      const std::size_t tab = line.find('\t', at);
+      cols.push_back(line.substr(at, tab - at));
+      if (tab == std::string::npos) break;
+      at = tab + 1;
+    }
+    ASSERT_TRUE(cols.size() == 3 || cols.size() == 4) << line;
+    EXPECT_TRUE(keys.insert(cols[0]).second) << "text key listed twice: " << cols[0];
+    const std::string name = cols.size() == 4 ? cols[3] : "text_" + cols[0];
+    const Picture p = load(name);
+    ASSERT_TRUE(p.ok()) << name << " is missing";
+    EXPECT_TRUE(drawn(p)) << name << " is blank";
+    EXPECT_GE(p.h, 32) << name << " is too small to read";
   }
   EXPECT_GE(keys.size(), 150u);
 }

@@ -167,7 +167,7 @@ Obj parseObj(const fs::path& file) {
 TEST(Meshes, EveryMeshIsWellFormed) {
   for (const char* name :
        {"tile", "tile_lying", "table", "center_box", "center_plate", "center_light", "wind_plate",
-        "round_indicator", "digit_board", "label_plate", "reach_stick"}) {
+        "round_indicator", "digit_board", "label_plate", "riichi_stick"}) {
     const Obj o = parseObj(kAssets / "meshes" / (std::string(name) + ".obj"));
     EXPECT_EQ(o.error, "") << name;
     EXPECT_FALSE(o.faces.empty()) << name;
@@ -223,7 +223,8 @@ TEST(Meshes, TilesHaveTheSizePivotAndFaceThePosesAssume) {
         EXPECT_GE(t, -1e-6);
         EXPECT_LE(t, 1 + 1e-6);
       }
-  EXPECT_TRUE(standing.faces.count(0)) << "the back slot carries the design colour";
+  EXPECT_TRUE(standing.faces.count(0)) << "the body slot";
+  EXPECT_TRUE(standing.faces.count(2)) << "the back slot carries the design colour";
   // The table frame is left-handed (x to the human's right, z away): after the half turn the
   // picture's left edge (u = 0) must lie on the tile's +x side and its top (v = 1) at the top.
   for (const auto& f : standing.faces.at(1))

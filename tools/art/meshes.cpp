@@ -186,7 +186,7 @@ Mesh standingTile() {
   Skin skin;
   skin.slot = [](int face, V3 c) {
     if (face == 4) return 1;     // the face
-    return c.z < kBack ? 0 : 2;  // the back layer carries the design colour
+    return c.z < kBack ? 2 : 0;  // the back layer (2) carries the design colour, 0 the body
   };
   skin.uv = [&](int face, V3 p) -> std::pair<double, double> {
     // seen from the front (+z) the picture's right is -x (the table frame is left-handed)
@@ -205,7 +205,7 @@ Mesh lyingTile() {
   Skin skin;
   skin.slot = [](int face, V3 c) {
     if (face == 2) return 1;
-    return c.y < kBack ? 0 : 2;
+    return c.y < kBack ? 2 : 0;
   };
   skin.uv = [&](int face, V3 p) -> std::pair<double, double> {
     if (face == 2) return {1 - lerp01(p.x, lo.x, hi.x), 1 - lerp01(p.z, lo.z, hi.z)};
@@ -301,18 +301,18 @@ Mesh stick() {
 int main(int argc, char** argv) {
   return runGenerator(argc, argv, 0, "art_meshes OUT_DIR STAMP", [](const auto& out, const auto&) {
     const std::vector<std::pair<std::string, std::pair<Mesh, std::string>>> list = {
-        {"tile", {standingTile(), "standing tile: slot1 face (+z), slot0 back layer, slot2 body"}},
-        {"tile_lying", {lyingTile(), "lying tile: slot1 face (+y), slot0 back layer, slot2 body"}},
+        {"tile", {standingTile(), "standing tile: slot0 body, slot1 face (+z), slot2 back layer"}},
+        {"tile_lying", {lyingTile(), "lying tile: slot0 body, slot1 face (+y), slot2 back layer"}},
         {"table", {table(), "table: slot0 wooden frame, slot1 cloth at y 0.86"}},
         {"center_box", {centreBox(), "centre box: slot0 top, slot1 sides; top at y 1.0188"}},
         {"center_plate", {plate(2.0, 2.0, 0.012, 0.05, false, 0.0), "centre plate: slot0 top"}},
         {"center_light", {centreLight(), "centre light bar on the seat-1 edge: slot0"}},
         {"wind_plate", {plate(0.42, 0.42, 0.04, 0.03), "seat-wind plate: slot0 face"}},
-        {"round_indicator", {plate(0.8, 0.4, 0.03, 0.03), "round indicator: slot0 face"}},
+        {"round_plate", {plate(0.8, 0.4, 0.03, 0.03), "round indicator: slot0 face"}},
         {"digit_board",
          {plate(0.26, 0.38, 0.02, 0.02, true), "digit board: slot0 face, turned 180"}},
         {"label_plate", {plate(0.3, 0.16, 0.02, 0.02), "label plate: slot0 face"}},
-        {"reach_stick", {stick(), "riichi stick: slot0"}},
+        {"riichi_stick", {stick(), "riichi stick: slot0"}},
     };
     for (const auto& [name, mesh] : list)
       writeFile(out / "meshes" / (name + ".obj"), mesh.first.obj(mesh.second));

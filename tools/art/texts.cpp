@@ -178,7 +178,7 @@ const DigitStyle kDigitStyles[] = {
     {"rank", Font::SerifBold, 96, hex(0xfff2a8), hex(0xd88a00), hex(0x5a1000), 9, {0, 0, 0, 0}},
     {"count", Font::SansBold, 40, hex(0xffffff), hex(0xffffff), hex(0x0b2f5c), 6, {0, 0, 0, 0}},
     {"score3d", Font::SansBold, 80, hex(0xffd25a), hex(0xffa000), {0, 0, 0, 0}, 0, hex(0x101010)},
-    {"nokori3d", Font::SansBold, 80, hex(0x7dff9a), hex(0x30d060), {0, 0, 0, 0}, 0, hex(0x101010)},
+    {"plate", Font::SansBold, 80, hex(0x7dff9a), hex(0x30d060), {0, 0, 0, 0}, 0, hex(0x101010)},
 };
 
 void renderDigits(const fs::path& sprites) {
@@ -234,9 +234,11 @@ int main(int argc, char** argv) {
                       [](const auto& out, const auto& sources) {
                         const fs::path sprites = out / "sprites";
                         for (const auto& row : readTsv(sources[0])) {
-                          if (row.size() != 3)
-                            throw std::runtime_error("texts.tsv: a row needs 3 columns");
-                          renderText(sprites / ("text_" + row[0] + ".png"), row[1], row[2]);
+                          if (row.size() != 3 && row.size() != 4)
+                            throw std::runtime_error("texts.tsv: a row needs 3 or 4 columns");
+                          // the picture is text_<key> unless the row names it
+                          const std::string name = row.size() == 4 ? row[3] : "text_" + row[0];
+                          renderText(sprites / (name + ".png"), row[1], row[2]);
                         }
                         renderDigits(sprites);
                       });
