@@ -6,6 +6,7 @@
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/http.h"
+#include "platform/app.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -13,6 +14,7 @@
 #include "platform/routines.h"
 #include "platform/scene/scene.h"
 #include "platform/store.h"
+#include "platform/web_view.h"
 
 namespace platform {
 
@@ -24,7 +26,9 @@ class Platform {
       : store_(std::move(store)),
         audio_(std::make_unique<RecordingAudio>()),
         http_(std::make_unique<OfflineHttp>(mainThread)),
-        ads_(makeDefaultAds(scene, routines)) {}
+        ads_(makeDefaultAds(scene, routines)),
+        app_(std::make_unique<AppRecorder>()),
+        webView_(std::make_unique<WebViewRecorder>(*app_)) {}
 
   Scene scene;
   // Pointer input routed to the scene's images.
@@ -50,6 +54,18 @@ class Platform {
   // Interstitial and rewarded advertisements (the game's own card provider by default).
   Ads& ads() { return *ads_; }
   void setAds(std::unique_ptr<Ads> ads) { ads_ = std::move(ads); }
+  // The application around the game (a recorder until a backend sets its own).
+  App& app() { return *app_; }
+  void setApp(std::unique_ptr<App> app) {
+    app_ = std::move(app);
+    webView_->setApp(*app_);
+  }
+  // The one in-game web view (a recorder until a backend sets its own).
+  WebView& webView() { return *webView_; }
+  void setWebView(std::unique_ptr<WebView> view) {
+    webView_ = std::move(view);
+    webView_->setApp(*app_);
+  }
 
   // Seeds the three streams from one number (each stream gets its own sequence).
   void seed(std::uint64_t seed) {
@@ -65,6 +81,8 @@ class Platform {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Http> http_;
   std::unique_ptr<Ads> ads_;
+  std::unique_ptr<App> app_;
+  std::unique_ptr<WebView> webView_;
 };
 
 }  // namespace platform

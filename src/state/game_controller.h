@@ -37,6 +37,10 @@ class mgnkmsgscript;
 class mgnkclmsgscript;
 class mgoumsgscript;
 class Camera_Pivot;
+namespace startup {
+class Binder;
+struct ListenerRecord;
+}  // namespace startup
 
 template <std::size_t N>
 using Ints = std::array<int, N>;
@@ -1211,6 +1215,46 @@ class GameController : public platform::Behaviour {
   void cinopai_routine();
 
   // ---- Operations: start-up and scene binding (startup/) ----
+  // The start-up: runs once when the scene starts and brings the game to the title (or, with
+  // the developer switch tocyu, to an automatic match). Every object it binds is looked up
+  // through `binder`, which reports what the scene lacks instead of failing on it.
+  void Start();
+  // The values the single-button listeners pass, and the controller they call (created first
+  // of all by the start-up).
+  std::shared_ptr<startup::ListenerRecord> listenerRecord;
+  startup::Binder* binder = nullptr;  // only while the start-up runs
+  bool startupFinalBranch = true;     // false: stop before the title (binding tests)
+  // What the start-up found missing or wrong in the scene, one line each (also logged).
+  std::vector<std::string> startupProblems;
+  // Saved settings read at start, each checked against the range the game can use.
+  void LoadSavedSettings();
+  // The web view's page-loaded callback and the ads' initialisation callback.
+  void CallOnLoaded(const std::string& msg);
+  void OnAdsInitialized(int status);
+  // Screen mapping: the position unchanged; the 16:9 draw area of a screen.
+  platform::Vec2 ScreenPosToDrawPos(platform::Vec2 pos) const { return pos; }
+  void UpdateScreenMatrix(float width, float height);
+  // The binding steps, in the start-up's order.
+  void BindRulePage();
+  void CreateWebView();
+  void BindRulePageButtons();
+  void BindRankMode();
+  void BindRecordTexts();
+  void BindActionButtons();
+  void BindTitle();
+  void BindScorePanelFrames();
+  void BindOpeningObjects();
+  void BindScorePanelPortraits();
+  void BindOpponentSelection();
+  void BindPromotion();
+  void BindTable2D();
+  void BindHandResult();
+  void BindPagesAndSeries();
+  void BindTableModel();
+  void BuildTilePools();
+  void CloseStartup();
+  void AllocateObjectRows();
+  void FitViewport();
 
   // ---- Operations: table presentation and sound (presentation/) ----
   // Drawing operations the client calls (their bodies are filled by the table drawing).

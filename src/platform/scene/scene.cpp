@@ -4,12 +4,14 @@
 
 namespace platform {
 
-void Button::addListener(std::function<void()> listener) {
+void Button::addListener(std::function<void()> listener, std::string label) {
   listeners_.push_back(std::move(listener));
+  labels_.push_back(std::move(label));
 }
 
 void Button::removeAllListeners() {
   listeners_.clear();
+  labels_.clear();
 }
 
 void Button::click() {
@@ -145,6 +147,7 @@ GameObject& Scene::cloneInto(const GameObject& original, GameObject* parent) {
   copy.localPosition = original.localPosition;
   copy.localEulerAngles = original.localEulerAngles;
   copy.localScale = original.localScale;
+  copy.isStatic = original.isStatic;
   copy.image_ = copyOf(original.image_);
   copy.text_ = copyOf(original.text_);
   if (original.button_) {

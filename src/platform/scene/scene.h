@@ -50,22 +50,26 @@ struct Text {
   int fontSize = 24;
 };
 
-// A clickable button. Listeners run in the order they were added.
+// A clickable button. Listeners run in the order they were added. Each may carry a label
+// saying what it calls (for example "Click_button_decide(5)"), which tools and tests read.
 class Button {
  public:
   bool interactable = true;
 
-  void addListener(std::function<void()> listener);
+  void addListener(std::function<void()> listener, std::string label = {});
   void removeAllListeners();
   std::size_t listenerCount() const { return listeners_.size(); }
+  const std::vector<std::string>& listenerLabels() const { return labels_; }
   // Runs every listener, as a click on the button does.
   void click();
 
  private:
   std::vector<std::function<void()>> listeners_;
+  std::vector<std::string> labels_;
 };
 
-// Draws a 3D object with its list of materials, tinted with `color`.
+// Draws a 3D object: the named mesh (meshes/<mesh>.obj, one group per material slot) with
+// its list of materials, tinted with `color`.
 struct Renderer {
   bool enabled = true;
   std::string mesh;  // the mesh's name; empty for a unit box
@@ -124,6 +128,8 @@ class GameObject {
   Vec3 localPosition;
   Vec3 localEulerAngles;  // degrees, applied z, then x, then y
   Vec3 localScale{1.0f, 1.0f, 1.0f};
+  // Marks an object that never moves (the table), so a renderer may batch it.
+  bool isStatic = false;
 
   GameObject* parent() const { return parent_; }
   // Moves this object under `parent` (or to the root with nullptr), as its last child.
