@@ -30,7 +30,7 @@ void GameController::Start() {
   admoblevelVersion();
   engine.app().setTargetFrameRate(60);  // 8
   OnAdsInitialized(0);  // 9: the platform's ads provider needs no set-up and is ready at once
-  LoadRewardAd();                       // 10
+  LoadRewardAd();       // 10
   RequestInterstitial();
 
   // 11. The cameras.
