@@ -110,6 +110,8 @@ bool GameController::ShowInterstitialAd() {
   startTimedRoutine(engine.routines, timer_koukoku_watchdog, timer_koukoku_watchdog_on,
                     RoutineClash::Replace, kInterstitialWatchdog, [this] {
                       engine.log.write("the interstitial never closed; the match goes on");
+                      is_close_interstitial = true;  // the stuck one goes; a fresh one loads
+                      RequestInterstitial();
                       koukoku_continue();
                     });
   return true;

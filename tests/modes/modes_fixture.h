@@ -22,9 +22,9 @@ inline platform::GameObject* boundImage(platform::Scene& scene, const std::strin
   return &o;
 }
 
-class ModesFixture : public ::testing::Test {
- protected:
-  ModesFixture() {
+class ModesWorld {
+ public:
+  ModesWorld() {
     auto& s = engine.scene;
     game.gold_moji = boundImage(s, "gold_moji");
     for (int k = 0; k <= 6; ++k) game.gold_n[k] = boundImage(s, "gold_n" + std::to_string(k));
@@ -37,6 +37,13 @@ class ModesFixture : public ::testing::Test {
     game.jyu.jansin0 = boundImage(s, "jyu_jansin0");
     game.jyu.jansin1 = boundImage(s, "jyu_jansin1");
     game.yaku_back1 = boundImage(s, "yaku_back1");
+    game.osirase_back = boundImage(s, "osirase_back");
+    for (int k = 0; k < 10; ++k) game.docun[k] = boundImage(s, "docun" + std::to_string(k));
+    for (int k = 0; k < 12; ++k) {
+      game.osirase_moji[k] = boundImage(s, "osirase_moji" + std::to_string(k));
+    }
+    game.button_miru = boundImage(s, "button_miru");
+    game.button_minai = boundImage(s, "button_minai");
     for (int p = 0; p < 3; ++p) {
       for (auto* rows : {&game.senme_n, &game.kiroku_n, &game.saikoukiroku_n}) {
         (*rows)[p].resize(10);
@@ -51,6 +58,23 @@ class ModesFixture : public ::testing::Test {
     game.m_goldn = 3;
   }
 
+  // The notice kinds of the modes, by the picture each shows.
+  bool noticeShown(int kind) const {
+    switch (kind) {
+      case 7:
+        return shown(game.osirase_moji[7]);
+      case 8:
+        return shown(game.docun[1]);
+      case 9:
+        return shown(game.docun[2]);
+      case 11:
+        return shown(game.docun[4]);
+      case 12:
+        return shown(game.docun[6]);
+      default:
+        return false;
+    }
+  }
   static bool shown(const platform::GameObject* o) {
     return o != nullptr && o->activeInHierarchy() && o->image() && o->image()->enabled;
   }
@@ -75,6 +99,9 @@ class ModesFixture : public ::testing::Test {
   GameHarness world;
   platform::headless::HeadlessPlatform& engine = world.engine;
   GameController& game = world.game;
+  platform::ScriptedAds& ads = engine.scriptedAds();
 };
+
+class ModesFixture : public ::testing::Test, public ModesWorld {};
 
 }  // namespace mahjong::testing

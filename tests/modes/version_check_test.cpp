@@ -57,10 +57,13 @@ TEST_F(VersionCheckTest, OnlyANewerVersionNumberAnnouncesTheUpdate) {
     SCOPED_TRACE(c.name);
     engine.log = platform::Log{};
     game.latestVersion.clear();
+    game.SCREEN_PROCESS = game.SCREEN_TITLE;
+    game.osirase_moji[7]->image()->enabled = false;
     const std::string path = std::string("/") + std::to_string(&c - cases) + ".txt";
     server.route(path, c.reply);
     check(server.url(path));
     EXPECT_EQ(announced(), c.announce);
+    EXPECT_EQ(noticeShown(7), c.announce);
   }
 }
 
