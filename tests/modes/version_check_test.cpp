@@ -58,7 +58,7 @@ TEST_F(VersionCheckTest, OnlyANewerVersionNumberAnnouncesTheUpdate) {
     engine.log = platform::Log{};
     game.latestVersion.clear();
     game.SCREEN_PROCESS = game.SCREEN_TITLE;
-    game.osirase_moji[7]->image()->enabled = false;
+    game.osirase_kesi();  // the last case's notice closed
     const std::string path = std::string("/") + std::to_string(&c - cases) + ".txt";
     server.route(path, c.reply);
     check(server.url(path));
