@@ -58,6 +58,17 @@ double visibleDifference(const Picture& a, const Picture& b) {
   return static_cast<double>(differ) / (a.w * a.h);
 }
 
+// The tab-separated columns of a line.
+std::vector<std::string> columns(const std::string& line) {
+  std::vector<std::string> cols;
+  for (std::size_t at = 0;;) {
+    const std::size_t tab = line.find('\t', at);
+    cols.push_back(line.substr(at, tab - at));
+    if (tab == std::string::npos) return cols;
+    at = tab + 1;
+  }
+}
+
 std::vector<std::string> numbered(const std::string& prefix, int from, int to) {
   std::vector<std::string> out;
   for (int i = from; i <= to; ++i) out.push_back(prefix + std::to_string(i));
@@ -123,13 +134,7 @@ TEST(Assets, EveryTextPictureOfTheListIsDrawn) {
   std::set<std::string> keys;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> cols;
-    for (std::size_t at = 0;;) {
-      const std::size_t tab = line.find('\t', at);
-      cols.push_back(line.substr(at, tab - at));
-      if (tab == std::string::npos) break;
-      at = tab + 1;
-    }
+    const std::vector<std::string> cols = columns(line);
     ASSERT_TRUE(cols.size() == 3 || cols.size() == 4) << line;
     EXPECT_TRUE(keys.insert(cols[0]).second) << "text key listed twice: " << cols[0];
     const std::string name = cols.size() == 4 ? cols[3] : "text_" + cols[0];
@@ -168,13 +173,7 @@ TEST(Assets, EveryScreenPictureOfTheListIsDrawnAtItsSize) {
   int rows = 0;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> cols;
-    for (std::size_t at = 0;;) {
-      const std::size_t tab = line.find('\t', at);
-      cols.push_back(line.substr(at, tab - at));
-      if (tab == std::string::npos) break;
-      at = tab + 1;
-    }
+    const std::vector<std::string> cols = columns(line);
     ASSERT_EQ(cols.size(), 6u) << line;
     const Picture p = load(cols[0]);
     ASSERT_TRUE(p.ok()) << cols[0] << " is missing";
