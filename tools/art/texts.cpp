@@ -35,6 +35,8 @@ const std::map<std::string, Style>& styles() {
       {"heading", {Font::SansBold, 60, hex(0xfff3c0), hex(0xf2c14e), hex(0x3b2200), 8, {}, 0}},
       {"cutin",
        {Font::SerifBold, 150, hex(0xffffff), hex(0xffe0a0), hex(0xb00010), 14, hex(0x100000), 26}},
+      {"logo",
+       {Font::SerifBold, 128, hex(0xfff6c8), hex(0xe0a020), hex(0x5a0a10), 12, hex(0xfffbe8), 24}},
       {"label", {Font::SansBold, 36, hex(0xffffff), hex(0xffffff), hex(0x1c1c1c), 6, {}, 0}},
       {"dark", {Font::Gothic, 34, hex(0x1d2433), hex(0x1d2433), {}, 0, {}, 0}},
       {"button",
