@@ -7,12 +7,14 @@ packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohm
   fonts-ipafont-gothic fonts-noto-cjk espeak-ng sox vorbis-tools
   libcurl4-openssl-dev libssl-dev openssl
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
-  emscripten chromium nodejs npm librsvg2-bin)
+  emscripten chromium nodejs librsvg2-bin)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# npm ships with some node builds; Debian's own package is needed only where it does not.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"
