@@ -57,16 +57,15 @@ void buildFullTable(platform::Scene& scene) {
     GameObject& t = scene.create("pai");
     const int seat = i % 4;
     const int n = i / 4;
-    t.localEulerAngles = Vec3{90.0f, 90.0f * seat, 0};
-    const float along = -3.0f + 0.36f * static_cast<float>(n % 17);
-    const float out = 1.2f + 0.5f * static_cast<float>(n / 17);
-    t.localPosition = seat % 2 == 0 ? Vec3{along, 0.1f, seat == 0 ? -out : out}
-                                    : Vec3{seat == 1 ? out : -out, 0.1f, along};
+    t.localEulerAngles = Vec3{0, 90.0f * seat, 0};
+    const float along = -2.7f + 0.34f * static_cast<float>(n % 17);
+    const float out = 3.2f + 0.5f * static_cast<float>(n / 17);
+    t.localPosition = seat % 2 == 0 ? Vec3{along, 0.95f, seat == 0 ? -out : out}
+                                    : Vec3{seat == 1 ? out : -out, 0.95f, along};
     t.localScale = Vec3{1, 1, 1};
     auto& r = t.addRenderer();
     r.mesh = "tile_lying";
-    r.materials = {material("tile_back_yellow"),
-                   material("tile_" + std::to_string(1 + i % 37)),
+    r.materials = {material("tile_back_yellow"), material("tile_" + std::to_string(1 + i % 37)),
                    material("tile_body")};
   }
   GameObject& canvas = scene.create("Canvas");

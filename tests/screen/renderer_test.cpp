@@ -18,10 +18,12 @@ class RendererTest : public ::testing::Test {
   void open(int width, int height) {
     engine = offscreenWindow(width, height);
     ASSERT_NE(engine, nullptr) << "no offscreen GLES2 window";
-    auto& textures = engine->renderer().textures();
-    textures.add("red", solid(8, 8, 255, 0, 0));
-    textures.add("blue", solid(8, 8, 0, 0, 255));
-    textures.add("half_green", solid(8, 8, 0, 255, 0, 128));
+    auto& r = engine->renderer();
+    for (auto* textures : {&r.textures(), &r.materialTextures(), &r.materialAtlas()}) {
+      textures->add("red", solid(8, 8, 255, 0, 0));
+      textures->add("blue", solid(8, 8, 0, 0, 255));
+      textures->add("half_green", solid(8, 8, 0, 255, 0, 128));
+    }
   }
 
   // The background camera paints grey; the main camera looks at the origin from -z.
@@ -227,8 +229,8 @@ TEST_F(RendererTest, SameSceneGivesTheSameImageAndBatchesSprites) {
   const int drawCalls = engine->renderer().stats().drawCalls;
   const auto second = frame();
   EXPECT_EQ(first.rgba, second.rgba);
-  // Two mesh groups and one batch for forty sprites that share an atlas page.
-  EXPECT_EQ(drawCalls, 3);
+  // The box's two pictures share an atlas page, as do the forty sprites: one batch each.
+  EXPECT_EQ(drawCalls, 2);
   EXPECT_EQ(engine->renderer().stats().quads, 40);
 }
 
@@ -242,7 +244,8 @@ TEST_F(RendererTest, MissingPicturesAndMeshesDrawPlainInsteadOfFailing) {
   auto shot = frame();
   EXPECT_GT(pixelAt(shot, 320, 180).g, 150);  // white box face, lit
   EXPECT_TRUE(near(pixelAt(shot, 320 - 150, 180), 255, 255, 255, 3));
-  EXPECT_EQ(engine->renderer().textures().missing().size(), 2u);
+  EXPECT_EQ(engine->renderer().textures().missing().size(), 1u);
+  EXPECT_EQ(engine->renderer().materialAtlas().missing().size(), 1u);
 }
 
 }  // namespace

@@ -163,10 +163,11 @@ MeshData boxMesh() {
       mesh.vertices.insert(mesh.vertices.end(), {side.normal[0], side.normal[1], side.normal[2]});
       mesh.vertices.insert(mesh.vertices.end(), {(c[0] + 1) / 2, (c[1] + 1) / 2});
     }
+    // Wound as the mesh files wind their faces (see the declaration).
     mesh.indices.insert(
         mesh.indices.end(),
-        {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2), base,
-         static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)});
+        {base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 1), base,
+         static_cast<std::uint16_t>(base + 3), static_cast<std::uint16_t>(base + 2)});
   }
   mesh.groups.push_back(MeshData::Group{0, 0, 6});
   mesh.groups.push_back(MeshData::Group{1, 6, 30});

@@ -32,7 +32,9 @@ struct MeshData {
 // vertices than 16-bit indices reach.
 bool parseObj(std::string_view text, MeshData& out, std::string& error);
 
-// A box one unit on each side, centred at the origin: slot 0 is its face on the -z side
+// A box one unit on each side, centred at the origin, wound like the mesh files (each outer
+// face clockwise as seen from outside, in this y-up world where a camera looks along +z):
+// slot 0 is its face on the -z side
 // (a tile's face, towards the player when it stands in the hand), slot 1 the other five.
 MeshData boxMesh();
 

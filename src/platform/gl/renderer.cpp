@@ -43,6 +43,34 @@ void main() {
 }
 )";
 
+const char* const kVertexBatch = R"(
+attribute vec3 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+uniform mat4 uViewProjection;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kFragmentBatch = R"(
+precision mediump float;
+uniform sampler2D uTexture;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+  gl_FragColor = clamp(texture2D(uTexture, vUv) * vColor, 0.0, 1.0);
+}
+)";
+
+// The light the 3D objects take: a fixed sun above and in front of the player, and ambient.
+constexpr float kLight[3] = {-0.3f, 1.0f, -0.6f};
+constexpr std::size_t kMaxBatchedVertices = 8192;
+
 const char* const kVertex2D = R"(
 attribute vec2 aPosition;
 attribute vec2 aUv;
@@ -139,6 +167,11 @@ Renderer::~Renderer() {
   }
   if (program3D_.id != 0) glDeleteProgram(program3D_.id);
   if (program2D_.id != 0) glDeleteProgram(program2D_.id);
+  if (programBatch_.id != 0) glDeleteProgram(programBatch_.id);
+  if (batch3DVertexBuffer_ != 0) {
+    glDeleteBuffers(1, &batch3DVertexBuffer_);
+    glDeleteBuffers(1, &batch3DIndexBuffer_);
+  }
 }
 
 bool Renderer::init(const std::string& assetFolder, Log* log, const std::string& fallbackFont) {
@@ -146,7 +179,18 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   log_ = log;
   program3D_.id = link(kVertex3D, kFragment3D, log);
   program2D_.id = link(kVertex2D, kFragment2D, log);
-  if (program3D_.id == 0 || program2D_.id == 0) return false;
+  programBatch_.id = link(kVertexBatch, kFragmentBatch, log);
+  if (program3D_.id == 0 || program2D_.id == 0 || programBatch_.id == 0) return false;
+  ProgramBatch& pb = programBatch_;
+  pb.position = glGetAttribLocation(pb.id, "aPosition");
+  pb.uv = glGetAttribLocation(pb.id, "aUv");
+  pb.color = glGetAttribLocation(pb.id, "aColor");
+  pb.viewProjection = glGetUniformLocation(pb.id, "uViewProjection");
+  pb.texture = glGetUniformLocation(pb.id, "uTexture");
+  glGenBuffers(1, &batch3DVertexBuffer_);
+  glGenBuffers(1, &batch3DIndexBuffer_);
+  batch3DVertices_.reserve(65536);
+  batch3DIndices_.reserve(65536 * 3);
   Program3D& p3 = program3D_;
   p3.position = glGetAttribLocation(p3.id, "aPosition");
   p3.normal = glGetAttribLocation(p3.id, "aNormal");
@@ -165,6 +209,8 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   p2.alphaOnly = glGetUniformLocation(p2.id, "uAlphaOnly");
 
   textures_.setFolder(assetFolder.empty() ? std::string{} : assetFolder + "/sprites");
+  materials_.setFolder(assetFolder.empty() ? std::string{} : assetFolder + "/sprites");
+  materialAtlas_.setFolder(assetFolder.empty() ? std::string{} : assetFolder + "/sprites");
   box_ = upload(boxMesh());
 
   // One index buffer serves every batch of quads.
@@ -218,7 +264,102 @@ Renderer::GpuMesh Renderer::upload(const MeshData& data) {
                static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                data.indices.data(), GL_STATIC_DRAW);
   m.groups = data.groups;
+  const std::size_t vertexCount = data.vertexCount();
+  std::vector<int> remap(vertexCount, -1);
+  for (const MeshData::Group& group : data.groups) {
+    CpuGroup cpu;
+    std::fill(remap.begin(), remap.end(), -1);
+    bool inside = true;
+    for (std::size_t i = group.first; i < group.first + group.count; ++i) {
+      const std::uint16_t index = data.indices[i];
+      if (remap[index] < 0) {
+        remap[index] = static_cast<int>(cpu.vertices.size() / MeshData::kFloatsPerVertex);
+        const float* v =
+            &data.vertices[static_cast<std::size_t>(index) * MeshData::kFloatsPerVertex];
+        cpu.vertices.insert(cpu.vertices.end(), v, v + MeshData::kFloatsPerVertex);
+        inside = inside && v[6] >= -0.001f && v[6] <= 1.001f && v[7] >= -0.001f && v[7] <= 1.001f;
+      }
+      cpu.indices.push_back(static_cast<std::uint16_t>(remap[index]));
+    }
+    cpu.batched = inside && cpu.vertices.size() / MeshData::kFloatsPerVertex <= kMaxBatchedVertices;
+    if (!cpu.batched) cpu = CpuGroup{};
+    m.cpu.push_back(std::move(cpu));
+  }
   return m;
+}
+
+void Renderer::use3D() {
+  glUseProgram(program3D_.id);
+  glUniform1i(program3D_.texture, 0);
+  glEnableVertexAttribArray(program3D_.position);
+  glEnableVertexAttribArray(program3D_.normal);
+  glEnableVertexAttribArray(program3D_.uv);
+}
+
+void Renderer::batch3D(const CpuGroup& group, const Mat4& world, const TextureRegion& region,
+                       const Color& tint) {
+  const std::size_t count = group.vertices.size() / MeshData::kFloatsPerVertex;
+  if (region.texture != batch3DTexture_ || batch3DVertices_.size() + count > 65535) {
+    flush3D();
+    batch3DTexture_ = region.texture;
+  }
+  const auto base = static_cast<std::uint16_t>(batch3DVertices_.size());
+  const float lightLength =
+      std::sqrt(kLight[0] * kLight[0] + kLight[1] * kLight[1] + kLight[2] * kLight[2]);
+  for (std::size_t i = 0; i < count; ++i) {
+    const float* v = &group.vertices[i * MeshData::kFloatsPerVertex];
+    const Vec3 p = world.transformPoint(Vec3{v[0], v[1], v[2]});
+    const Vec3 n = world.transformDirection(Vec3{v[3], v[4], v[5]});
+    const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    const float facing = length > 0.0f ? (n.x * kLight[0] + n.y * kLight[1] + n.z * kLight[2]) /
+                                             (length * lightLength)
+                                       : 1.0f;
+    const float light = 0.62f + 0.38f * std::max(facing, 0.0f);
+    batch3DVertices_.push_back(
+        Vertex3D{p.x, p.y, p.z, region.u0 + v[6] * (region.u1 - region.u0),
+                 region.v1 + v[7] * (region.v0 - region.v1), std::min(tint.r * light, 1.0f),
+                 std::min(tint.g * light, 1.0f), std::min(tint.b * light, 1.0f), tint.a});
+  }
+  for (const std::uint16_t index : group.indices) {
+    batch3DIndices_.push_back(static_cast<std::uint16_t>(base + index));
+  }
+}
+
+void Renderer::flush3D() {
+  if (batch3DIndices_.empty()) return;
+  glDisableVertexAttribArray(program3D_.position);
+  glDisableVertexAttribArray(program3D_.normal);
+  glDisableVertexAttribArray(program3D_.uv);
+  const ProgramBatch& pb = programBatch_;
+  glUseProgram(pb.id);
+  glUniform1i(pb.texture, 0);
+  glUniformMatrix4fv(pb.viewProjection, 1, GL_FALSE, viewProjection_.m.data());
+  glBindTexture(GL_TEXTURE_2D, batch3DTexture_);
+  glBindBuffer(GL_ARRAY_BUFFER, batch3DVertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch3DVertices_.size() * sizeof(Vertex3D)),
+               batch3DVertices_.data(), GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch3DIndexBuffer_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(batch3DIndices_.size() * sizeof(std::uint16_t)),
+               batch3DIndices_.data(), GL_STREAM_DRAW);
+  const GLsizei stride = sizeof(Vertex3D);
+  glEnableVertexAttribArray(pb.position);
+  glEnableVertexAttribArray(pb.uv);
+  glEnableVertexAttribArray(pb.color);
+  glVertexAttribPointer(pb.position, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glVertexAttribPointer(pb.uv, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(3 * sizeof(float)));
+  glVertexAttribPointer(pb.color, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(5 * sizeof(float)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch3DIndices_.size()), GL_UNSIGNED_SHORT,
+                 nullptr);
+  glDisableVertexAttribArray(pb.position);
+  glDisableVertexAttribArray(pb.uv);
+  glDisableVertexAttribArray(pb.color);
+  ++stats_.drawCalls;
+  batch3DVertices_.clear();
+  batch3DIndices_.clear();
+  use3D();
 }
 
 const Renderer::GpuMesh& Renderer::mesh(const std::string& name) {
@@ -267,7 +408,7 @@ void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
   glDisable(GL_SCISSOR_TEST);
   glViewport(box.x, drawableHeight - box.y - box.height, box.width, box.height);
   glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
+  glDisable(GL_CULL_FACE);  // mirrored images (negative scales) still show
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program2D_.id);
@@ -323,19 +464,21 @@ void Renderer::drawCamera(const Scene& scene, const GameObject& cameraObject, co
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
+  // Closed meshes: faces turned away are not drawn. Outer faces are wound clockwise.
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program3D_.id);
-  glUniform1i(program3D_.texture, 0);
   glActiveTexture(GL_TEXTURE0);
-  glEnableVertexAttribArray(program3D_.position);
-  glEnableVertexAttribArray(program3D_.normal);
-  glEnableVertexAttribArray(program3D_.uv);
+  use3D();
+  viewProjection_ = viewProjection;
+  batch3DTexture_ = 0;
   for (std::size_t i = 0; i < scene.size(); ++i) {
     const GameObject& object = scene.at(i);
     if (object.parent() == nullptr) draw3D(object, Mat4::identity(), viewProjection);
   }
+  flush3D();
   glDisableVertexAttribArray(program3D_.position);
   glDisableVertexAttribArray(program3D_.normal);
   glDisableVertexAttribArray(program3D_.uv);
@@ -347,28 +490,40 @@ void Renderer::draw3D(const GameObject& object, const Mat4& parent, const Mat4& 
   if (const platform::Renderer* r = object.renderer(); r != nullptr && r->enabled) {
     const GpuMesh& m = mesh(r->mesh);
     const Mat4 mvp = viewProjection * world;
-    glUniformMatrix4fv(program3D_.mvp, 1, GL_FALSE, mvp.m.data());
-    glUniformMatrix4fv(program3D_.model, 1, GL_FALSE, world.m.data());
-    glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
-    const GLsizei stride = MeshData::kFloatsPerVertex * sizeof(float);
-    glVertexAttribPointer(program3D_.position, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(program3D_.normal, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
-    glVertexAttribPointer(program3D_.uv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(6 * sizeof(float)));
-    for (const MeshData::Group& group : m.groups) {
+    bool bound = false;
+    for (std::size_t g = 0; g < m.groups.size(); ++g) {
+      const MeshData::Group& group = m.groups[g];
       const Material* material = nullptr;
       if (!r->materials.empty()) {
         const std::size_t index =
             std::min(static_cast<std::size_t>(group.slot), r->materials.size() - 1);
         material = r->materials[index].get();
       }
-      const TextureRegion& region =
-          material != nullptr ? textures_.get(material->texture) : textures_.white();
       const Color tint =
           clampColor(material != nullptr ? times(clampColor(material->color), clampColor(r->color))
                                          : clampColor(r->color));
+      if (m.cpu[g].batched) {
+        batch3D(
+            m.cpu[g], world,
+            material != nullptr ? materialAtlas_.get(material->texture) : materialAtlas_.white(),
+            tint);
+        continue;
+      }
+      const TextureRegion& region =
+          material != nullptr ? materials_.get(material->texture) : materials_.white();
+      if (!bound) {
+        glUniformMatrix4fv(program3D_.mvp, 1, GL_FALSE, mvp.m.data());
+        glUniformMatrix4fv(program3D_.model, 1, GL_FALSE, world.m.data());
+        glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+        const GLsizei stride = MeshData::kFloatsPerVertex * sizeof(float);
+        glVertexAttribPointer(program3D_.position, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+        glVertexAttribPointer(program3D_.normal, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(3 * sizeof(float)));
+        glVertexAttribPointer(program3D_.uv, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(6 * sizeof(float)));
+        bound = true;
+      }
       glBindTexture(GL_TEXTURE_2D, region.texture);
       // Mesh coordinates have v up; the sprite's rows run down from v0.
       glUniform4f(program3D_.uvRect, region.u0, region.v1, region.u1 - region.u0,

@@ -53,15 +53,33 @@ class Renderer {
   // Reads the drawn frame back (after draw, before the buffers are swapped).
   Bitmap readPixels(int width, int height) const;
 
+  // The canvas's sprites (atlas pages) and the 3D materials' pictures (own textures).
   TextureCache& textures() { return textures_; }
+  TextureCache& materialTextures() { return materials_; }
+  TextureCache& materialAtlas() { return materialAtlas_; }
   Font& font() { return font_; }
   const Stats& stats() const { return stats_; }
 
  private:
+  // A group's own copy of its vertices (8 floats each) and indices into them, for the batch.
+  struct CpuGroup {
+    std::vector<float> vertices;
+    std::vector<std::uint16_t> indices;
+    bool batched = false;  // small, and its texture coordinates stay within 0..1
+  };
   struct GpuMesh {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     std::vector<MeshData::Group> groups;
+    std::vector<CpuGroup> cpu;  // by group
+  };
+  struct Vertex3D {
+    float x, y, z, u, v, r, g, b, a;
+  };
+  struct ProgramBatch {
+    GLuint id = 0;
+    GLint position = -1, uv = -1, color = -1;
+    GLint viewProjection = -1, texture = -1;
   };
   struct Vertex2D {
     float x, y, u, v, r, g, b, a;
@@ -87,12 +105,26 @@ class Renderer {
   void quad(GLuint texture, bool alphaOnly, const std::array<Vec2, 4>& corners, float u0, float v0,
             float u1, float v1, const Color& color);
   void flush();
+  void batch3D(const CpuGroup& group, const Mat4& world, const TextureRegion& region,
+               const Color& tint);
+  void flush3D();
+  void use3D();
 
   std::string assetFolder_;
   Log* log_ = nullptr;
   Program3D program3D_;
   Program2D program2D_;
   TextureCache textures_;
+  TextureCache materials_{false};
+  // Small 3D pictures share atlas pages, so that tiles with different faces batch together.
+  TextureCache materialAtlas_;
+  ProgramBatch programBatch_;
+  GLuint batch3DVertexBuffer_ = 0;
+  GLuint batch3DIndexBuffer_ = 0;
+  std::vector<Vertex3D> batch3DVertices_;
+  std::vector<std::uint16_t> batch3DIndices_;
+  GLuint batch3DTexture_ = 0;
+  Mat4 viewProjection_;
   Font font_;
   std::unordered_map<std::string, GpuMesh> meshes_;
   GpuMesh box_;

@@ -61,9 +61,16 @@ TextureCache::Page& TextureCache::newPage() {
 TextureRegion TextureCache::pack(const Bitmap& bitmap) {
   const int w = bitmap.width + 2;
   const int h = bitmap.height + 2;
-  if (bitmap.width > kMaxPacked || bitmap.height > kMaxPacked) {
+  if (!atlas_ || bitmap.width > kMaxPacked || bitmap.height > kMaxPacked) {
     const GLuint id = makeTexture(bitmap.width, bitmap.height, bitmap.rgba.data());
     ownTextures_.push_back(id);
+    const auto powerOfTwo = [](int n) { return (n & (n - 1)) == 0; };
+    if (!atlas_ && powerOfTwo(bitmap.width) && powerOfTwo(bitmap.height)) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return TextureRegion{id, 0.0f, 0.0f, 1.0f, 1.0f, bitmap.width, bitmap.height};
   }
   Page* page = pages_.empty() ? &newPage() : &pages_.back();

@@ -34,7 +34,10 @@ class TextureCache {
 
   using Loader = std::function<bool(const std::string& name, Bitmap& out)>;
 
-  TextureCache() = default;
+  // `atlas`: small sprites share pages (the canvas's pictures). Without it every picture gets
+  // its own texture, repeating and mipmapped when its sides are powers of two (3D materials,
+  // whose coordinates may run past 0..1).
+  explicit TextureCache(bool atlas = true) : atlas_(atlas) {}
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache() { release(); }
@@ -72,6 +75,7 @@ class TextureCache {
   std::vector<std::string> missing_;
   TextureRegion white_;
   bool haveWhite_ = false;
+  bool atlas_ = true;
 };
 
 }  // namespace platform::gl

@@ -1,0 +1,32 @@
+// The browser build's download size (gzipped, as a server would send it) and the time from
+// opening the page to its first drawn frames in headless chromium.
+// Usage: node bench/browser.mjs [--page build/web/page] [--runs 5]
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+import { argument, openPhone, waitFrames } from "../tests/browser/harness.mjs";
+
+const pageDir = argument("--page", "build/web/page");
+const runs = Number(argument("--runs", "5"));
+
+let raw = 0;
+let gzipped = 0;
+for (const name of fs.readdirSync(pageDir)) {
+  const bytes = fs.readFileSync(path.join(pageDir, name));
+  raw += bytes.length;
+  gzipped += zlib.gzipSync(bytes, { level: 9 }).length;
+  console.log(`${name.padEnd(24)} ${(bytes.length / 1e6).toFixed(2)} MB`);
+}
+console.log(`download: ${(raw / 1e6).toFixed(2)} MB, gzipped ${(gzipped / 1e6).toFixed(2)} MB`);
+
+const times = [];
+for (let i = 0; i < runs; ++i) {
+  const { page, url, close } = await openPhone(pageDir);
+  const started = Date.now();
+  await page.goto(url);
+  await waitFrames(page, 1, 60000);
+  times.push(Date.now() - started);
+  await close();
+}
+times.sort((a, b) => a - b);
+console.log(`start to first frame: median ${times[Math.floor(times.length / 2)]} ms (${times.join(", ")})`);
