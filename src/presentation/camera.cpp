@@ -34,6 +34,14 @@ void applyView(GameController& g, float pitch, float y, float z, float factor) {
   pivot->localScale = scaled(pivot->localScale, factor);
 }
 
+// Puts the pivot back to the scale saved when the first view was applied; a pivot whose scale
+// was never saved keeps its own (it would otherwise shrink to nothing).
+void restoreScale(GameController& g, platform::GameObject* pivot) {
+  if (pivot == nullptr) return;
+  if (g.motoScale == platform::Vec3{}) g.motoScale = pivot->localScale;
+  pivot->localScale = g.motoScale;
+}
+
 // The first drag or pinch of the touch view shows the human's hand as standing 3D tiles.
 void firstUse(GameController& g) {
   if (g.idoun != 0 || g.SYUSI_KESITA != 1) return;
@@ -80,7 +88,7 @@ void GameController::VIEW_ROUTINE(int which) {
     return;
   }
   if (which == 1) {
-    if (pivot != nullptr) pivot->localScale = motoScale;
+    restoreScale(*this, pivot);
     applyView(*this, nori[0], nori[2], nori[4], nori[6]);
     return;
   }
@@ -211,7 +219,7 @@ void GameController::Click_homebar_button(int kind) {
     fromn_routine();
     // The hand row is redrawn only while a hand is on the table.
     if (SCREEN_PROCESS == SCREEN_JONG && JyanTaku != nullptr) tehai_hyoujikun(1);
-    if (platform::GameObject* pivot = pivotObject(*this)) pivot->localScale = motoScale;
+    restoreScale(*this, pivotObject(*this));
     const auto row = static_cast<std::size_t>(std::clamp(ukind, 0, 4));
     applyView(*this, fromn0[row], fromn1[row], fromn2[row], fromn3[row]);
     return;

@@ -1,7 +1,5 @@
 // Call and win cut-ins with the caller's voice, their hold timer, and the riichi music.
 
-#include <tuple>
-
 #include "presentation/presentation_internal.h"
 #include "presentation/sound_components.h"
 
@@ -16,22 +14,97 @@ enum Action { kChi, kPon, kKan, kRiichi, kTsumo, kRon };
 // Plays the voice of a character for an action: the series opponents share one voice, the
 // others speak with their voice set 1 to 4; any other set is silent.
 void playVoice(AudioScript& s, const GameController::CharData& who, Action action) {
-  using Play = void (AudioScript::*)();
-  static constexpr Play kVoices[4][6] = {
-      {&AudioScript::M_CHI_, &AudioScript::M_PON_, &AudioScript::M_KAN_, &AudioScript::M_REACH_,
-       &AudioScript::M_TUMO_, &AudioScript::M_RON_},
-      {&AudioScript::M1_CHI_, &AudioScript::M1_PON_, &AudioScript::M1_KAN_, &AudioScript::M1_REACH_,
-       &AudioScript::M1_TUMO_, &AudioScript::M1_RON_},
-      {&AudioScript::F_CHI_, &AudioScript::F_PON_, &AudioScript::F_KAN_, &AudioScript::F_REACH_,
-       &AudioScript::F_TUMO_, &AudioScript::F_RON_},
-      {&AudioScript::F1_CHI_, &AudioScript::F1_PON_, &AudioScript::F1_KAN_, &AudioScript::F1_REACH_,
-       &AudioScript::F1_TUMO_, &AudioScript::F1_RON_}};
   if (who.charno >= 100) {
     s.JYUVOICE_();
-  } else if (who.SEX >= 1 && who.SEX <= 4) {
-    (s.*kVoices[who.SEX - 1][action])();
+    return;
+  }
+  // Voice set (tens) and action (units).
+  switch (who.SEX * 10 + action) {
+    case 10:
+      s.M_CHI_();
+      break;
+    case 11:
+      s.M_PON_();
+      break;
+    case 12:
+      s.M_KAN_();
+      break;
+    case 13:
+      s.M_REACH_();
+      break;
+    case 14:
+      s.M_TUMO_();
+      break;
+    case 15:
+      s.M_RON_();
+      break;
+    case 20:
+      s.M1_CHI_();
+      break;
+    case 21:
+      s.M1_PON_();
+      break;
+    case 22:
+      s.M1_KAN_();
+      break;
+    case 23:
+      s.M1_REACH_();
+      break;
+    case 24:
+      s.M1_TUMO_();
+      break;
+    case 25:
+      s.M1_RON_();
+      break;
+    case 30:
+      s.F_CHI_();
+      break;
+    case 31:
+      s.F_PON_();
+      break;
+    case 32:
+      s.F_KAN_();
+      break;
+    case 33:
+      s.F_REACH_();
+      break;
+    case 34:
+      s.F_TUMO_();
+      break;
+    case 35:
+      s.F_RON_();
+      break;
+    case 40:
+      s.F1_CHI_();
+      break;
+    case 41:
+      s.F1_PON_();
+      break;
+    case 42:
+      s.F1_KAN_();
+      break;
+    case 43:
+      s.F1_REACH_();
+      break;
+    case 44:
+      s.F1_TUMO_();
+      break;
+    case 45:
+      s.F1_RON_();
+      break;
+    default:
+      break;  // any other voice set is silent
   }
 }
+
+// An announcement entry of CharAct_Situation, its cut-in banner and its voice.
+struct Announcement {
+  int entry;
+  int banner;
+  Action action;
+};
+constexpr Announcement kCalls[] = {{15, 0, kChi}, {16, 1, kPon}, {17, 2, kKan}};
+constexpr Announcement kWins[] = {{18, 5, kTsumo}, {19, 4, kRon}};
 
 void stopNormalTracks() {
   if (AudioScript_bgm::instance != nullptr) AudioScript_bgm::instance->StopButton();
@@ -62,11 +135,10 @@ void GameController::ontimer_voice() {
     };
     bool due = false;
     // Calls: chi, pon, any kan.
-    for (const auto& [entryIndex, kind, action] :
-         {std::tuple{15, 0, kChi}, std::tuple{16, 1, kPon}, std::tuple{17, 2, kKan}}) {
-      if (CharAct_Situation[static_cast<std::size_t>(entryIndex)] != 1) continue;
-      furen_kind = kind;
-      voice(action);
+    for (const Announcement& a : kCalls) {
+      if (CharAct_Situation[static_cast<std::size_t>(a.entry)] != 1) continue;
+      furen_kind = a.banner;
+      voice(a.action);
       due = true;
     }
     if (CharAct_Situation[22] == 1) {
@@ -79,9 +151,8 @@ void GameController::ontimer_voice() {
       voice(kRiichi);
       due = true;
     }
-    for (const auto& [entryIndex, kind, action] :
-         {std::tuple{18, 5, kTsumo}, std::tuple{19, 4, kRon}}) {
-      if (CharAct_Situation[static_cast<std::size_t>(entryIndex)] != 1) continue;
+    for (const Announcement& a : kWins) {
+      if (CharAct_Situation[static_cast<std::size_t>(a.entry)] != 1) continue;
       Bgm_jyoukyou = 0;
       bgmon = 0;
       if (rule[RULE_MUSIC] >= 1) {
@@ -90,8 +161,8 @@ void GameController::ontimer_voice() {
           AudioScript_bgm_reach::instance->StopButton();
         }
       }
-      furen_kind = kind;
-      voice(action);
+      furen_kind = a.banner;
+      voice(a.action);
       due = true;
     }
 
