@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -137,6 +138,56 @@ class InPlay {
       for (int u = 1; u <= 4; ++u) doras += seen(g_.dorahyouji_pai[c][u]) ? 1 : 0;
     }
     if (doras != 1 + g_.pkunk) fail("dora indicators " + std::to_string(doras));
+    checkLastDiscard();
+    checkMelds();
+  }
+
+  // The last discard lies in its seat's river at its row and column.
+  void checkLastDiscard() {
+    const int v = g_.nkgon_vector, pos = g_.nkgon_p;
+    if (v < 1 || v > 4 || pos < 1 || g_.nkgon_k < 1) return;
+    const platform::GameObject* t = g_.pai[g_.nkgon_k][g_.nkgon_u];
+    const platform::Vec3 p = inSeatFrame(t->localPosition, v);
+    const int n = pos - 1, row = n <= 5 ? 1 : (n <= 11 ? 2 : 3), col = n - 6 * (row - 1);
+    const bool riichi = g_.JyanTaku->Tehai_SutePai_Reach[v][pos] >= 1;
+    float x = -1.2992951f + 0.70948567f * static_cast<float>(col);
+    float z = -2.3054826f - 0.93948764f * static_cast<float>(row - 1);
+    if (riichi) {
+      x += 0.1115f;
+      z -= 0.102f;
+    } else if (g_.reach_posi_y[v] == row) {
+      x += 0.219f;
+    }
+    if (std::abs(p.x - x) > 1e-3f || std::abs(p.z - z) > 1e-3f) {
+      fail("discard " + std::to_string(pos) + " of seat " + std::to_string(v) + " misplaced");
+    }
+  }
+
+  // Every called meld of an opponent lies on the table, its first tile at the meld's anchor.
+  void checkMelds() {
+    const JyanTakuScript& m = *g_.JyanTaku;
+    static constexpr float kStart[5] = {0, 4.6f, 3.7f, 3.6f, 2.2f};
+    for (int v = 2; v <= g_.hito; ++v) {
+      int melds = 0;
+      for (int e = 1; e <= 4; ++e) melds += m.Tehai_Furo_Kind[v][e] >= 1 ? 1 : 0;
+      const int records = v == 2 ? g_.furo2[2] : (v == 3 ? g_.furo3[3] : g_.furo4[4]);
+      if (records < 3 * melds) fail("melds of seat " + std::to_string(v) + " not on the table");
+      if (melds == 0) continue;
+      const auto& k = v == 2 ? g_.furo_right_k : (v == 3 ? g_.furo_rear_k : g_.furo_left_k);
+      const auto& u = v == 2 ? g_.furo_right_u : (v == 3 ? g_.furo_rear_u : g_.furo_left_u);
+      const platform::GameObject* first = g_.pai[k[0]][u[0]];
+      const float x = inSeatFrame(first->localPosition, v).x;
+      if (!seen(first) || x < kStart[v] - 1e-3f || x > kStart[v] + 0.103f) {
+        fail("first meld of seat " + std::to_string(v) + " misplaced");
+      }
+    }
+  }
+
+  static platform::Vec3 inSeatFrame(platform::Vec3 p, int seat) {
+    static constexpr float kTurn[5] = {0, 0, 270, 180, 90};
+    const double a = -kTurn[seat] * 3.14159265358979323846 / 180.0;
+    return platform::Vec3{static_cast<float>(p.x * std::cos(a) + p.z * std::sin(a)), p.y,
+                          static_cast<float>(-p.x * std::sin(a) + p.z * std::cos(a))};
   }
 
   sim::HeadlessGame world_;
