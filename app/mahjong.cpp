@@ -17,9 +17,15 @@
 #include "platform/web/test_hook.h"
 #include "platform/web/web_platform.h"
 #else
+#include <fstream>
+#include <iostream>
+
 #include "platform/gl/bitmap.h"
+#include "platform/headless/headless.h"
 #include "platform/sdl/file_store.h"
 #include "platform/sdl/sdl_platform.h"
+#include "sim/script_runner.h"
+#include "startup/boot.h"
 #endif
 
 #ifndef MAHJONG_ASSETS_DIR
@@ -44,6 +50,33 @@ int main() {
 
 #else
 
+namespace {
+
+// The headless game: booted from the authored scene to the title, then driven by the script.
+// Exit 0 when every action was done, 1 at the first that could not be, 2 for a bad start.
+int runHeadlessScript(const AppOptions& options) {
+  std::ifstream script(options.script);
+  if (!script) {
+    std::fprintf(stderr, "mahjong: cannot read %s\n", options.script.c_str());
+    return 2;
+  }
+  platform::headless::HeadlessPlatform engine(options.seed == 0 ? 1 : options.seed);
+  mahjong::startup::BootOptions boot;
+  if (!options.assets.empty()) boot.sceneDir = options.assets + "/scene";
+  const mahjong::startup::Boot booted = mahjong::startup::bootHeadless(engine, boot);
+  if (booted.game == nullptr) {
+    std::fprintf(stderr, "mahjong: the scene has no GameController\n");
+    return 2;
+  }
+  for (const std::string& problem : booted.problems) {
+    std::fprintf(stderr, "mahjong: scene: %s\n", problem.c_str());
+  }
+  mahjong::sim::ScriptRunner runner(engine, *booted.game);
+  return runner.run(script, std::cout, std::cerr);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   AppOptions options;
   std::string error;
@@ -55,6 +88,11 @@ int main(int argc, char** argv) {
     std::printf("%s", appUsage().c_str());
     return 0;
   }
+  if (options.headless != !options.script.empty()) {
+    std::fprintf(stderr, "mahjong: --headless and --script go together\n%s", appUsage().c_str());
+    return 2;
+  }
+  if (options.headless) return runHeadlessScript(options);
   const bool screenshot = !options.screenshot.empty();
   if (screenshot) {
     // No display needed and nothing heard.

@@ -51,6 +51,13 @@ const std::vector<OptionRow>& rows() {
          o.dataFolder = v;
          return !v.empty();
        }},
+      {"--headless", nullptr, "run without a window, on the virtual clock (with --script)",
+       [](AppOptions& o, const std::string&) { return o.headless = true; }},
+      {"--script", "FILE", "headless: play the actions of FILE, print what the player sees",
+       [](AppOptions& o, const std::string& v) {
+         o.script = v;
+         return !v.empty();
+       }},
       {"--help", nullptr, "show this help",
        [](AppOptions& o, const std::string&) { return o.help = true; }},
   };

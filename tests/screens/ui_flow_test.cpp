@@ -1,0 +1,97 @@
+// The game driven as a player would drive it, through the script runner on the authored
+// scene booted headless: the real listeners and touch components take every action.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "sim/script_runner.h"
+#include "support/boot_fixture.h"
+
+namespace mahjong::testing {
+namespace {
+
+class UiFlowTest : public ::testing::Test {
+ protected:
+  UiFlowTest() : runner(booted.engine, game) {}
+
+  // Runs a script file of tests/screens/scripts and returns its last view.
+  nlohmann::json runScript(const std::string& name) {
+    std::ifstream in(std::filesystem::path(MAHJONG_SOURCE_DIR) / "tests/screens/scripts" / name);
+    EXPECT_TRUE(in.good()) << name;
+    std::stringstream out, err;
+    EXPECT_EQ(runner.run(in, out, err), 0) << name << ": " << err.str();
+    std::string line, last;
+    while (std::getline(out, line)) last = line;
+    return last.empty() ? nlohmann::json{} : nlohmann::json::parse(last);
+  }
+  bool act(const std::string& line) {
+    std::string error;
+    played.push_back(line);
+    const bool done = runner.step(line, error);
+    EXPECT_TRUE(done) << line << ": " << error;
+    return done;
+  }
+  bool visible(const char* name) const {
+    const platform::GameObject* o = booted.engine.scene.find(name);
+    return o != nullptr && platform::Input::takesPointer(*o);
+  }
+  // Plays the match on the table to its end as a player would: discards the drawn tile,
+  // passes on every call, and confirms every result and notice, until the title is back.
+  void playToTheTitle() {
+    for (int actions = 0; actions < 20000; ++actions) {
+      if (game.SCREEN_PROCESS == game.SCREEN_TITLE && visible("title_button1")) return;
+      sim::Seat1Driver& seat = runner.driver();
+      bool done = false;
+      if (seat.myTurn()) {
+        done = act("tap " + std::to_string(seat.drawnSlot() > 0 ? seat.drawnSlot() : 1));
+      } else if (seat.callQuestionOpen() && visible("cancel_back")) {
+        done = act("click cancel_back");
+      } else {
+        for (const char* ok : {"button_kakunin_dialog", "button_ok", "button_kakunin",
+                               "button_review_no", "button_minai"}) {
+          if (visible(ok)) {
+            done = act(std::string("click ") + ok);
+            break;
+          }
+        }
+        if (!done) done = act("wait 0.25");
+      }
+      if (!done) return;
+    }
+    ADD_FAILURE() << "the match did not come back to the title";
+  }
+
+  BootedGame booted{BootSettings{.seed = 7}};
+  GameController& game = booted.game;
+  sim::ScriptRunner runner;
+  std::vector<std::string> played;
+};
+
+TEST_F(UiFlowTest, FromTheTitleThroughTwoMatchesAndTheRecords) {
+  ASSERT_TRUE(booted.boot.ok());
+  // Four players: a free match, pause, the environment page, back, quit to the title.
+  nlohmann::json view = runScript("four_player_pause_settings.script");
+  EXPECT_EQ(view["screen"], game.SCREEN_TITLE);
+  EXPECT_EQ(game.rule[9], 1);
+  EXPECT_EQ(booted.engine.memoryStore().saved().at("rule26"), 1);
+
+  // Three players: the notice once, then a whole match to its end.
+  view = runScript("three_player_match_to_end.script");
+  EXPECT_EQ(game.hito, 3);
+  EXPECT_EQ(booted.engine.memoryStore().saved().at("rule12"), 0);
+  playToTheTitle();
+  ASSERT_EQ(game.SCREEN_PROCESS, game.SCREEN_TITLE) << played.size() << " actions";
+  EXPECT_GE(game.option[20 + 1], 1) << "the three-player match was recorded";
+
+  // The records: erase the three-player set, back to the title.
+  view = runScript("records_erase.script");
+  EXPECT_EQ(view["screen"], game.SCREEN_TITLE);
+  EXPECT_EQ(booted.engine.memoryStore().saved().at("option21"), 0);
+}
+
+}  // namespace
+}  // namespace mahjong::testing
