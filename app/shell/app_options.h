@@ -15,8 +15,8 @@ struct AppOptions {
   bool autoPlay = false;   // seat 1 plays by the automatic play
   std::string assets;      // the asset folder; the build tree's by default
   std::string dataFolder;  // where the settings file lives; the user's data folder by default
-  bool headless = false;  // no window: the headless platform on its virtual clock
-  std::string script;     // with headless: the script of player actions to run
+  bool headless = false;   // no window: the headless platform on its virtual clock
+  std::string script;      // with headless: the script of player actions to run
   bool help = false;
 };
 

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "sim/screen_names.h"
+
 namespace mahjong::sim {
 
 namespace {
@@ -25,44 +27,61 @@ bool parseSeconds(const std::string& text, double& value) {
   return ec == std::errc() && ptr == end && value >= 0.0 && value <= 86400.0;
 }
 
-void collect(const platform::GameObject& object, nlohmann::json& images, nlohmann::json& texts) {
+void collect(const platform::GameObject& object, const ScreenNames& names, nlohmann::json& images,
+             nlohmann::json& texts) {
   if (!object.activeSelf()) return;
+  const auto field = names.names.find(&object);
+  const std::string& name = field != names.names.end() ? field->second : object.name();
   if (const platform::Image* image = object.image(); image != nullptr && image->enabled) {
-    images.push_back({{"name", object.name()}, {"x", image->rect.x}, {"y", image->rect.y}});
+    images.push_back({{"name", name}, {"x", image->rect.x}, {"y", image->rect.y}});
   }
   if (const platform::Text* text = object.text(); text != nullptr && text->enabled) {
     const platform::Image* image = object.image();
-    texts.push_back({{"name", object.name()},
+    texts.push_back({{"name", name},
                      {"text", text->text},
                      {"x", image != nullptr ? image->rect.x : object.localPosition.x},
                      {"y", image != nullptr ? image->rect.y : object.localPosition.y}});
   }
-  for (const platform::GameObject* child : object.children()) collect(*child, images, texts);
+  for (const platform::GameObject* child : object.children()) {
+    collect(*child, names, images, texts);
+  }
 }
 
 }  // namespace
 
 ScriptRunner::ScriptRunner(platform::headless::HeadlessPlatform& engine, GameController& game)
-    : engine_(engine), game_(game), driver_(engine, game) {}
+    : engine_(engine), game_(game), driver_(engine, game) {
+  // The engine calls the controller's frame operation once per frame.
+  engine_.frame.setCallback([this](float) { game_.Update(); });
+}
+
+platform::GameObject* ScriptRunner::resolve(const std::string& name) const {
+  const ScreenNames names = screenNames(game_);
+  if (const auto it = names.objects.find(name); it != names.objects.end()) return it->second;
+  return engine_.scene.find(name);
+}
 
 bool ScriptRunner::step(const std::string& line, std::string& error) {
-  std::istringstream words(line);
-  std::string verb, argument, extra;
-  words >> verb >> argument >> extra;
-  if (!extra.empty()) {
-    error = "too many words";
-    return false;
+  // The verb, then the rest of the line (an object's name may hold spaces).
+  const auto gap = line.find_first_of(" \t");
+  const std::string verb = line.substr(0, gap);
+  std::string argument;
+  if (gap != std::string::npos) {
+    const auto start = line.find_first_not_of(" \t", gap);
+    const auto end = line.find_last_not_of(" \t");
+    if (start != std::string::npos) argument = line.substr(start, end - start + 1);
   }
   if (verb == "click") {
     if (argument.empty()) {
       error = "click needs an object name";
       return false;
     }
-    if (engine_.scene.find(argument) == nullptr) {
+    platform::GameObject* object = resolve(argument);
+    if (object == nullptr) {
       error = "no object named " + argument;
       return false;
     }
-    if (!driver_.click(argument)) {
+    if (!engine_.tapObject(*object)) {
       error = argument + " takes no touch now (inactive or its image disabled)";
       return false;
     }
@@ -135,7 +154,10 @@ int ScriptRunner::run(std::istream& script, std::ostream& out, std::ostream& err
 std::string ScriptRunner::view() const {
   nlohmann::json images = nlohmann::json::array();
   nlohmann::json texts = nlohmann::json::array();
-  for (const platform::GameObject* root : engine_.scene.roots()) collect(*root, images, texts);
+  const ScreenNames names = screenNames(game_);
+  for (const platform::GameObject* root : engine_.scene.roots()) {
+    collect(*root, names, images, texts);
+  }
   const nlohmann::json view = {{"time", engine_.routines.now()},
                                {"screen", game_.SCREEN_PROCESS},
                                {"over", game_.SCREEN_OVER},

@@ -2,13 +2,16 @@
 
 // Scripts of player actions on a headless game, one action a line:
 //   click NAME      a click on the object of that name, refused as a touch is when the object
-//                   is inactive or its image disabled
+//                   is inactive or its image disabled; NAME is a field of the controller
+//                   ("button_decide"), an entry of a table of objects ("title_button[9]"), or
+//                   else the object's name in the scene
 //   tap SLOT        a discard gesture on hand slot 1..14 in the current tap style
 //   wait SECONDS    the virtual clock runs that long
 //   until-turn      the clock runs until the human may discard
 //   dump            nothing; only the view is printed
 // Blank lines and lines starting with '#' are skipped. After each action one JSON line tells
-// what the player sees: the screen ids and every enabled image and text with its place.
+// what the player sees: the screen ids and every enabled image and text with its place,
+// named as NAME above.
 
 #include <iosfwd>
 #include <string>
@@ -33,6 +36,8 @@ class ScriptRunner {
   Seat1Driver& driver() { return driver_; }
 
  private:
+  platform::GameObject* resolve(const std::string& name) const;
+
   platform::headless::HeadlessPlatform& engine_;
   GameController& game_;
   Seat1Driver driver_;

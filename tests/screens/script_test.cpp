@@ -16,10 +16,7 @@ namespace {
 
 class ScriptTest : public ScreensFixture {
  protected:
-  ScriptTest() : runner(engine, game) {
-    engine.frame.setCallback([this](float) { game.Update(); });
-    game.TITLEN();
-  }
+  ScriptTest() : runner(engine, game) { game.TITLEN(); }
   // Runs a script file of tests/screens/scripts; the views it printed, one per action.
   std::vector<nlohmann::json> runScript(const std::string& name, int& exitCode) {
     std::ifstream in(std::filesystem::path(MAHJONG_SOURCE_DIR) / "tests/screens/scripts" / name);
@@ -48,9 +45,9 @@ TEST_F(ScriptTest, FourPlayerMatchPauseSettingsAndQuit) {
   ASSERT_EQ(exitCode, 0) << errors.str();
   ASSERT_EQ(views.size(), 25u);
   // The mode panel, then the opponent screen with its start button.
-  EXPECT_TRUE(sees(views[0], "title_button9"));
+  EXPECT_TRUE(sees(views[0], "title_button[9]"));
   EXPECT_EQ(views[1]["screen"], game.SCREEN_MEMBER);
-  EXPECT_TRUE(sees(views[1], "member_cg1"));
+  EXPECT_TRUE(sees(views[1], "member_cg[1]"));
   // The match started; the pause menu and the environment page came and went.
   EXPECT_EQ(views[6]["screen"], game.SCREEN_JONG);
   EXPECT_TRUE(views[12]["paused"]);
@@ -63,7 +60,7 @@ TEST_F(ScriptTest, FourPlayerMatchPauseSettingsAndQuit) {
   EXPECT_EQ(store().saved().at("rule9"), 1);
   // Quit: the title again, nothing of the match left running.
   EXPECT_EQ(views.back()["screen"], game.SCREEN_TITLE);
-  EXPECT_TRUE(sees(views.back(), "title_button1"));
+  EXPECT_TRUE(sees(views.back(), "title_button[1]"));
   EXPECT_FALSE(sees(views.back(), "osirase_back"));
   EXPECT_FALSE(game.cyudan_flag);
   const double now = engine.routines.now();
@@ -77,8 +74,8 @@ TEST_F(ScriptTest, TheFirstActionThatCannotBeDoneStopsTheScript) {
     const char* script;
     const char* error;
   } cases[] = {
-      {"click title_button9\n", "title_button9 takes no touch now"},
-      {"click title_button1\nclick nothing_here\n", "line 2: click nothing_here: no object"},
+      {"click title_button[9]\n", "title_button[9] takes no touch now"},
+      {"click title_button[1]\nclick nothing_here\n", "line 2: click nothing_here: no object"},
       {"tap 15\n", "tap needs a hand slot"},
       {"tap 1\n", "hand slot 1 takes no touch now"},
       {"wait -1\n", "wait needs a number"},
@@ -106,10 +103,10 @@ TEST_F(ScriptTest, EveryActionPrintsOneViewAndCommentsNone) {
   ASSERT_EQ(views.size(), 2u);
   EXPECT_DOUBLE_EQ(views[0]["time"].get<double>(), 0.5);
   EXPECT_EQ(views[1]["screen"], game.SCREEN_TITLE);
-  EXPECT_TRUE(sees(views[1], "title_button8"));
-  EXPECT_FALSE(sees(views[1], "title_button9"));
+  EXPECT_TRUE(sees(views[1], "title_button[8]"));
+  EXPECT_FALSE(sees(views[1], "title_button[9]"));
   for (const auto& image : views[1]["images"]) {
-    if (image["name"] == "title_button8") {
+    if (image["name"] == "title_button[8]") {
       EXPECT_EQ(image["x"], 470.0f);
     }
   }

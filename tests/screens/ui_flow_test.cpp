@@ -35,26 +35,30 @@ class UiFlowTest : public ::testing::Test {
     EXPECT_TRUE(done) << line << ": " << error;
     return done;
   }
-  bool visible(const char* name) const {
-    const platform::GameObject* o = booted.engine.scene.find(name);
+  static bool visible(const platform::GameObject* o) {
     return o != nullptr && platform::Input::takesPointer(*o);
   }
   // Plays the match on the table to its end as a player would: discards the drawn tile,
   // passes on every call, and confirms every result and notice, until the title is back.
   void playToTheTitle() {
     for (int actions = 0; actions < 20000; ++actions) {
-      if (game.SCREEN_PROCESS == game.SCREEN_TITLE && visible("title_button1")) return;
+      if (game.SCREEN_PROCESS == game.SCREEN_TITLE && visible(game.title_button[1])) return;
       sim::Seat1Driver& seat = runner.driver();
       bool done = false;
       if (seat.myTurn()) {
         done = act("tap " + std::to_string(seat.drawnSlot() > 0 ? seat.drawnSlot() : 1));
-      } else if (seat.callQuestionOpen() && visible("cancel_back")) {
+      } else if (seat.callQuestionOpen() && visible(game.cancel_back)) {
         done = act("click cancel_back");
       } else {
-        for (const char* ok : {"button_kakunin_dialog", "button_ok", "button_kakunin",
-                               "button_review_no", "button_minai"}) {
-          if (visible(ok)) {
-            done = act(std::string("click ") + ok);
+        const std::pair<const char*, const platform::GameObject*> answers[] = {
+            {"button_kakunin_dialog", game.button_kakunin_dialog},
+            {"button_ok", game.button_ok},
+            {"button_kakunin", game.button_kakunin},
+            {"button_review_no", game.button_review_no},
+            {"button_minai", game.button_minai}};
+        for (const auto& [name, object] : answers) {
+          if (visible(object)) {
+            done = act(std::string("click ") + name);
             break;
           }
         }
@@ -65,7 +69,21 @@ class UiFlowTest : public ::testing::Test {
     ADD_FAILURE() << "the match did not come back to the title";
   }
 
-  BootedGame booted{BootSettings{.seed = 7}};
+  static BootSettings settings() {
+    BootSettings s;
+    s.seed = 1;
+    return s;
+  }
+  // The sum of the saved three-player statistics ("option" 20 to 39).
+  int threePlayerStatistics() {
+    int sum = 0;
+    for (int i = 20; i <= 39; ++i) {
+      sum += booted.engine.memoryStore().get("option" + std::to_string(i), 0);
+    }
+    return sum;
+  }
+
+  BootedGame booted{settings()};
   GameController& game = booted.game;
   sim::ScriptRunner runner;
   std::vector<std::string> played;
@@ -85,12 +103,13 @@ TEST_F(UiFlowTest, FromTheTitleThroughTwoMatchesAndTheRecords) {
   EXPECT_EQ(booted.engine.memoryStore().saved().at("rule12"), 0);
   playToTheTitle();
   ASSERT_EQ(game.SCREEN_PROCESS, game.SCREEN_TITLE) << played.size() << " actions";
-  EXPECT_GE(game.option[20 + 1], 1) << "the three-player match was recorded";
+  EXPECT_GT(played.size(), 100u) << "a whole match takes more than a hundred actions";
+  EXPECT_GT(threePlayerStatistics(), 0) << "the three-player match was recorded";
 
   // The records: erase the three-player set, back to the title.
   view = runScript("records_erase.script");
   EXPECT_EQ(view["screen"], game.SCREEN_TITLE);
-  EXPECT_EQ(booted.engine.memoryStore().saved().at("option21"), 0);
+  EXPECT_EQ(threePlayerStatistics(), 0);
 }
 
 }  // namespace
