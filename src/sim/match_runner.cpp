@@ -15,9 +15,7 @@ namespace mahjong::sim {
 
 namespace {
 
-// The time the result screens and the score panel would take after the reveal; the match
-// runner confirms the score panel after it, as the human would.
-constexpr double kResultScreens = 1.5;
+constexpr float kFrame = 1.0f / 60.0f;
 
 class MatchRunner {
  public:
@@ -160,9 +158,6 @@ void MatchRunner::handEnded() {
     const std::string points = checkPoints(g_, handStartTotal_);
     if (!points.empty()) fail(points);
   }
-  // The score panel is confirmed once the reveal and the result screens are through.
-  const double pause = (kind == 1 || kind == 10) ? 2.4 : 1.3;
-  g_.engine.routines.start(pause + kResultScreens, [this] { g_.ontimer_syusi_kakunin_click(); });
 }
 
 bool MatchRunner::humanMayAct() const {
@@ -267,14 +262,28 @@ MatchReport MatchRunner::run() {
     g_.jyu_senme = 1;
     g_.jyu_position = 3;
   }
+  // The game's per-frame operation runs the fades (the opening, the result backdrops, the
+  // cut-ins); frames are played while one runs, routines are run one by one in between.
+  g_.engine.frame.setCallback([this](float) { g_.Update(); });
   g_.ontimer_kakuninclick(series ? 1 : 0);
-  routines.start(0.3 + 0.2 + 1.98 + 0.2, [this] { g_.ontimer_kaisi_tonkyoku(); });
 
   int idleActions = 0;
   while (!matchOver()) {
     if (routines.now() > options_.maxVirtualSeconds) {
       fail("the match did not end in time");
       break;
+    }
+    // Every result screen is confirmed with its OK as soon as it shows, as the player does.
+    if (driver_.resultOkShown()) {
+      if (!driver_.confirmResult()) {
+        fail("a result screen's OK was refused");
+        break;
+      }
+      continue;
+    }
+    if (g_.timer_taikyoku_kaisi_expansion_flag != 0) {
+      world_.engine.step(kFrame);
+      continue;
     }
     if (options_.randomSeat1 && humanMayAct() && idleActions < 8) {
       const auto before = driver_.messages().size();

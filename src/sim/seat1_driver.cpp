@@ -95,6 +95,13 @@ void buildInputScene(platform::Scene& scene, GameController& g) {
     text.image()->raycastTarget = false;
     bindIfEmpty(g.chitext[t], &text);
   }
+  // The OK buttons of the result screens (the yaku, drawn-hand and score screens) and of the
+  // ranking.
+  bindIfEmpty(g.button_ok,
+              &ensureImage(scene, "button_ok", canvas,
+                           platform::Rect{g.ok_button_x, g.ok_button_y, 180.0f, 90.0f}));
+  bindIfEmpty(g.button_kakunin, &ensureImage(scene, "button_kakunin", canvas,
+                                             platform::Rect{450.0f, -290.0f, 180.0f, 90.0f}));
   placeTouchComponents(scene);
 }
 
@@ -233,6 +240,25 @@ bool Seat1Driver::discardTile(int code) {
 bool Seat1Driver::click(const std::string& name) {
   platform::GameObject* object = engine.scene.find(name);
   return object != nullptr && engine.tapObject(*object);
+}
+
+bool Seat1Driver::resultOkShown() const {
+  for (const platform::GameObject* ok : {game.button_ok, game.button_kakunin}) {
+    if (ok != nullptr && ok->activeInHierarchy() && ok->image() != nullptr &&
+        ok->image()->enabled) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Seat1Driver::confirmResult() {
+  for (platform::GameObject* ok : {game.button_ok, game.button_kakunin}) {
+    if (ok != nullptr && ok->image() != nullptr && ok->image()->enabled) {
+      return engine.tapObject(*ok);
+    }
+  }
+  return false;
 }
 
 bool Seat1Driver::answer(Answer a) {

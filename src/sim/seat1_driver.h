@@ -18,8 +18,9 @@ namespace mahjong::sim {
 // Creates the 2D objects the human's input needs, as the scene holds them: "Canvas", the hand
 // tiles "tehaikun<N>_<M>", the action buttons "button_ten0".."button_ten8", the plates
 // "yohaku0".."yohaku8", the pass area "cancel_back", the centre texts "chitext (1)".."(6)" and
-// "chitext_back"; binds them to the controller's fields where they are still empty, and places
-// the touch components on them. Objects that already exist are reused.
+// "chitext_back", the result screens' OK buttons "button_ok" and "button_kakunin"; binds them to
+// the controller's fields where they are still empty, and places the touch components on them.
+// Objects that already exist are reused.
 void buildInputScene(platform::Scene& scene, GameController& game);
 
 // One message the host handed to the client, as the client received it.
@@ -60,6 +61,10 @@ class Seat1Driver {
   // A click on the object of that name, refused (false) as the engine would refuse it: no
   // such object, inactive, or its image disabled.
   bool click(const std::string& name);
+  // Whether a result screen's OK (the yaku, drawn-hand and score screens' or the ranking's) is
+  // shown, and a press on it, through its touch component.
+  bool resultOkShown() const;
+  bool confirmResult();
   // Answers the offer with the button of that answer.
   bool answer(Answer a);
 

@@ -59,14 +59,17 @@ void GameController::BindHandResult() {
   auto& L = *listenerRecord;
   for (int k = 0; k <= 55; ++k) yaku[k + 1] = b.bind(numbered("yku_", k), yku_scale);
   for (int k = 0; k <= 9; ++k) at(fan_n[0], k) = b.bind(numbered("fan_n", k), yku_scale);
-  for (int j = 1; j <= 15; ++j) {
+  // Yaku lines 1..19, each with its own units and tens digits.
+  for (int j = 1; j <= 19; ++j) {
     for (int k = 0; k <= 9; ++k) {
       at(fan_n[static_cast<std::size_t>(j)], k) = b.clone(at(fan_n[0], k));
       b.apply(at(fan_n[static_cast<std::size_t>(j)], k), yku_scale);
+      at(fan_n_tens[static_cast<std::size_t>(j)], k) = b.clone(at(fan_n[0], k));
+      b.apply(at(fan_n_tens[static_cast<std::size_t>(j)], k), yku_scale);
     }
   }
   dfan[0] = b.bind("kfan", yku_scale);
-  for (int k = 1; k <= 15; ++k) {
+  for (int k = 1; k <= 19; ++k) {
     dfan[k] = b.clone(dfan[0]);
     b.apply(dfan[k], yku_scale);
   }

@@ -141,7 +141,8 @@ void GameController::AllocateObjectRows() {
   for (auto* table : {&pai, &pai_blue, &pai_yellow}) rows(*table, 0, 37, 5);
   rows(tensu, 0, 4, 8);
   for (auto* table : {&senme_n, &kiroku_n, &saikoukiroku_n}) rows(*table, 0, 2, 10);
-  rows(fan_n, 0, 15, 10);
+  rows(fan_n, 0, 19, 10);
+  rows(fan_n_tens, 1, 19, 10);
   rows(dfu_n, 0, 3, 10);
   rows(dfan_n, 0, 3, 10);
   rows(dtensu_n, 0, 6, 10);
