@@ -86,18 +86,18 @@ std::vector<Family> families() {
   std::vector<Family> f = {
       {"3D tile faces", numbered("tile_", 1, 37), 100, 120, true},
       {"2D upright tiles", numbered("tile2d_", 1, 37), 92, 124, true},
-      {"2D sideways tiles", numbered("tile2d_side_", 1, 37), 124, 92, true},
+      {"2D sideways tiles", numbered("tile_side_", 1, 37), 124, 92, true},
       {"3D tile backs", {"tile_back_yellow", "tile_back_blue"}, 100, 120, true},
       {"2D face-down tiles", {"tile2d_back_yellow", "tile2d_back_blue"}, 92, 124, true},
       {"2D sideways face-down tiles",
-       {"tile2d_side_back_yellow", "tile2d_side_back_blue"},
+       {"tile_side_back_yellow", "tile_side_back_blue"},
        124,
        92,
        true},
   };
   for (const char* style :
-       {"score", "ranking", "han", "fu", "points", "yaku_han", "honba", "sticks", "series",
-        "records", "gold", "rank", "count", "score3d", "plate"}) {
+       {"score", "ranking", "han", "fu", "points", "yaku_han", "honba", "stick", "total", "pick",
+        "series", "records", "gold", "rank", "count", "score3d", "plate"}) {
     Family d{std::string("digits ") + style, {}, 16, 28, true};
     for (int i = 0; i <= 9; ++i)
       d.names.push_back("digit_" + std::string(style) + "_" + std::to_string(i));
@@ -147,7 +147,7 @@ TEST(Assets, EveryTextPictureOfTheListIsDrawn) {
 }
 
 TEST(Assets, NoTwoTileFacesLookAlike) {
-  for (const std::string prefix : {"tile_", "tile2d_", "tile2d_side_"}) {
+  for (const std::string prefix : {"tile_", "tile2d_", "tile_side_"}) {
     std::vector<Picture> faces;
     std::set<std::size_t> hashes;
     for (int code = 1; code <= 37; ++code) {

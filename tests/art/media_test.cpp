@@ -90,7 +90,7 @@ TEST(Sounds, VoiceSetsSoundDifferent) {
 }
 
 TEST(Music, EveryLoopIsOggAndJoinsWithoutAClick) {
-  for (const char* name : {"bgm1", "bgm2", "bgm3", "bgm_reach"}) {
+  for (const char* name : {"bgm_1", "bgm_2", "bgm_3", "bgm_reach"}) {
     const fs::path file = kAssets / "sounds" / (std::string(name) + ".ogg");
     OggVorbis_File vf;
     ASSERT_EQ(ov_fopen(file.c_str(), &vf), 0) << name << " does not open as Ogg Vorbis";
@@ -167,7 +167,7 @@ Obj parseObj(const fs::path& file) {
 TEST(Meshes, EveryMeshIsWellFormed) {
   for (const char* name :
        {"tile", "tile_lying", "table", "center_box", "center_plate", "center_light", "wind_plate",
-        "round_indicator", "digit_board", "label_plate", "riichi_stick"}) {
+        "round_plate", "digit_plate", "label_plate", "riichi_stick"}) {
     const Obj o = parseObj(kAssets / "meshes" / (std::string(name) + ".obj"));
     EXPECT_EQ(o.error, "") << name;
     EXPECT_FALSE(o.faces.empty()) << name;

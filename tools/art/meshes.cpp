@@ -309,7 +309,7 @@ int main(int argc, char** argv) {
         {"center_light", {centreLight(), "centre light bar on the seat-1 edge: slot0"}},
         {"wind_plate", {plate(0.42, 0.42, 0.04, 0.03), "seat-wind plate: slot0 face"}},
         {"round_plate", {plate(0.8, 0.4, 0.03, 0.03), "round indicator: slot0 face"}},
-        {"digit_board",
+        {"digit_plate",
          {plate(0.26, 0.38, 0.02, 0.02, true), "digit board: slot0 face, turned 180"}},
         {"label_plate", {plate(0.3, 0.16, 0.02, 0.02), "label plate: slot0 face"}},
         {"riichi_stick", {stick(), "riichi stick: slot0"}},

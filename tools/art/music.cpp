@@ -34,11 +34,11 @@ struct Track {
 const std::vector<Track>& tracks() {
   static const std::vector<Track> t = {
       // calm: the yo scale, koto over soft chords
-      {"bgm1", 92, 62, {0, 2, 4, 7, 9}, {0, 3, 4, 0, 0, 3, 1, 4}, Lead::Koto, false, 0.3, 1001},
+      {"bgm_1", 92, 62, {0, 2, 4, 7, 9}, {0, 3, 4, 0, 0, 3, 1, 4}, Lead::Koto, false, 0.3, 1001},
       // bright and quick: a square lead
-      {"bgm2", 116, 60, {0, 2, 4, 7, 9}, {0, 4, 3, 4, 0, 4, 1, 3}, Lead::Square, false, 0.7, 2002},
+      {"bgm_2", 116, 60, {0, 2, 4, 7, 9}, {0, 4, 3, 4, 0, 4, 1, 3}, Lead::Square, false, 0.7, 2002},
       // relaxed minor: a bell piano over a walking bass
-      {"bgm3", 100, 57, {0, 3, 5, 7, 10}, {0, 2, 3, 0, 0, 2, 4, 3}, Lead::Bell, true, 0.5, 3003},
+      {"bgm_3", 100, 57, {0, 3, 5, 7, 10}, {0, 2, 3, 0, 0, 2, 4, 3}, Lead::Bell, true, 0.5, 3003},
       // riichi: the in scale, driving strings and taiko
       {"bgm_reach",
        132,

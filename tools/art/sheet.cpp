@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
 
   const std::vector<Section> sections = {
       {"tile faces (3D)", {"tile_"}, 64, 0},
-      {"2D tiles", {"tile2d_"}, 64, 0},
+      {"2D tiles", {"tile2d_", "tile_side_"}, 64, 0},
       {"digits", {"digit_"}, 40, 0},
       {"portraits", {"chara_", "series_", "silhouette"}, 110, 0},
       {"name plates", {"nameplate_"}, 150, 0},
@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     for (const auto& p : s.prefixes)
       for (const auto& n : names)
         if (n.rfind(p, 0) == 0 && std::find(chosen.begin(), chosen.end(), n) == chosen.end()) {
-          if (p == "tile_" && n.rfind("tile2d_", 0) == 0) continue;
+          if (p == "tile_" && (n.rfind("tile2d_", 0) == 0 || n.rfind("tile_side_", 0) == 0))
+            continue;
           chosen.push_back(n);
         }
     if (s.limit > 0 && static_cast<int>(chosen.size()) > s.limit) chosen.resize(s.limit);

@@ -41,6 +41,18 @@ const std::map<std::string, Style>& styles() {
       {"dark", {Font::Gothic, 34, hex(0x1d2433), hex(0x1d2433), {}, 0, {}, 0}},
       {"button",
        {Font::SansBold, 40, hex(0xffffff), hex(0xffffff), hex(0x0b2f5c), 4, {}, 0, 240, 84}},
+      {"button_on",
+       {Font::SansBold, 40, hex(0x3b2200), hex(0x3b2200), hex(0xfff3c0), 3, {}, 0, 240, 84}},
+      {"action",
+       {Font::SansBold, 52, hex(0xffffff), hex(0xffffff), hex(0x5a0a00), 5, {}, 0, 180, 96}},
+      {"wide",
+       {Font::SansBold, 48, hex(0xffffff), hex(0xffffff), hex(0x0b2f5c), 4, {}, 0, 320, 100}},
+      {"menu",
+       {Font::SansBold, 56, hex(0xffffff), hex(0xffffff), hex(0x0b2f5c), 4, {}, 0, 440, 120}},
+      {"tab", {Font::SansBold, 40, hex(0x1d2433), hex(0x1d2433), {}, 0, {}, 0, 220, 90}},
+      {"tab_on", {Font::SansBold, 40, hex(0x3b2200), hex(0x3b2200), {}, 0, {}, 0, 220, 90}},
+      {"row", {Font::SansBold, 36, hex(0x1d2433), hex(0x1d2433), {}, 0, {}, 0, 0, 0}},
+      {"rank", {Font::SerifBold, 88, hex(0xfff2a8), hex(0xd88a00), hex(0x5a1000), 9, {}, 0, 0, 0}},
       {"round3d", {Font::SerifBold, 60, hex(0xffffff), hex(0xffffff), {}, 0, {}, 0, 192, 96}},
       {"wind3d", {Font::SerifBold, 100, hex(0x17224a), hex(0x17224a), {}, 0, {}, 0, 128, 128}},
   };
@@ -81,9 +93,18 @@ void fillText(cairo_t* cr, const Style& st, double size, const std::string& s, d
 
 // The backing of the fixed-size styles.
 void drawBacking(cairo_t* cr, const std::string& style, int w, int h) {
-  if (style == "button") {
-    roundRect(cr, 3, 3, w - 6, h - 6, 18);
-    vGradient(cr, 0, h, hex(0x5aa0ea), hex(0x1c5aa8));
+  if (style == "button" || style == "button_on" || style == "action" || style == "wide" ||
+      style == "menu") {
+    const bool on = style == "button_on";
+    const bool action = style == "action";
+    roundRect(cr, 3, 3, w - 6, h - 6, std::min(18, h / 4));
+    if (on) {
+      vGradient(cr, 0, h, hex(0xffe082), hex(0xf5a623));
+    } else if (action) {
+      vGradient(cr, 0, h, hex(0xff8a50), hex(0xc43c00));
+    } else {
+      vGradient(cr, 0, h, hex(0x5aa0ea), hex(0x1c5aa8));
+    }
     cairo_fill_preserve(cr);
     set(cr, hex(0xffffff, 0.9));
     cairo_set_line_width(cr, 3);
@@ -91,6 +112,17 @@ void drawBacking(cairo_t* cr, const std::string& style, int w, int h) {
     roundRect(cr, 9, 8, w - 18, h * 0.38, 12);
     set(cr, Rgba{1, 1, 1, 0.18});
     cairo_fill(cr);
+  } else if (style == "tab" || style == "tab_on") {
+    roundRect(cr, 3, 3, w - 6, h - 3, 14);
+    if (style == "tab_on") {
+      vGradient(cr, 0, h, hex(0xffe082), hex(0xf5a623));
+    } else {
+      vGradient(cr, 0, h, hex(0xf4efe0), hex(0xd9ceb0));
+    }
+    cairo_fill_preserve(cr);
+    set(cr, hex(0x8a6a1a));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
   } else if (style == "round3d") {
     vGradient(cr, 0, h, hex(0x2a2f3a), hex(0x111318));
     cairo_paint(cr);
@@ -173,11 +205,13 @@ const DigitStyle kDigitStyles[] = {
     {"points", Font::SerifBold, 90, hex(0xfff2a8), hex(0xd88a00), hex(0x7a0a00), 9, {0, 0, 0, 0}},
     {"yaku_han", Font::SansBold, 44, hex(0xffffff), hex(0xe8ecf5), hex(0x17204a), 6, {0, 0, 0, 0}},
     {"honba", Font::SansBold, 34, hex(0xffffff), hex(0xffffff), hex(0x202020), 5, {0, 0, 0, 0}},
-    {"sticks", Font::SansBold, 34, hex(0xffe9a0), hex(0xffd060), hex(0x202020), 5, {0, 0, 0, 0}},
+    {"stick", Font::SansBold, 34, hex(0xffe9a0), hex(0xffd060), hex(0x202020), 5, {0, 0, 0, 0}},
     {"series", Font::SerifBold, 72, hex(0xffffff), hex(0xffd0d0), hex(0x9a0010), 8, {0, 0, 0, 0}},
     {"records", Font::SansBold, 34, hex(0x1d2433), hex(0x1d2433), {0, 0, 0, 0}, 0, {0, 0, 0, 0}},
     {"gold", Font::SansBold, 42, hex(0xfff3a0), hex(0xe8a317), hex(0x4a2a00), 6, {0, 0, 0, 0}},
     {"rank", Font::SerifBold, 96, hex(0xfff2a8), hex(0xd88a00), hex(0x5a1000), 9, {0, 0, 0, 0}},
+    {"total", Font::SerifBold, 60, hex(0xffffff), hex(0xffe0a0), hex(0x5a1000), 7, {0, 0, 0, 0}},
+    {"pick", Font::SansBold, 80, hex(0xffffff), hex(0xffffff), hex(0xb00010), 10, {0, 0, 0, 0}},
     {"count", Font::SansBold, 40, hex(0xffffff), hex(0xffffff), hex(0x0b2f5c), 6, {0, 0, 0, 0}},
     {"score3d", Font::SansBold, 80, hex(0xffd25a), hex(0xffa000), {0, 0, 0, 0}, 0, hex(0x101010)},
     {"plate", Font::SansBold, 80, hex(0x7dff9a), hex(0x30d060), {0, 0, 0, 0}, 0, hex(0x101010)},

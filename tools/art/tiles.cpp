@@ -99,13 +99,13 @@ int main(int argc, char** argv) {
       saveFace(sprites, code);
       const std::string n = std::to_string(code);
       saveUpright(sprites / ("tile2d_" + n + ".png"), code, nullptr);
-      saveSideways(sprites / ("tile2d_side_" + n + ".png"), code, nullptr);
+      saveSideways(sprites / ("tile_side_" + n + ".png"), code, nullptr);
     }
     for (const Design& d : kDesigns) {
       const std::string n = d.name;
       saveBack3d(sprites / ("tile_back_" + n + ".png"), d);
       saveUpright(sprites / ("tile2d_back_" + n + ".png"), 0, &d);
-      saveSideways(sprites / ("tile2d_side_back_" + n + ".png"), 0, &d);
+      saveSideways(sprites / ("tile_side_back_" + n + ".png"), 0, &d);
     }
   });
 }
