@@ -1,8 +1,6 @@
 #include "startup/viewport.h"
 
-#ifndef MAHJONG_VERSION_HOST
-#define MAHJONG_VERSION_HOST "https://localhost"
-#endif
+#include "screens/publisher_settings.h"
 
 namespace mahjong::startup {
 
@@ -18,8 +16,9 @@ Margins webViewMargins(int screenWidth) {
   return Margins{screenWidth / 16, 0, screenWidth / 5, 0};
 }
 
+// The publisher's build setting (MAHJONG_VERSION_URL); empty, and the check off, by default.
 std::string versionFileAddress() {
-  return std::string(MAHJONG_VERSION_HOST) + "/game/vemolt/appversion.txt";
+  return publisher::versionFileUrl();
 }
 
 }  // namespace mahjong::startup
