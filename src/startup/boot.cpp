@@ -98,6 +98,8 @@ Boot boot(platform::Platform& platform, const BootOptions& options) {
   binder.authored = &result.load.nameCounts;
   game.binder = &binder;
   game.Start();
+  // From here on the engine runs the controller's per-frame operation once per frame.
+  platform.frame.setCallback([&game](float) { game.Update(); });
   result.lookups = binder.lookups();
   result.problems.insert(result.problems.end(), game.startupProblems.begin(),
                          game.startupProblems.end());
