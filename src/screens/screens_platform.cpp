@@ -1,23 +1,26 @@
 // The application services the screens use, through the platform.
 
+#include "platform/platform.h"
+#include "screens/publisher_settings.h"
 #include "state/game_controller.h"
 
 namespace mahjong {
 
-void GameController::quitApplication() {
-  engine.log.write("screens: quit");
-}
+void GameController::quitApplication() { engine.app().quit(); }
 
 void GameController::openStorePage() {
-  engine.log.write("screens: store page");
+  const std::string& url = publisher::storePageUrl();
+  if (url.empty()) {
+    engine.log.write("screens: no store page address is set");
+    return;
+  }
+  if (!engine.app().openUrl(url)) engine.log.write("screens: store page refused: " + url);
 }
 
-void GameController::setGamePageVisible(bool visible) {
-  engine.log.write(std::string("screens: web view ") + (visible ? "shown" : "hidden"));
-}
+void GameController::setGamePageVisible(bool visible) { engine.webView().setVisible(visible); }
 
 void GameController::loadGamePage(const std::string& page) {
-  engine.log.write("screens: web view loads " + page);
+  if (!engine.webView().load(page)) engine.log.write("screens: page refused: " + page);
 }
 
 }  // namespace mahjong

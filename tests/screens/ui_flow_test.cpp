@@ -112,5 +112,18 @@ TEST_F(UiFlowTest, FromTheTitleThroughTwoMatchesAndTheRecords) {
   EXPECT_EQ(threePlayerStatistics(), 0);
 }
 
+TEST_F(UiFlowTest, RulesAndYakuPagesOpenInTheWebViewAndQuitEndsTheApplication) {
+  std::stringstream out, err;
+  std::istringstream script(
+      "click nyumon\nclick button_vertical_tojiru\nclick rule_yaku\nclick title_tojiru\n");
+  // The yaku list's button sits on the result screen; show it as that screen would.
+  game.rule_yaku->image()->enabled = true;
+  ASSERT_EQ(runner.run(script, out, err), 0) << err.str();
+  EXPECT_EQ(booted.webView().pages,
+            (std::vector<std::string>{GameController::kRulesPage, GameController::kYakuPage}));
+  EXPECT_TRUE(booted.webView().visible());
+  EXPECT_EQ(booted.app().quits, 1);
+}
+
 }  // namespace
 }  // namespace mahjong::testing
