@@ -6,7 +6,9 @@
 
 namespace mahjong {
 
-void GameController::quitApplication() { engine.app().quit(); }
+void GameController::quitApplication() {
+  engine.app().quit();
+}
 
 void GameController::openStorePage() {
   const std::string& url = publisher::storePageUrl();
@@ -17,7 +19,9 @@ void GameController::openStorePage() {
   if (!engine.app().openUrl(url)) engine.log.write("screens: store page refused: " + url);
 }
 
-void GameController::setGamePageVisible(bool visible) { engine.webView().setVisible(visible); }
+void GameController::setGamePageVisible(bool visible) {
+  engine.webView().setVisible(visible);
+}
 
 void GameController::loadGamePage(const std::string& page) {
   if (!engine.webView().load(page)) engine.log.write("screens: page refused: " + page);

@@ -56,6 +56,12 @@ ScreenNames screenNames(const GameController& g) {
   MAHJONG_TABLE(hikyun);
   MAHJONG_TABLE(homebar);
   MAHJONG_TABLE(gold_n);
+  MAHJONG_TABLE(paise_dorahyouji);
+  MAHJONG_TABLE(paise_dorahyouji1);
+  MAHJONG_TABLE(furo_paise);
+  MAHJONG_TABLE(furo_paise1);
+  MAHJONG_TABLE(kaihou);
+  MAHJONG_TABLE(decorate);
   MAHJONG_ONE(title_back);
   MAHJONG_ONE(title_ryu);
   MAHJONG_ONE(title_vemolt);

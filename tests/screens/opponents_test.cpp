@@ -31,7 +31,7 @@ TEST_F(OpponentsTest, GridLayoutAndLockedCharacters) {
   EXPECT_TRUE(visible("member_frame0"));  // the own character, 1
   ASSERT_TRUE(click("member_cg2"));
   EXPECT_TRUE(visible("model30"));
-  EXPECT_EQ(game.engine.scene.find("model30")->image()->color, screens::kBlack);
+  EXPECT_EQ(find("model30")->image()->color, screens::kBlack);
   EXPECT_TRUE(visible("premium12"));  // character 30
   EXPECT_FALSE(visible("premium2"));  // character 20 is unlocked
   EXPECT_FALSE(visible("member_frame0"));
@@ -44,7 +44,7 @@ TEST_F(OpponentsTest, PickRemoveAndMoveUp) {
   for (const char* m : {"model3", "model5", "model7"}) ASSERT_TRUE(click(m));
   EXPECT_EQ(picks(), (std::vector<int>{3, 5, 7}));
   EXPECT_TRUE(visible("document_taikyoku3"));
-  EXPECT_EQ(game.engine.scene.find("member_cg1")->image()->color, screens::kWhite);
+  EXPECT_EQ(find("member_cg1")->image()->color, screens::kWhite);
   // Every seat taken: another tap changes nothing.
   ASSERT_TRUE(click("model8"));
   EXPECT_EQ(picks(), (std::vector<int>{3, 5, 7}));
@@ -55,7 +55,7 @@ TEST_F(OpponentsTest, PickRemoveAndMoveUp) {
   EXPECT_EQ(where("member_frame1").x, where("model_back05").x);
   EXPECT_EQ(where("member_num1").x, where("model_back05").x - 45.0f);
   EXPECT_TRUE(visible("document_taikyoku2"));
-  EXPECT_NE(game.engine.scene.find("member_cg1")->image()->color, screens::kWhite);
+  EXPECT_NE(find("member_cg1")->image()->color, screens::kWhite);
   // A locked character and the own character are refused.
   ASSERT_TRUE(click("model1"));
   game.charget = 9;

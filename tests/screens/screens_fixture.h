@@ -1,19 +1,21 @@
 #pragma once
 
-// A headless game with the 2D objects the screens read, bound to the controller's fields and
-// with the listeners start-up registers on them, for the screens' tests. Each object of a
-// table is named "<field><index>" and starts hidden.
+// The game booted headless from the authored scene, for the screens' tests. Objects are named
+// as the script runner names them: a field of the controller ("button_decide") or an entry of
+// a table of objects, written "title_button[9]" or, shorter, "title_button9".
 
 #include <string>
 
-#include "support/game_fixture.h"
+#include "support/boot_fixture.h"
 
 namespace mahjong::testing {
 
-class ScreensFixture : public GameFixture {
+class ScreensFixture : public ::testing::Test {
  protected:
   ScreensFixture();
 
+  // The object of that name, or nullptr.
+  platform::GameObject* find(const std::string& name) const;
   // A click on the object, refused as a touch is (inactive object, disabled image).
   bool click(const std::string& name);
   bool visible(const std::string& name) const;
@@ -21,6 +23,10 @@ class ScreensFixture : public GameFixture {
   platform::MemoryStore& store() { return engine.memoryStore(); }
   // Enables the image of the object, as a screen would show it.
   void show(const std::string& name);
+
+  BootedGame booted;
+  platform::headless::HeadlessPlatform& engine = booted.engine;
+  GameController& game = booted.game;
 };
 
 }  // namespace mahjong::testing

@@ -65,6 +65,7 @@ TEST_F(SettingsTest, EachOptionWritesItsEntryAndDecideCommitsIt) {
 
 TEST_F(SettingsTest, CancelRestoresAfterSeveralTaps) {
   const auto before = game.rule;
+  const int saves = store().saves();
   ASSERT_TRUE(click("title_button6"));
   for (const char* b : {"rconfig100_button7", "rconfig8_button3", "rconfig9_button3",
                         "rconfig10_button5", "rconfig101_button3"}) {
@@ -72,7 +73,7 @@ TEST_F(SettingsTest, CancelRestoresAfterSeveralTaps) {
   }
   ASSERT_TRUE(click("button_torikesi"));
   EXPECT_EQ(game.rule, before);
-  EXPECT_EQ(store().saves(), 0);
+  EXPECT_EQ(store().saves(), saves);
   EXPECT_TRUE(visible("title_button8"));
   // The next page starts from the saved settings, not the cancelled edits.
   ASSERT_TRUE(click("title_button6"));
@@ -87,15 +88,19 @@ TEST_F(SettingsTest, DecideWritesBackOnlyThePageEntries) {
   game.rule[18] = 7;
   game.rule[24] = 4;
   game.rule[10] = 0;
+  const auto saved = store().values();
   ASSERT_TRUE(click("button_decide"));
   EXPECT_EQ(game.rule[0], 0);
   EXPECT_EQ(game.rule[17], 12);
   EXPECT_EQ(game.rule[18], 7);
   EXPECT_EQ(game.rule[24], 4);
   EXPECT_EQ(game.rule[10], 0);
-  for (const auto& [key, value] : store().saved()) {
+  for (const auto& [key, value] : store().values()) {
+    const auto old = saved.find(key);
+    if (old != saved.end() && old->second == value) continue;
     EXPECT_TRUE(key == "rule0" || key == "rule1" || key == "rule2" || key == "rule3") << key;
   }
+  EXPECT_EQ(store().saved().at("rule0"), 0);
 }
 
 TEST_F(SettingsTest, HighlightsFollowTheWorkingCopy) {
@@ -127,7 +132,7 @@ TEST_F(SettingsTest, WhilePausedOnlyTheEnvironmentPageChanges) {
   ASSERT_TRUE(click("button_config1"));
   EXPECT_TRUE(visible("button_config_tojiru"));
   EXPECT_FALSE(visible("button_decide"));
-  EXPECT_EQ(game.engine.scene.find("rconfig0_button2")->image()->color.r, game.kuron);
+  EXPECT_EQ(find("rconfig0_button2")->image()->color.r, game.kuron);
   ASSERT_TRUE(click("rconfig0_button2"));
   EXPECT_EQ(game.k_rule[0], game.rule[0]);
   ASSERT_TRUE(click("button_config_tojiru"));

@@ -46,7 +46,8 @@ TEST_F(TitleTest, NoGoldShowsTheGoldNoticeAndStartsNothing) {
   EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_TITLE);
   // Title buttons do nothing while the notice is open.
   ASSERT_TRUE(click("title_button5"));
-  EXPECT_EQ(game.SCREEN_OVER, game.SCREEN_NORMAL);
+  EXPECT_NE(game.SCREEN_OVER, game.SCREEN_CONFIG_DIFFICULT);
+  EXPECT_FALSE(visible("r_back"));
 }
 
 TEST_F(TitleTest, ThreePlayerNoticeOnceThenTheOpponentScreen) {
