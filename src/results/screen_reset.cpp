@@ -1,6 +1,7 @@
 // The global reset between screens: the timer stop, the full-scene eraser and the small
 // erasers of the settings pages, the notice box, the opponent grid and the title.
 
+#include "platform/web_view.h"
 #include "results/results_internal.h"
 
 namespace mahjong {
@@ -147,6 +148,7 @@ void GameController::falsen() {
   hide(button_firework_tojiru);
   hide(syoukaku_back);
   // Rules pages.
+  if (webViewObject != nullptr) webViewObject->setVisible(false);
   hide(rule_back);
   hide(button_vertical_tojiru);
   hide(rule_online);

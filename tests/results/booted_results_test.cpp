@@ -74,5 +74,12 @@ TEST(BootedResults, AMatchEndsOnItsScreensOnTheAuthoredScene) {
   EXPECT_FALSE(isShown(g.button_kakunin));
 }
 
+TEST(BootedResults, TheGlobalResetHidesTheRulesPage) {
+  BootedGame booted;
+  booted.game.webViewObject->setVisible(true);
+  booted.game.zenbu_kesi();
+  EXPECT_FALSE(booted.webView().visible());
+}
+
 }  // namespace
 }  // namespace mahjong::testing

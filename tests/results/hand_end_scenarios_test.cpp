@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/host_fixture.h"
+#include "platform/audio.h"
 #include "results/results_fixture.h"
 
 namespace mahjong::testing {
@@ -200,7 +201,7 @@ TEST_F(HandEndScenario, WinsShowTheirFiguresOnTheYakuScreen) {
   }
 }
 
-TEST_F(HandEndScenario, BustAtTheThirdDealEndsOnTheRanking) {
+TEST_F(HandEndScenario, BustAtTheThirdDealEndsOnTheRankingWithoutALoadedAdvertisement) {
   game.rule[3] = 1;
   game.Koukoku_count = 3;  // the interstitial's deal
   game.TOKUU[1] = 1000;
@@ -222,6 +223,31 @@ TEST_F(HandEndScenario, BustAtTheThirdDealEndsOnTheRanking) {
   EXPECT_EQ(game.tokuten1[3][5]->image()->color, (platform::Color{0.95f, 0, 0, 1}));
   EXPECT_EQ(game.JyanTaku->Hancyan_Juni[1], 4);
   EXPECT_EQ(engine.store().get("option4"), 1);
+}
+
+TEST_F(HandEndScenario, BustAtTheThirdDealShowsTheInterstitialThenTheRanking) {
+  game.RequestInterstitial();
+  engine.routines.advance(1.0);  // the advertisement loads
+  game.rule[3] = 1;
+  game.Koukoku_count = 3;
+  game.TOKUU[1] = 1000;
+  start(seat2Wins({1, 1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36}, 37));
+  ASSERT_TRUE(waitForOk());
+  pressOk();
+  ASSERT_TRUE(waitForOk());
+  ASSERT_EQ(game.HancyanOwari, 1);
+  auto& audio = dynamic_cast<platform::RecordingAudio&>(engine.audio());
+  const int resets = audio.resets();
+  pressOk();
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_KOUKOKU_INTER0);
+  EXPECT_TRUE(game.koukoku_hyouji);
+  game.Click_button_kakunin();  // a late OK while it shows does nothing
+  ASSERT_TRUE(waitForOk());
+  EXPECT_EQ(steps.back().screen, game.SCREEN_JYUNI);
+  EXPECT_EQ(engine.scriptedAds().count("show interstitial"), 1);
+  // The sound comes back when the advertisement closes, though no hand start follows.
+  EXPECT_FALSE(game.koukoku_hyouji);
+  EXPECT_EQ(audio.resets(), resets + 1);
 }
 
 TEST_F(HandEndScenario, ExhaustiveDrawShowsTheDrawnHandScreenThenThePanel) {
