@@ -120,7 +120,8 @@ void Canvas::save(const std::filesystem::path& file) const {
   cairo_surface_flush(surface_);
   std::vector<unsigned char> rgba = straightRgba(surface_, w_, h_);
   liq_attr* attr = liq_attr_create();
-  liq_set_quality(attr, 70, 100);
+  liq_set_quality(attr, 60, 100);
+  liq_set_max_colors(attr, 128);
   liq_set_speed(attr, 10);
   liq_image* image = liq_image_create_rgba(attr, rgba.data(), w_, h_, 0);
   liq_result* result = nullptr;

@@ -182,6 +182,6 @@ Sound compose(const Track& t) {
 int main(int argc, char** argv) {
   return runGenerator(argc, argv, 0, "art_music OUT_DIR STAMP", [](const auto& out, const auto&) {
     for (const Track& t : tracks())
-      writeOgg(out / "sounds" / (std::string(t.name) + ".ogg"), compose(t), 0.1f);
+      writeOgg(out / "sounds" / (std::string(t.name) + ".ogg"), compose(t), 0.0f);
   });
 }
