@@ -58,6 +58,7 @@ class UiFlowTest : public ::testing::Test {
             {"button_minai", game.button_minai}};
         for (const auto& [name, object] : answers) {
           if (visible(object)) {
+            if (game.SCREEN_PROCESS == game.SCREEN_OSIRASE0) ++firstHandNotices;
             done = act(std::string("click ") + name);
             break;
           }
@@ -87,6 +88,7 @@ class UiFlowTest : public ::testing::Test {
   GameController& game = booted.game;
   sim::ScriptRunner runner;
   std::vector<std::string> played;
+  int firstHandNotices = 0;  // answers to the score panel's one-time notice
 };
 
 TEST_F(UiFlowTest, FromTheTitleThroughTwoMatchesAndTheRecords) {
@@ -105,6 +107,9 @@ TEST_F(UiFlowTest, FromTheTitleThroughTwoMatchesAndTheRecords) {
   ASSERT_EQ(game.SCREEN_PROCESS, game.SCREEN_TITLE) << played.size() << " actions";
   EXPECT_GT(played.size(), 100u) << "a whole match takes more than a hundred actions";
   EXPECT_GT(threePlayerStatistics(), 0) << "the three-player match was recorded";
+  // The score panel's notice came once, at the first hand end, and is saved as seen.
+  EXPECT_EQ(firstHandNotices, 1);
+  EXPECT_EQ(booted.engine.memoryStore().saved().at("rule11"), 0);
 
   // The records: erase the three-player set, back to the title.
   view = runScript("records_erase.script");
