@@ -49,12 +49,12 @@ class HandEndScenario : public HostTest {
   // plain 8 it throws, so the win is no first-draw yakuman). Seats 3 and 4 hold scattered
   // simples, far from ready, and the human throws what he draws (simples): nobody wins before
   // and nobody lets seat 2's tile go.
-  std::map<int, int> seat2Wins(const std::vector<int>& tiles, int winning) {
-    std::map<int, int> wall = merge({hand(3, {2, 5, 8, 12, 15, 18, 22, 25, 28, 3, 13, 23, 6}),
-                                     hand(4, {2, 5, 8, 12, 15, 18, 22, 25, 28, 4, 14, 24, 7})});
+  std::map<int, int> seat2Wins(const std::vector<int>& tiles, int winning, int indicator = 31) {
+    std::map<int, int> wall = merge({hand(3, {3, 6, 12, 15, 18, 22, 25, 28, 13, 23, 16, 26, 24}),
+                                     hand(4, {4, 7, 12, 15, 18, 22, 25, 28, 14, 24, 17, 27, 16})});
     for (std::size_t i = 0; i < tiles.size(); ++i) wall[14 + static_cast<int>(i)] = tiles[i];
     wall[53] = 16;
-    wall[kIndicator] = 31;
+    wall[kIndicator] = indicator;
     wall[drawPosition(1)] = 8;
     wall[drawPosition(2)] = 28;
     wall[drawPosition(3)] = 7;
@@ -148,6 +148,7 @@ TEST_F(HandEndScenario, WinsShowTheirFiguresOnTheYakuScreen) {
     int limit;
     std::string fu, han, points;
     int banner;
+    int indicator = 31;
   };
   const std::vector<Case> cases = {
       {"mangan tsumo",
@@ -174,6 +175,16 @@ TEST_F(HandEndScenario, WinsShowTheirFiguresOnTheYakuScreen) {
        "",
        "64000",
        5},
+      // Closed one suit, a straight and self-draw with all four 2s as dora: 13 han.
+      {"counted yakuman",
+       {2, 2, 2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 5},
+       5,
+       G::TENSUU_KAZOE_YAKUMAN,
+       "?",
+       "13",
+       "32000",
+       6,
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,14 +192,16 @@ TEST_F(HandEndScenario, WinsShowTheirFiguresOnTheYakuScreen) {
     engine.routines.stopAll();
     steps.clear();
     newMatch();
-    start(seat2Wins(c.hand, c.draw));
+    start(seat2Wins(c.hand, c.draw, c.indicator));
     ASSERT_TRUE(waitForOk());
     ASSERT_EQ(game.SCREEN_PROCESS, game.SCREEN_YAKU);
     ASSERT_EQ(game.goumsg->KYOKU_Kind[0], END_WIN);
     EXPECT_EQ(model.Kyoku_Mangan[1], c.limit);
     EXPECT_EQ(shownDigits(game.dtensu_n), c.points);
     EXPECT_EQ(std::to_string(model.Kyoku_Syuusi_Houraten[1][0]), c.points);
-    EXPECT_EQ(shownDigits(game.dfu_n), c.fu);
+    if (c.fu != "?") {
+      EXPECT_EQ(shownDigits(game.dfu_n), c.fu);
+    }
     EXPECT_EQ(shownDigits(game.dfan_n), c.han);
     for (int b = 0; b <= 6; ++b) EXPECT_EQ(isShown(game.mangan_hyouji[b]), b == c.banner) << b;
     // The winner's name plate and seat wind (South), the self-draw label.
