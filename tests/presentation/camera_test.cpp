@@ -29,11 +29,12 @@ TEST_F(Camera, ButtonTogglesBetweenTheTwoPresetsInTenFramesAndSavesIt) {
   EXPECT_FLOAT_EQ(pivot().localEulerAngles.x, 57.8f);
   EXPECT_NEAR(pivot().localScale.x, 0.9f, 1e-6);
 
+  const float icon = game.cume0->localEulerAngles.z;
   game.Click_cume0_button(1);
   game.Click_cume0_button(1);  // ignored while the view moves
   EXPECT_EQ(game.ukind, 0);
   EXPECT_EQ(engine.store().get("ukind"), 0);
-  EXPECT_FLOAT_EQ(game.cume0->localEulerAngles.z, 75.0f);
+  EXPECT_FLOAT_EQ(game.cume0->localEulerAngles.z, icon + 75.0f);
   engine.step(1.0f / 60.0f);
   EXPECT_NEAR(pivot().localEulerAngles.x, 57.8f + 2.48f, 1e-4);
   EXPECT_EQ(framesUntilStill() + 1, 10);
@@ -45,7 +46,7 @@ TEST_F(Camera, ButtonTogglesBetweenTheTwoPresetsInTenFramesAndSavesIt) {
   game.Click_cume0_button(1);
   EXPECT_EQ(game.ukind, 3);
   EXPECT_EQ(engine.store().get("ukind"), 3);
-  EXPECT_FLOAT_EQ(game.cume0->localEulerAngles.z, 0.0f);
+  EXPECT_FLOAT_EQ(game.cume0->localEulerAngles.z, icon);
   EXPECT_EQ(framesUntilStill(), 10);
   EXPECT_FLOAT_EQ(pivot().localEulerAngles.x, 57.8f);
 

@@ -25,12 +25,20 @@ class Overlays : public TableFixture, public ::testing::WithParamInterface<float
   double until(F done, double limit = 10.0) {
     const double end = now() + limit;
     while (now() < end) {
-      world.run(frame(), frame());
+      run(frame(), frame());
       if (done()) return now();
     }
     return -1.0;
   }
   platform::RecordingAudio& audio() { return engine.audioRecorder(); }
+  // The clip a music component loops.
+  template <class Music>
+  static std::string track() {
+    return Music::instance->m_AudioSource->clip;
+  }
+  static platform::Vec2 at(const platform::GameObject* o) {
+    return platform::Vec2{o->image()->rect.x, o->image()->rect.y};
+  }
 };
 
 TEST_P(Overlays, MatchOpeningTimeline) {
@@ -69,7 +77,8 @@ TEST_P(Overlays, MatchOpeningTimeline) {
   EXPECT_NEAR(at.back() - start, 4.36, 3 * frame());
   EXPECT_EQ(game.n_tonkyoku, 1);
   EXPECT_EQ(audio().count(Kind::Once, "kyoku"), 1u);
-  EXPECT_EQ(audio().loops(), (std::set<std::string>{"bgm1"}));  // the hand's music
+  EXPECT_EQ(audio().loops(),
+            (std::set<std::string>{track<AudioScript_bgm>()}));  // the hand's music
 }
 
 TEST_P(Overlays, CutInHoldsVoicesAndPlaces) {
@@ -115,8 +124,8 @@ TEST_P(Overlays, CutInHoldsVoicesAndPlaces) {
   game.CharAct_Situation[16] = 1;
   game.ontimer_voice();
   until([&] { return seen(game.furen[1]); });
-  EXPECT_EQ(game.model[102]->image()->rect, (platform::Rect{26, 212, 0, 0}));
-  EXPECT_EQ(game.furen[1]->image()->rect, (platform::Rect{0, 80, 0, 0}));
+  EXPECT_EQ(at(game.model[102]), (platform::Vec2{26, 212}));
+  EXPECT_EQ(at(game.furen[1]), (platform::Vec2{0, 80}));
   EXPECT_NEAR(game.model[102]->localScale.x, 0.93f * 1.1f, 1e-6);
 }
 
@@ -127,23 +136,25 @@ TEST_P(Overlays, RiichiMusicOnTheFirstRiichiOnlyAndStoppedAtTheHandEnd) {
   game.voice_wait = 0.2f;
   const double start = now();
   game.ontimer_voice();
-  EXPECT_NEAR(until([&] { return !audio().looping("bgm1"); }) - start, 0.2, frame() + 1e-3);
+  EXPECT_NEAR(until([&] { return !audio().looping(track<AudioScript_bgm>()); }) - start, 0.2,
+              frame() + 1e-3);
   EXPECT_EQ(game.Bgm_jyoukyou, 2);
-  EXPECT_NEAR(until([&] { return audio().looping("bgm_reach"); }) - start, 0.8, frame() + 1e-3);
+  EXPECT_NEAR(until([&] { return audio().looping(track<AudioScript_bgm_reach>()); }) - start, 0.8,
+              frame() + 1e-3);
 
   // A second riichi, with the first one recorded by the host: the riichi music goes on.
   game.mrichiko[1] = 1;
   game.CharAct_Situation[22] = 1;
   game.ontimer_voice();
-  world.run(1.0);
-  EXPECT_EQ(audio().count(Kind::Loop, "bgm_reach"), 1u);
-  EXPECT_TRUE(audio().looping("bgm_reach"));
+  run(1.0);
+  EXPECT_EQ(audio().count(Kind::Loop, track<AudioScript_bgm_reach>()), 1u);
+  EXPECT_TRUE(audio().looping(track<AudioScript_bgm_reach>()));
 
   // A ron ends all music.
   game.CharAct_Situation[19] = 1;
   game.voice_wait = 0.4f;
   game.ontimer_voice();
-  world.run(0.5);
+  run(0.5);
   EXPECT_TRUE(audio().loops().empty());
   EXPECT_EQ(game.Bgm_jyoukyou, 0);
 }
@@ -159,11 +170,11 @@ TEST_P(Overlays, SettingsGateVoicesAndMusic) {
   game.CharDataSetting[4] = GameController::CharData{1, 3};
   game.CharAct_Situation[22] = 1;
   game.ontimer_voice();
-  world.run(1.0);
+  run(1.0);
   EXPECT_EQ(game.Bgm_jyoukyou, 2);
   EXPECT_TRUE(audio().events().empty());
-  EXPECT_TRUE(audio().looping("bgm2"));
-  EXPECT_EQ(game.model[3]->image()->rect, (platform::Rect{-250, 2, 0, 0}));
+  EXPECT_TRUE(audio().looping(track<AudioScript_bgm2>()));
+  EXPECT_EQ(at(game.model[3]), (platform::Vec2{-250, 2}));
 
   // A voice set outside 1 to 4 is silent; a run with nothing due clears the entries anyway.
   game.rule[RULE_SOUND] = 1;
@@ -171,7 +182,7 @@ TEST_P(Overlays, SettingsGateVoicesAndMusic) {
   game.CharAct_Situation[15] = 1;
   game.CharAct_Situation[30] = 1;
   game.ontimer_voice();
-  world.run(0.3);
+  run(0.3);
   EXPECT_TRUE(audio().oneShots().empty());
   EXPECT_EQ(game.CharAct_Situation[30], 0);
 }
@@ -207,7 +218,7 @@ TEST_P(Overlays, DrawnHandBackdropShowsItsKind) {
   game.timer_taikyoku_kaisi_expansion_flag = 4;
   until([&] { return game.timer_taikyoku_kaisi_expansion_flag == 0; });
   EXPECT_TRUE(audio().oneShots().empty());
-  EXPECT_TRUE(audio().looping("bgm3"));
+  EXPECT_TRUE(audio().looping(track<AudioScript_bgm3>()));
 }
 
 TEST_P(Overlays, ResultBackdropAndPromotion) {
@@ -232,8 +243,8 @@ TEST_P(Overlays, ResultBackdropAndPromotion) {
   const double start = now();
   const double done = until([&] { return game.SCREEN_PROCESS == game.SCREEN_SYOUKAKU; });
   EXPECT_NEAR(done - start, 1.0, frame() + 1e-3);
-  EXPECT_EQ(game.kyun[10]->image()->rect, (platform::Rect{-311, -63, 0, 0}));
-  EXPECT_EQ(game.dan->image()->rect, (platform::Rect{-221, -64, 0, 0}));
+  EXPECT_EQ(at(game.kyun[10]), (platform::Vec2{-311, -63}));
+  EXPECT_EQ(at(game.dan), (platform::Vec2{-221, -64}));
   EXPECT_TRUE(seen(game.button_syoukaku_tojiru));
 
   // The series announcement's backdrop fades out in 2 seconds, then the dialog's OK.

@@ -1,20 +1,23 @@
 #pragma once
 
-// A headless game with the table's scene bound, and helpers to read it back.
+// The game booted from the authored scene (at the title), with helpers to set up a table and
+// read it back.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "state/messages.h"
+#include "state/table_model.h"
+#include "support/boot_fixture.h"
 #include "support/table_scene.h"
-#include "support/game_fixture.h"
 
 namespace mahjong::testing {
 
-class TableFixture : public GameFixture {
+class TableFixture : public BootFixture {
  protected:
   void SetUp() override {
-    buildTableScene(engine, game);
+    buildTableScene(engine, game);  // binds nothing the authored scene already has
     game.hito = 4;
     game.GAME_JOIN = true;
   }
@@ -34,6 +37,14 @@ class TableFixture : public GameFixture {
   platform::GameObject* pai(int code, int copy) { return game.pai[code][copy]; }
   platform::GameObject* tile3D(int code, int copy) { return game.tehai[code][copy]; }
   platform::GameObject* row2D(int code, int copy) { return game.tehaikun[code][copy]; }
+
+  // Advances the virtual clock frame by frame for `seconds`.
+  void run(double seconds, float frame = 1.0f / 60.0f) {
+    const double end = engine.routines.now() + seconds;
+    while (engine.routines.now() + frame <= end + 1e-9) engine.step(frame);
+    const double rest = end - engine.routines.now();
+    if (rest > 0) engine.step(static_cast<float>(rest));
+  }
 
   static void show(platform::GameObject* o) {
     o->setActive(true);

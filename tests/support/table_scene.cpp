@@ -138,7 +138,7 @@ void buildTableScene(platform::headless::HeadlessPlatform& engine, GameControlle
   }
   if (g.firework_object == nullptr) g.firework_object = b.solid("firework");
 
-  // Camera.
+  // Camera: a pivot of its own, with the start's first view, when there is none.
   if (g.CameraPivotObject == nullptr) {
     platform::GameObject& pivot = engine.scene.create("CameraPivot");
     pivot.setTag("PivotTag");
@@ -148,6 +148,8 @@ void buildTableScene(platform::headless::HeadlessPlatform& engine, GameControlle
     camera.setTag("MainCamera");
     camera.addCamera();
     g.mainCamera = &camera;
+    g.fromn_routine();
+    g.VIEW_ROUTINE(0);
   }
 
   // Sound: the effects object and the four music objects.
@@ -169,8 +171,6 @@ void buildTableScene(platform::headless::HeadlessPlatform& engine, GameControlle
     music("bgm3", std::type_identity<AudioScript_bgm3>{});
     music("bgm_reach", std::type_identity<AudioScript_bgm_reach>{});
   }
-  g.fromn_routine();
-  g.VIEW_ROUTINE(0);
 }
 
 }  // namespace mahjong::testing
