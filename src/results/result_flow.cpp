@@ -79,6 +79,7 @@ void GameController::ontimer_juni_kakunin_click() {
         if (good) {
           rule[15] += 1;
           engine.store().set("rule15", rule[15]);
+          engine.store().save();  // committed at once, like every saved count
         }
         if (rule[19] == 0 && rule[15] <= 4 && good) OSIRASE(6);
       });

@@ -262,5 +262,13 @@ TEST_F(AdsTest, GoldIsChargedOnceAMatchRefilledAndRefundedAndEveryChangeIsCommit
   EXPECT_EQ(saved("rule17"), 10);
 }
 
+TEST_F(AdsTest, TheCountOfGoodResultsForTheReviewRequestIsCommitted) {
+  game.GAME_MODE = GameController::MODE_JIYUTAIKYOKU;
+  game.JyanTaku->Hancyan_Juni[1] = 2;
+  game.ontimer_juni_kakunin_click();
+  run(0.2);
+  EXPECT_EQ(saved("rule15"), 1);
+}
+
 }  // namespace
 }  // namespace mahjong::testing
