@@ -446,6 +446,24 @@ void light(cairo_t* cr, const Spec& s) {
   cairo_pattern_destroy(p);
 }
 
+// The back of a locked character: a dark panel with a shadowed figure and a question mark.
+void locked(cairo_t* cr, const Spec& s) {
+  panel(cr, s);
+  const double cx = s.w / 2.0, u = std::min<double>(s.w, s.h * 0.85) / 100.0;
+  cairo_save(cr);
+  cairo_translate(cr, cx, s.h * 0.5);
+  cairo_scale(cr, u, u);
+  cairo_arc(cr, 0, -14, 19, 0, 2 * M_PI);
+  cairo_move_to(cr, -40, 50);
+  cairo_curve_to(cr, -38, 18, -22, 10, 0, 10);
+  cairo_curve_to(cr, 22, 10, 38, 18, 40, 50);
+  cairo_close_path(cr);
+  set(cr, hex(0x15171c));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  drawText(cr, Font::SansBold, 30 * u, "？", cx, s.h * 0.5 - 14 * u, hex(0x8a93a6));
+}
+
 void body(cairo_t* cr, const Spec& s) {
   vGradient(cr, 0, s.h, s.c1, s.c2);
   cairo_paint(cr);
@@ -455,69 +473,48 @@ void draw(const std::filesystem::path& sprites, const Spec& s) {
   Canvas c(s.w, s.h);
   cairo_t* cr = c.cr();
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  const std::string& k = s.kind;
-  if (k == "panel")
-    panel(cr, s);
-  else if (k == "frame")
-    frame(cr, s);
-  else if (k == "glass")
-    glass(cr, s);
-  else if (k == "backdrop")
-    backdrop(cr, s);
-  else if (k == "bar")
-    bar(cr, s);
-  else if (k == "crown")
-    crown(cr, s);
-  else if (k == "bird" || k == "bird_r") {
-    if (k == "bird_r") {
-      cairo_translate(cr, s.w, 0);
-      cairo_scale(cr, -1, 1);
-    }
-    drawBird(cr, s.w * 0.1, s.h * 0.04, s.w * 0.8, s.h * 0.92);
-  } else if (k == "camera")
-    camera(cr, s);
-  else if (k == "finger")
-    finger(cr, s);
-  else if (k == "firework")
-    firework(cr, s, 2024);
-  else if (k == "homebar_table")
-    homebar(cr, s, 0);
-  else if (k == "homebar_hand")
-    homebar(cr, s, 1);
-  else if (k == "homebar_rank")
-    homebar(cr, s, 2);
-  else if (k == "page_left")
-    pageArrow(cr, s, false);
-  else if (k == "page_right")
-    pageArrow(cr, s, true);
-  else if (k == "pause")
-    pause(cr, s);
-  else if (k == "premium")
-    premium(cr, s);
-  else if (k == "quit")
-    quit(cr, s);
-  else if (k == "stick_1000")
-    stick(cr, s, true);
-  else if (k == "stick_100")
-    stick(cr, s, false);
-  else if (k == "deco")
-    deco(cr, s);
-  else if (k == "title")
-    title(cr, s);
-  else if (k == "cloth")
-    cloth(cr, s);
-  else if (k == "wood")
-    wood(cr, s);
-  else if (k == "centre_box")
-    centreBox(cr, s);
-  else if (k == "centre_plate")
-    centrePlate(cr, s);
-  else if (k == "light")
-    light(cr, s);
-  else if (k == "body")
-    body(cr, s);
-  else
-    throw std::runtime_error("unknown picture kind " + k);
+  using Draw = void (*)(cairo_t*, const Spec&);
+  static const std::map<std::string, Draw> kinds = {
+      {"panel", panel},
+      {"frame", frame},
+      {"glass", glass},
+      {"backdrop", backdrop},
+      {"bar", bar},
+      {"crown", crown},
+      {"bird", [](cairo_t* cr,
+                  const Spec& s) { drawBird(cr, s.w * 0.1, s.h * 0.04, s.w * 0.8, s.h * 0.92); }},
+      {"bird_r",
+       [](cairo_t* cr, const Spec& s) {
+         cairo_translate(cr, s.w, 0);
+         cairo_scale(cr, -1, 1);
+         drawBird(cr, s.w * 0.1, s.h * 0.04, s.w * 0.8, s.h * 0.92);
+       }},
+      {"camera", camera},
+      {"finger", finger},
+      {"firework", [](cairo_t* cr, const Spec& s) { firework(cr, s, 2024); }},
+      {"homebar_table", [](cairo_t* cr, const Spec& s) { homebar(cr, s, 0); }},
+      {"homebar_hand", [](cairo_t* cr, const Spec& s) { homebar(cr, s, 1); }},
+      {"homebar_rank", [](cairo_t* cr, const Spec& s) { homebar(cr, s, 2); }},
+      {"page_left", [](cairo_t* cr, const Spec& s) { pageArrow(cr, s, false); }},
+      {"page_right", [](cairo_t* cr, const Spec& s) { pageArrow(cr, s, true); }},
+      {"pause", pause},
+      {"premium", premium},
+      {"quit", quit},
+      {"stick_1000", [](cairo_t* cr, const Spec& s) { stick(cr, s, true); }},
+      {"stick_100", [](cairo_t* cr, const Spec& s) { stick(cr, s, false); }},
+      {"deco", deco},
+      {"title", title},
+      {"cloth", cloth},
+      {"wood", wood},
+      {"centre_box", centreBox},
+      {"centre_plate", centrePlate},
+      {"light", light},
+      {"body", body},
+      {"locked", locked},
+  };
+  const auto it = kinds.find(s.kind);
+  if (it == kinds.end()) throw std::runtime_error("unknown picture kind " + s.kind);
+  it->second(cr, s);
   c.save(sprites / (s.name + ".png"));
 }
 
