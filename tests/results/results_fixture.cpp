@@ -129,9 +129,30 @@ bool ResultsMatch::okShown() const {
 }
 
 void ResultsMatch::playSeat1() {
+  if (takeWins && (driver.callQuestionOpen() || driver.myTurn()) &&
+      driver.isOffered("button_ten5")) {
+    const std::size_t before = driver.messages().size();
+    driver.click("button_ten5");
+    // A win the rules refuse only shows its reason: then he plays on.
+    if (driver.messages().size() != before || !(driver.callQuestionOpen() || driver.myTurn())) {
+      return;
+    }
+  }
   if (driver.callQuestionOpen()) {
     driver.answer(Answer::Pass);
   } else if (driver.myTurn()) {
+    if (takeWins) {
+      // The tile a computer player would let go, so that the hand gets somewhere.
+      const int savedTurn = game.TEBAN_turn;
+      game.mQUICK(1);
+      game.COMPUTER_JYOUKYOU(1);
+      game.THINK_kind = GameController::T_SUTEPAI;
+      game.THINK_rule[RULE_STRENGTH] = 5;
+      game.COMPUTER_SIKOU_ROUTINE();
+      game.TEBAN_turn = savedTurn;
+      const int slot = driver.slotOf(game.RESULT_SUTEPAI_paikind);
+      if (slot != 0 && driver.discard(slot)) return;
+    }
     if (driver.discard(driver.drawnSlot())) return;
     for (int slot = 1; slot <= 14; ++slot) {
       if (driver.discard(slot)) return;
@@ -142,6 +163,7 @@ void ResultsMatch::playSeat1() {
 bool ResultsMatch::frame(std::string* failure) {
   if (okShown()) {
     steps.push_back({game.SCREEN_PROCESS, world.engine.routines.now()});
+    if (onConfirm) onConfirm(game.SCREEN_PROCESS);
     if (game.SCREEN_PROCESS == game.SCREEN_JYUNI) return false;
     if (!driver.click("button_ok")) {
       *failure = "OK refused on screen " + std::to_string(game.SCREEN_PROCESS);

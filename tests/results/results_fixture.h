@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,11 @@ class ResultsMatch {
   GameController& game;
   Seat1Driver driver;
   std::vector<Step> steps;
+  // When set, the human plays to win: he throws what a computer player would and takes every
+  // win his win button offers.
+  bool takeWins = false;
+  // Called with each screen whose OK is about to be pressed.
+  std::function<void(int screen)> onConfirm;
 
  private:
   bool okShown() const;
