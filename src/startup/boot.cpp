@@ -4,7 +4,7 @@
 
 #include "client/touch_components.h"
 #include "platform/assets.h"
-#include "presentation/camera_pivot.h"
+#include "presentation/camera_components.h"
 #include "presentation/sound_components.h"
 #include "state/game_controller.h"
 #include "state/messages.h"
@@ -58,6 +58,8 @@ bool attachScript(platform::Platform& platform, platform::GameObject& object,
     music(&object.addComponent<AudioScript_bgm_reach>(platform.audio()));
   } else if (type == "Camera_Pivot") {
     object.addComponent<Camera_Pivot>();
+  } else if (type == "center_script") {
+    object.addComponent<center_script>().Start(scene);
   } else if (type == "HandTileTouch") {
     int code = 0;
     int copy = 0;

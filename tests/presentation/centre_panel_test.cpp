@@ -194,11 +194,11 @@ TEST_F(CentrePanel, LightAndCentreBoxColoursStayInRange) {
   EXPECT_EQ(game.center_light_object->renderer()->color, (platform::Color{0.46f, 0.46f, 0.46f, 1}));
   EXPECT_EQ(game.timercount_center_light, 0.0f);
 
+  // The authored centre box is tinted when the scene starts.
   platform::GameObject* box = engine.scene.find("center");
-  if (box == nullptr) box = &engine.scene.create("center");
-  center_script& script = engine.scene.create("centre tint").addComponent<center_script>();
-  script.Start(engine.scene);
-  EXPECT_EQ(script.myCube, box);
+  ASSERT_NE(box, nullptr);
+  ASSERT_NE(box->getComponent<center_script>(), nullptr);
+  EXPECT_EQ(box->getComponent<center_script>()->myCube, box);
   EXPECT_EQ(box->renderer()->color, (platform::Color{1, 1, 0.016f, 1}));
 }
 
