@@ -116,6 +116,7 @@ void GameController::OSIRASE(int kind) {
 
 void GameController::Click_button_kakunin_dialog() {
   if (cyudan_flag) return;
+  const screens::ShowHeldUpdateNotice heldNotice(*this);
   hide(button_kakunin_dialog);
   auto backToTitle = [this] { ontimer_juni_kakunin_click(); };
   if (SCREEN_PROCESS == SCREEN_SYOUKAKU_ENDING) {

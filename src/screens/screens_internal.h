@@ -60,6 +60,21 @@ void showRange(const Objects<N>& table, int first, int last) {
   for (int i = first; i <= last; ++i) show(at(table, i));
 }
 
+// Shows the update notice held back while a dialog was open, once the answer that closes the
+// dialog has run and the title is free (OSIRASE keeps it waiting otherwise).
+class ShowHeldUpdateNotice {
+ public:
+  explicit ShowHeldUpdateNotice(GameController& g) : g_(g) {}
+  ~ShowHeldUpdateNotice() {
+    if (g_.update_notice_pending) g_.OSIRASE(7);
+  }
+  ShowHeldUpdateNotice(const ShowHeldUpdateNotice&) = delete;
+  ShowHeldUpdateNotice& operator=(const ShowHeldUpdateNotice&) = delete;
+
+ private:
+  GameController& g_;
+};
+
 // The menu and dialog sounds: played only while sound effects are on (rule[8] > 0).
 enum class Sound { Kon, KonYes, Ton, MenuButton };
 void playSound(GameController& g, Sound sound);

@@ -350,6 +350,7 @@ void GameController::BUTTON_DECIDE_HYOUJI(int kind) {
 }
 
 void GameController::Click_config_tojiru() {
+  const screens::ShowHeldUpdateNotice heldNotice(*this);
   playSound(*this, Sound::Ton);
   config_kesi();
   if (cyudan_flag) {

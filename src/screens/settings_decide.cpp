@@ -68,6 +68,7 @@ void closeWebPage(GameController& g) {
 }  // namespace
 
 void GameController::Click_button_decide(int kind) {
+  const screens::ShowHeldUpdateNotice heldNotice(*this);
   switch (kind) {
     case 0: {
       const bool paused = cyudan_flag;

@@ -114,9 +114,18 @@ TEST_F(NoticesTest, UpdateNoticeOnAFreeTitleShowsAtOnce) {
   ASSERT_TRUE(click("title_button6"));
   game.OSIRASE(7);
   EXPECT_FALSE(visible("osirase_moji7"));
+  // Closing the page frees the title: the held notice shows.
   ASSERT_TRUE(click("button_torikesi"));
-  game.TITLEN();
   EXPECT_TRUE(visible("osirase_moji7"));
+  EXPECT_FALSE(game.update_notice_pending);
+  // Over the no-gold offer it waits for that offer's answer.
+  ASSERT_TRUE(click("button_kousinsinai"));
+  game.goldn = 0;
+  ASSERT_TRUE(click("title_button1"));
+  ASSERT_TRUE(click("title_button9"));
+  game.OSIRASE(7);
+  EXPECT_FALSE(visible("osirase_moji7"));
+  EXPECT_TRUE(visible("button_minai"));
 }
 
 TEST_F(NoticesTest, ReviewAnswerIsCommittedAtOnce) {
