@@ -35,6 +35,33 @@ TEST(BootedModes, StartUpLoadsBothAdsLeavesTheChecksOffAndShowsTheGold) {
   EXPECT_TRUE(game.gold_n[3]->image()->enabled);
 }
 
+TEST(BootedModes, WithNoGoldAModeOffersTheRefillAndTheAdvertisementRefillsIt) {
+  BootSettings settings;
+  settings.saved = {{"rule18", 0}};
+  BootedGame booted(settings);
+  ASSERT_TRUE(booted.boot.ok());
+  GameController& game = booted.game;
+  booted.engine.step(1.0f);
+  sim::ScriptRunner runner(booted.engine, game);
+  std::string error;
+  ASSERT_TRUE(runner.step("click title_button[1]", error)) << error;
+  ASSERT_TRUE(runner.step("click title_button[9]", error)) << error;
+  // No gold: the refill offer instead of the opponent selection.
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_TITLE);
+  EXPECT_TRUE(visible(game.docun[4]));
+  ASSERT_TRUE(runner.step("click button_miru", error)) << error;
+  ASSERT_TRUE(runner.step("wait 3", error)) << error;  // opened, reward earned, closed
+  EXPECT_EQ(game.goldn, 3);
+  EXPECT_EQ(booted.engine.memoryStore().saved().at("rule18"), 3);
+  EXPECT_TRUE(visible(game.docun[6]));  // the gold is refilled
+  ASSERT_TRUE(runner.step("click button_kakunin_dialog", error)) << error;
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_TITLE);
+  EXPECT_TRUE(game.gold_n[3]->image()->enabled);
+  // Now the mode starts.
+  ASSERT_TRUE(runner.step("click title_button[9]", error)) << error;
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_MEMBER);
+}
+
 TEST(BootedModes, TheGamesOwnCardAfterTheThirdDealIsClosedByATap) {
   BootedGame booted;
   ASSERT_TRUE(booted.boot.ok());
