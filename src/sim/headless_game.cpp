@@ -12,8 +12,19 @@ void bind(platform::Scene& scene, const char* name, Record*& field,
   objectField = &object;
 }
 
-platform::GameObject& createController(platform::Scene& scene) {
-  return scene.create("GameController");
+// The object that carries the controller: booted from the authored scene, or made here.
+platform::GameObject& controllerFor(platform::headless::HeadlessPlatform& engine, SceneKind kind,
+                                    startup::Boot& boot) {
+  if (kind == SceneKind::Authored) {
+    boot = startup::bootHeadless(engine);
+    if (platform::GameObject* o = engine.scene.find("GameController");
+        o != nullptr && boot.game != nullptr) {
+      return *o;
+    }
+  }
+  platform::GameObject& object = engine.scene.create("GameController");
+  object.addComponent<GameController>(engine);
+  return object;
 }
 
 }  // namespace
@@ -38,10 +49,11 @@ void bindTableModelAndRecords(platform::Scene& scene, GameController& g) {
   bind(scene, "POhomsg", g.POhomsg, g.POhomsgObject);
 }
 
-HeadlessGame::HeadlessGame(std::uint64_t seed)
+HeadlessGame::HeadlessGame(std::uint64_t seed, SceneKind kind)
     : engine(seed),
-      controllerObject(createController(engine.scene)),
-      game(controllerObject.addComponent<GameController>(engine)) {
+      controllerObject(controllerFor(engine, kind, boot)),
+      game(*controllerObject.getComponent<GameController>()) {
+  if (boot.game != nullptr) return;  // the start-up has woken and bound it
   game.Awake();
   bindTableModelAndRecords(engine.scene, game);
 }

@@ -8,20 +8,27 @@
 #include <cstdint>
 
 #include "platform/headless/headless.h"
+#include "startup/boot.h"
 #include "state/game_controller.h"
 #include "state/messages.h"
 #include "state/table_model.h"
 
 namespace mahjong::sim {
 
+// The scene a headless game plays on: the few objects the host and client need, made here, or
+// the game's own authored scene booted through the start-up to the title.
+enum class SceneKind { Minimal, Authored };
+
 class HeadlessGame {
  public:
-  explicit HeadlessGame(std::uint64_t seed = 1);
+  explicit HeadlessGame(std::uint64_t seed = 1, SceneKind kind = SceneKind::Minimal);
   ~HeadlessGame();
   HeadlessGame(const HeadlessGame&) = delete;
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
   platform::headless::HeadlessPlatform engine;
+  // The authored scene's boot (empty for a minimal scene).
+  startup::Boot boot;
   platform::GameObject& controllerObject;
   GameController& game;
 

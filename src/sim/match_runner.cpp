@@ -21,7 +21,7 @@ class MatchRunner {
  public:
   MatchRunner(const MatchOptions& options, std::uint64_t seed)
       : options_(options),
-        world_(seed),
+        world_(seed, SceneKind::Authored),
         g_(world_.game),
         driver_(world_.engine, g_),
         policyRandom_(seed * 7919 + 17) {}
@@ -60,6 +60,7 @@ class MatchRunner {
   }
 
   MatchOptions options_;
+  // The game's own scene booted to the title, with the saved settings' defaults in force.
   HeadlessGame world_;
   GameController& g_;
   Seat1Driver driver_;
