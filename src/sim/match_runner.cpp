@@ -16,6 +16,8 @@ namespace mahjong::sim {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// Frames played with no routine waiting before the game counts as stuck (ten seconds).
+constexpr int kIdleFrames = 600;
 
 class MatchRunner {
  public:
@@ -266,9 +268,11 @@ MatchReport MatchRunner::run() {
   // The game's per-frame operation runs the fades (the opening, the result backdrops, the
   // cut-ins); frames are played while one runs, routines are run one by one in between.
   g_.engine.frame.setCallback([this](float) { g_.Update(); });
+  g_.TITLE_KESI();  // the title goes, as when a match is started from it
   g_.ontimer_kakuninclick(series ? 1 : 0);
 
   int idleActions = 0;
+  int idleFrames = 0;
   while (!matchOver()) {
     if (routines.now() > options_.maxVirtualSeconds) {
       fail("the match did not end in time");
@@ -278,6 +282,14 @@ MatchReport MatchRunner::run() {
     if (driver_.resultOkShown()) {
       if (!driver_.confirmResult()) {
         fail("a result screen's OK was refused");
+        break;
+      }
+      continue;
+    }
+    // So is a notice (the score panel's one-time notice on the first hand).
+    if (driver_.noticeOkShown()) {
+      if (!driver_.confirmNotice()) {
+        fail("a notice's OK was refused");
         break;
       }
       continue;
@@ -298,10 +310,17 @@ MatchReport MatchRunner::run() {
       continue;
     }
     if (!routines.runNext()) {
+      // No routine waits: frames may still run a fade (the result backdrops) that leads on.
+      if (idleFrames < kIdleFrames && !(options_.randomSeat1 && humanMayAct())) {
+        world_.engine.step(kFrame);
+        ++idleFrames;
+        continue;
+      }
       // Nothing waits and the match is not over: the game would wait for ever.
       if (!humanMayAct() || !options_.randomSeat1) fail("no routine left and no input open");
       if (!humanMayAct() || idleActions >= 8) break;
     }
+    idleFrames = 0;
     idleActions = 0;
   }
   report_.finished = matchOver();

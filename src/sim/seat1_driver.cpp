@@ -252,6 +252,15 @@ bool Seat1Driver::resultOkShown() const {
   return false;
 }
 
+bool Seat1Driver::noticeOkShown() const {
+  const platform::GameObject* ok = game.button_kakunin_dialog;
+  return ok != nullptr && ok->activeInHierarchy() && ok->image() != nullptr && ok->image()->enabled;
+}
+
+bool Seat1Driver::confirmNotice() {
+  return noticeOkShown() && engine.tapObject(*game.button_kakunin_dialog);
+}
+
 bool Seat1Driver::confirmResult() {
   for (platform::GameObject* ok : {game.button_ok, game.button_kakunin}) {
     if (ok != nullptr && ok->image() != nullptr && ok->image()->enabled) {

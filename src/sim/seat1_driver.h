@@ -65,6 +65,9 @@ class Seat1Driver {
   // shown, and a press on it, through its touch component.
   bool resultOkShown() const;
   bool confirmResult();
+  // The same for the OK of a notice or dialog.
+  bool noticeOkShown() const;
+  bool confirmNotice();
   // Answers the offer with the button of that answer.
   bool answer(Answer a);
 
