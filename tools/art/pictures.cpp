@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "art.h"
 #include "tile_faces.h"
@@ -446,6 +447,87 @@ void light(cairo_t* cr, const Spec& s) {
   cairo_pattern_destroy(p);
 }
 
+// A records page: the panel with the line labels beside the places where the records screen
+// writes its values. The page is shown at (-134, 0) on the canvas, scaled 0.6; a label is
+// given by the canvas position of the value it names.
+struct RecordLabel {
+  double x, y;
+  const char* text;
+};
+
+void recordPage(cairo_t* cr, const Spec& s, const std::vector<RecordLabel>& labels) {
+  // a sheet with a thin border: the rows run close to its edges
+  roundRect(cr, 3, 3, s.w - 6, s.h - 6, 18);
+  vGradient(cr, 0, s.h, s.c1, s.c2);
+  cairo_fill_preserve(cr);
+  set(cr, kGold);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  constexpr double kScale = 0.6, kAtX = -134, kGap = 46;
+  for (const RecordLabel& l : labels) {
+    const double px = (l.x + kGap - kAtX) / kScale + s.w / 2.0;
+    const double py = s.h / 2.0 - l.y / kScale;
+    const double size = 20 / kScale;
+    const TextExtent e = measure(cr, Font::SansBold, size, l.text);
+    drawText(cr, Font::SansBold, size, l.text, px + e.advance / 2, py, hex(0x1d2433));
+    // a rule under the line, from the value to the label's end
+    cairo_move_to(cr, px - 1.6 * kGap / kScale, py + size * 0.75);
+    cairo_line_to(cr, px + e.advance + 12, py + size * 0.75);
+    set(cr, Rgba{0.55, 0.45, 0.2, 0.35});
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+}
+
+std::vector<RecordLabel> columns(const std::vector<double>& xs, std::size_t perColumn,
+                                 const std::vector<const char*>& names) {
+  std::vector<RecordLabel> out;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    out.push_back({xs[i / perColumn], 302 - 60.8 * static_cast<double>(i % perColumn), names[i]});
+  return out;
+}
+
+void recordPage1(cairo_t* cr, const Spec& s) {
+  recordPage(cr, s,
+             {{-372, 303.6, "1位"},
+              {-372, 240.2, "2位"},
+              {-372, 176.8, "3位"},
+              {-372, 113.4, "4位"},
+              {-73, 253, "対局数"},
+              {-40, 139, "平均順位"},
+              {-421, 12.3, "平均得点"},
+              {-451.2, -51.1, "和了率"},
+              {-451.2, -114.5, "放銃率"},
+              {-421, -177.9, "平均和了点"},
+              {-421, -241.3, "平均放銃点"},
+              {-451.2, -304.7, "立直率"},
+              {-69.2, 12.3, "立直後の和了率"},
+              {-69.2, -51.1, "副露率"},
+              {-69.2, -114.5, "副露後の和了率"},
+              {-69.2, -177.9, "ツモ率"},
+              {-39, -241.3, "和了時の平均ドラ"},
+              {-69.2, -304.7, "流局時の聴牌率"}});
+}
+
+// The yaku counted in the records' slots 1..29 and 35..49, in slot order.
+void recordPage2(cairo_t* cr, const Spec& s) {
+  recordPage(cr, s,
+             columns({-550, -274, 2}, 11,
+                     {"立直",       "門前清自摸和", "断幺九",   "平和",   "一盃口",  "役牌",
+                      "海底摸月",   "河底撈魚",     "嶺上開花", "一発",   "槍槓",    "ダブル立直",
+                      "三色同順",   "三色同刻",     "一気通貫", "三暗刻", "対々和",  "七対子",
+                      "混全帯幺九", "混老頭",       "連風牌",   "三槓子", "小三元",  "純全帯幺九",
+                      "混一色",     "二盃口",       "人和",     "清一色", "流し満貫"}));
+}
+
+void recordPage3(cairo_t* cr, const Spec& s) {
+  recordPage(cr, s,
+             columns({-440, -87}, 11,
+                     {"天和", "地和", "国士無双", "四暗刻", "大三元", "字一色", "緑一色", "小四喜",
+                      "大四喜", "清老頭", "四槓子", "九蓮宝燈", "国士無双十三面", "四暗刻単騎",
+                      "純正九蓮宝燈"}));
+}
+
 // The back of a locked character: a dark panel with a shadowed figure and a question mark.
 void locked(cairo_t* cr, const Spec& s) {
   panel(cr, s);
@@ -511,6 +593,9 @@ void draw(const std::filesystem::path& sprites, const Spec& s) {
       {"light", light},
       {"body", body},
       {"locked", locked},
+      {"records_1", recordPage1},
+      {"records_2", recordPage2},
+      {"records_3", recordPage3},
   };
   const auto it = kinds.find(s.kind);
   if (it == kinds.end()) throw std::runtime_error("unknown picture kind " + s.kind);
