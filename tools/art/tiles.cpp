@@ -30,6 +30,14 @@ void saveFace(const std::filesystem::path& out, int code) {
   cairo_t* cr = c.cr();
   vGradient(cr, 0, kFaceH, shade(kIvory, 1.05), shade(kIvory, 0.96));
   cairo_paint(cr);
+  // a soft bevel round the edge: on a tile it shades the rounded rim, on its own (the 2D
+  // rows show this picture too) it reads as the tile's edge
+  for (int i = 0; i < 5; ++i) {
+    cairo_rectangle(cr, i + 0.5, i + 0.5, kFaceW - 2 * i - 1, kFaceH - 2 * i - 1);
+    set(cr, Rgba{0.42, 0.36, 0.26, 0.30 - i * 0.055});
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
   drawTileFace(cr, code, 8, 8, kFaceW - 16, kFaceH - 16);
   c.save(out / ("tile_" + std::to_string(code) + ".png"));
 }
