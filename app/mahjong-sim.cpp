@@ -15,6 +15,7 @@
 // time the run took, which is the last line of the text output and the "seconds" key of the
 // JSON.
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -50,19 +51,27 @@ struct Options {
   std::exit(2);
 }
 
+// A number written as plain decimal digits only: no sign, no space, no other character.
+bool digitsOnly(const std::string& text) {
+  return !text.empty() && text.size() <= 19 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 int parseInt(const std::string& text, int low, int high, const std::string& option) {
-  try {
-    std::size_t used = 0;
-    const int value = std::stoi(text, &used);
-    if (used == text.size() && value >= low && value <= high) return value;
-  } catch (const std::exception&) {
+  if (digitsOnly(text)) {
+    const unsigned long long value = std::stoull(text);
+    if (value >= static_cast<unsigned long long>(low) &&
+        value <= static_cast<unsigned long long>(high)) {
+      return static_cast<int>(value);
+    }
   }
-  usage("bad value for " + option + ": " + text);
+  usage("bad value for " + option + ": \"" + text + "\"");
 }
 
 Options parse(int argc, char** argv) {
   Options o;
   std::string levels;
+  bool levelsGiven = false;
   int level = 0;
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
@@ -74,13 +83,8 @@ Options parse(int argc, char** argv) {
       o.matches = parseInt(value(), 1, 100000000, arg);
     } else if (arg == "--seed") {
       const std::string v = value();
-      try {
-        std::size_t used = 0;
-        o.seed = std::stoull(v, &used);
-        if (used != v.size()) usage("bad value for --seed: " + v);
-      } catch (const std::exception&) {
-        usage("bad value for --seed: " + v);
-      }
+      if (!digitsOnly(v)) usage("bad value for --seed: \"" + v + "\"");
+      o.seed = std::stoull(v);
     } else if (arg == "--players") {
       const int p = parseInt(value(), 3, 4, arg);
       o.match.players = p;
@@ -110,6 +114,7 @@ Options parse(int argc, char** argv) {
       level = parseInt(value(), 1, 5, arg);
     } else if (arg == "--levels") {
       levels = value();
+      levelsGiven = true;
     } else if (arg == "--seat1") {
       const std::string v = value();
       if (v == "auto") {
@@ -127,13 +132,20 @@ Options parse(int argc, char** argv) {
       usage("unknown option " + arg);
     }
   }
-  if (level != 0 && !levels.empty()) usage("--level and --levels exclude each other");
+  if (level != 0 && levelsGiven) usage("--level and --levels exclude each other");
   const int computers = o.match.players - 1;
-  if (!levels.empty()) {
-    std::stringstream in(levels);
-    std::string item;
+  if (levelsGiven) {
+    // Items between commas, each a level: an empty item (a leading, trailing or doubled
+    // comma, or no text at all) is a bad value.
     std::vector<int> given;
-    while (std::getline(in, item, ',')) given.push_back(parseInt(item, 1, 5, "--levels"));
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t comma = levels.find(',', start);
+      const std::string item = levels.substr(start, comma - start);
+      given.push_back(parseInt(item, 1, 5, "--levels"));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
     if (static_cast<int>(given.size()) != computers) {
       usage("--levels needs " + std::to_string(computers) + " levels at this table");
     }

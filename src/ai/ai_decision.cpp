@@ -141,3 +141,33 @@ int GameController::pLOGI(int hiton, int mokind, int navigation) {
 }
 
 }  // namespace mahjong
+
+namespace mahjong {
+
+void GameController::computerDecide(int task, int seat) {
+  switch (task) {
+    case T_SUTEPAI:
+      COMPUTER_SIKOU_ROUTINE();
+      break;
+    case T_KAN:
+      KNCHECK();
+      break;
+    case T_ACTION: {
+      // The call routine answers every seat with an offer in PLAYER_action: it is shown only
+      // this seat's row, so that it decides for this seat alone.
+      const int own = seat - 1;
+      if (own < 0 || own > 3) return;
+      const IntTable<4, 8> offers = PLAYER_action;
+      for (int other = 0; other < 4; ++other) {
+        if (other != own) PLAYER_action[other].fill(0);
+      }
+      COMPUTER_SIKOU_FURO_ROUTINE();
+      PLAYER_action = offers;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace mahjong

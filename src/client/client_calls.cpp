@@ -2,6 +2,7 @@
 // pause ends, and the answer that lets the host go on.
 
 #include "client/client_internal.h"
+#include "state/swap_rule.h"
 
 namespace mahjong {
 
@@ -179,27 +180,7 @@ void GameController::pChangedWait() {
   // The human discards next: the tiles a swap call would give are greyed out.
   knp = 0;
   cinopai = 0;
-  const int t = result.Furo_PaiKind[1];
-  int barred[2] = {0, 0};
-  if (kind == CALL_PON) {
-    barred[0] = t;
-  } else if (t >= 1 && 2 * t + 1 < static_cast<int>(KIEE5.size())) {
-    switch (result.Furo_ChieKind) {
-      case 1:
-        barred[0] = KIEE5[2 * t];
-        barred[1] = KIEE5[2 * t + 1];
-        break;
-      case 2:
-        barred[0] = t;
-        break;
-      case 3:
-        barred[0] = KIEE7[2 * t];
-        barred[1] = KIEE7[2 * t + 1];
-        break;
-      default:
-        break;
-    }
-  }
+  const auto barred = swapBarredTiles(*this, result.Furo_PaiKind[1], kind, result.Furo_ChieKind);
   for (int s = 1; s <= 13; ++s) {
     const int code = model.Tehai_Pai_Kind[1][s];
     if (code != 0 && (code == barred[0] || code == barred[1])) model.Tehai_Pai_Dark[s] = 1;

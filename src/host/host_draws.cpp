@@ -1,6 +1,7 @@
 // Draws from the live wall and the self-draw checks made on them.
 
 #include "host/host_internal.h"
+#include "state/seat_decider.h"
 
 namespace mahjong {
 
@@ -134,12 +135,7 @@ void GameController::KNCHECK_ROUTINE() {
   const int savedLpno = mghomsg->lpno;
   const int savedEP = mghomsg->EP;
   const int savedPKind = mghomsg->PKind;
-  if (computerDecisionHook) {
-    THINK_kind = T_KAN;
-    computerDecisionHook();
-  } else {
-    KNCHECK();
-  }
+  deciderFor(MU_FF).decide(*this, T_KAN, MU_FF);
   mghomsg->lpno = savedLpno;
   mghomsg->PKind = savedPKind;
   mghomsg->EP = savedEP;

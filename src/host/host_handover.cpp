@@ -2,6 +2,7 @@
 // timed routines that pace the messages between them.
 
 #include "host/host_internal.h"
+#include "state/seat_decider.h"
 #include "state/timed_routine.h"
 
 namespace mahjong {
@@ -24,21 +25,13 @@ void startPChange(GameController& g, double wait) {
 
 void GameController::ClientReceive(int type) {
   switch (type) {
-    case 1:
+    case MSG_HAND_START:
       gfirst = mgfirst;
-      if (clientHandlerHook) {
-        clientHandlerHook(1);
-      } else {
-        pMFIRST();
-      }
+      deciderFor(1).receive(*this, MSG_HAND_START);
       break;
-    case 2:
+    case MSG_TURN:
       ghomsg = mghomsg;
-      if (clientHandlerHook) {
-        clientHandlerHook(2);
-      } else {
-        pMCONTROL();
-      }
+      deciderFor(1).receive(*this, MSG_TURN);
       // The client has read what it needs of the notice; clear the one-shot parts.
       mghomsg->RIICHIFF = 0;
       mghomsg->RN = 0;
@@ -48,21 +41,13 @@ void GameController::ClientReceive(int type) {
       mghomsg->RYUKYOKU = 0;
       mghomsg->GO = 0;
       break;
-    case 4:
+    case MSG_CALL_RESULT:
       gnkclmsg = mgnkclmsg;
-      if (clientHandlerHook) {
-        clientHandlerHook(4);
-      } else {
-        pMWHO();
-      }
+      deciderFor(1).receive(*this, MSG_CALL_RESULT);
       break;
-    case 5:
+    case MSG_HAND_RESULT:
       goumsg = mgoumsg;
-      if (clientHandlerHook) {
-        clientHandlerHook(5);
-      } else {
-        KYOKUROUTINE();
-      }
+      deciderFor(1).receive(*this, MSG_HAND_RESULT);
       break;
     default:
       break;
@@ -71,10 +56,10 @@ void GameController::ClientReceive(int type) {
 
 void GameController::Hostreceive(int msgtype) {
   switch (msgtype) {
-    case 2:
+    case HOST_DEAL_SHOWN:
       MCONTROL();
       break;
-    case 3:
+    case HOST_CLIENT_REPLY:
       ghomsg->EP = gkirumsg->EP;
       ghomsg->GO = gkirumsg->GO;
       ghomsg->KO_CL = gkirumsg->KO_CL;
@@ -85,7 +70,7 @@ void GameController::Hostreceive(int msgtype) {
       ghomsg->xm = gkirumsg->xm;
       MCONTROL();
       break;
-    case 4:
+    case HOST_CALL_ANSWER:
       MWHO(0);
       break;
     default:

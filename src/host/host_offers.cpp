@@ -1,8 +1,33 @@
 // The call offers on a discard: chi, pon, open kan and ron for every other seat.
 
 #include "host/host_internal.h"
+#include "state/swap_rule.h"
 
 namespace mahjong {
+
+namespace {
+
+// Whether a chi of `called` with `shape` leaves the hand counted in `q` a tile the swap rule
+// lets go. With the fourth meld the input lets the barred tiles go, so that chi always does.
+bool chiLeavesADiscard(const GameController& g, const Ints<38>& q, int called, int shape,
+                       int melds) {
+  if (melds + 1 >= GameController::FURO_MAX) return true;
+  Ints<38> rest = q;
+  // The run's lowest tile.
+  const int low = shape == CHI_CALLED_HIGHEST  ? called - 2
+                  : shape == CHI_CALLED_MIDDLE ? called - 1
+                                               : called;
+  for (int t = low; t <= low + 2; ++t) {
+    if (t != called && t >= 1 && t <= 37) rest[t] -= 1;
+  }
+  const auto barred = swapBarredTiles(g, called, CALL_CHI, shape);
+  for (int t = 1; t <= 37; ++t) {
+    if (rest[t] > 0 && t != barred[0] && t != barred[1]) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void GameController::mPONCHIE(int mHO, int goro1) {
   for (auto& row : NKGOON) row.fill(0);
@@ -40,6 +65,19 @@ void GameController::mPONCHIE(int mHO, int goro1) {
           NKGOON[s][OFFER_CHI] = 2;
         } else if (hi1 && hi2) {
           NKGOON[s][OFFER_CHI] = 3;
+        }
+        // The human is never offered a chi after which every tile in his hand is barred.
+        if (Pcompu[s] == 0 && NKGOON[s][OFFER_CHI] > 0) {
+          int legal = 0;
+          int only = 0;
+          const bool possible[4] = {false, lo2 && lo1, lo1 && hi1, hi1 && hi2};
+          for (int shape = CHI_CALLED_HIGHEST; shape <= CHI_CALLED_LOWEST; ++shape) {
+            if (possible[shape] && chiLeavesADiscard(*this, Q, h, shape, mfurokazu[s])) {
+              ++legal;
+              only = shape;
+            }
+          }
+          NKGOON[s][OFFER_CHI] = legal >= 2 ? CHI_SEVERAL : only;
         }
       }
     }

@@ -1,6 +1,7 @@
 // The turn controller: one pass per answer of the client, at most one discard per pass.
 
 #include "host/host_internal.h"
+#include "state/seat_decider.h"
 
 namespace mahjong {
 
@@ -60,11 +61,7 @@ void GameController::MCONTROL() {
     mQUICK(MU_FF);
     COMPUTER_JYOUKYOU(s);
     THINK_kind = T_SUTEPAI;
-    if (computerDecisionHook) {
-      computerDecisionHook();
-    } else {
-      COMPUTER_SIKOU_ROUTINE();
-    }
+    deciderFor(s).decide(*this, T_SUTEPAI, s);
     int t = RESULT_SUTEPAI_paikind;
     compureech = RESULT_SUTEPAI_reach;
     bool held = false;
@@ -216,12 +213,16 @@ void GameController::MCONTROL() {
     THINK_SUTEPAI_turn = fe - 1;
     THINK_kind = T_ACTION;
     THINK_SUTEPAI_paikind = HO;
-    if (computerDecisionHook) {
-      for (int n = 0; n <= 3; ++n) RESULT_PLAYER_action[n] = 0;
-      computerDecisionHook();
-    } else {
-      COMPUTER_SIKOU_FURO_ROUTINE();
+    // Each seat with an offer decides for itself.
+    Ints<4> answers{};
+    for (int n = 1; n <= 3; ++n) {
+      bool offered = false;
+      for (int x : PLAYER_action[n]) offered = offered || x > 0;
+      if (!offered) continue;
+      deciderFor(n + 1).decide(*this, T_ACTION, n + 1);
+      answers[n] = RESULT_PLAYER_action[n];
     }
+    RESULT_PLAYER_action = answers;
     for (int n = 1; n <= 3; ++n) {
       // Only an offered call can be taken.
       const int answer = RESULT_PLAYER_action[n];

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "platform/ads.h"
+#include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/http.h"
-#include "platform/app.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/random.h"

@@ -10,6 +10,7 @@
 #include "sim/hand_checks.h"
 #include "sim/headless_game.h"
 #include "sim/seat1_driver.h"
+#include "state/seat_decider.h"
 
 namespace mahjong::sim {
 
@@ -18,6 +19,17 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 // Frames played with no routine waiting before the game counts as stuck (ten seconds).
 constexpr int kIdleFrames = 600;
+
+// A computer seat that decides at its own strength level.
+struct LevelSeat : SeatDecider {
+  int level = 5;
+  void decide(GameController& g, int task, int seat) override {
+    const int saved = g.THINK_rule[RULE_STRENGTH];
+    g.THINK_rule[RULE_STRENGTH] = level;
+    SeatDecider::decide(g, task, seat);
+    g.THINK_rule[RULE_STRENGTH] = saved;
+  }
+};
 
 class MatchRunner {
  public:
@@ -69,7 +81,16 @@ class MatchRunner {
   platform::RandomStream policyRandom_;
   MatchReport report_;
   int handStartTotal_ = 0;
-  bool levelsDiffer_ = false;
+  std::array<LevelSeat, 5> levelSeats_{};
+  // Seat 1: the runner's bookkeeping, then the seat-1 driver and the client.
+  struct Watch : SeatDecider {
+    MatchRunner& runner;
+    explicit Watch(MatchRunner& r) : runner(r) {}
+    void receive(GameController& g, int kind) override {
+      runner.onMessage(kind);
+      runner.driver_.receive(g, kind);
+    }
+  } watch_{*this};
 };
 
 void MatchRunner::setUp() {
@@ -86,53 +107,20 @@ void MatchRunner::setUp() {
     g_.JIDOKUN = 1;  // the game's own automatic play for seat 1
     g_.jidou = 1;
   }
-  for (int s = 3; s <= options_.players; ++s) {
-    if (options_.levels[s] != options_.levels[2]) levelsDiffer_ = true;
+  // Each computer seat thinks at its own level; seat 1's messages pass this runner first.
+  for (int s = 2; s <= 4; ++s) {
+    levelSeats_[s].level = options_.levels[s];
+    g_.seatDeciders[s] = &levelSeats_[s];
   }
-  if (levelsDiffer_) {
-    // Each computer seat thinks at its own level.
-    g_.computerDecisionHook = [this] {
-      const int saved = g_.THINK_rule[RULE_STRENGTH];
-      if (g_.THINK_kind == GameController::T_ACTION) {
-        std::array<int, 4> action{};
-        std::array<int, 4> shape{};
-        for (int n = 1; n < g_.hito; ++n) {
-          g_.THINK_rule[RULE_STRENGTH] = options_.levels[n + 1];
-          for (int m = 0; m <= 3; ++m) g_.RESULT_PLAYER_action[m] = 0;
-          g_.COMPUTER_SIKOU_FURO_ROUTINE();
-          action[n] = g_.RESULT_PLAYER_action[n];
-          shape[n] = g_.RESULT_PLAYER_chikind[n];
-        }
-        for (int n = 1; n <= 3; ++n) {
-          g_.RESULT_PLAYER_action[n] = action[n];
-          g_.RESULT_PLAYER_chikind[n] = shape[n];
-        }
-      } else {
-        const int seat = g_.THINK_kind == GameController::T_SUTEPAI ? g_.mcompu_MO_FF : g_.MU_FF;
-        if (seat >= 2 && seat <= 4) g_.THINK_rule[RULE_STRENGTH] = options_.levels[seat];
-        if (g_.THINK_kind == GameController::T_SUTEPAI) {
-          g_.COMPUTER_SIKOU_ROUTINE();
-        } else {
-          g_.KNCHECK();
-        }
-      }
-      g_.THINK_rule[RULE_STRENGTH] = saved;
-    };
-  }
-  // The driver hands every message to the real client; this runner looks at them first.
-  auto client = g_.clientHandlerHook;
-  g_.clientHandlerHook = [this, client](int type) {
-    onMessage(type);
-    client(type);
-  };
+  g_.seatDeciders[1] = &watch_;
 }
 
 void MatchRunner::onMessage(int type) {
-  if (type == 1) {
+  if (type == MSG_HAND_START) {
     handStartTotal_ = tableTotal(g_);
     return;
   }
-  if (type == 5) handEnded();
+  if (type == MSG_HAND_RESULT) handEnded();
 }
 
 void MatchRunner::handEnded() {
@@ -185,15 +173,7 @@ std::vector<int> MatchRunner::discardableSlots() const {
 }
 
 int MatchRunner::advisedDiscard() {
-  // The computer players' own discard choice, asked for seat 1's hand.
-  const int savedTurn = g_.TEBAN_turn;
-  g_.mQUICK(1);
-  g_.COMPUTER_JYOUKYOU(1);
-  g_.THINK_kind = GameController::T_SUTEPAI;
-  g_.THINK_rule[RULE_STRENGTH] = options_.levels[2];
-  g_.COMPUTER_SIKOU_ROUTINE();
-  g_.TEBAN_turn = savedTurn;
-  return g_.RESULT_SUTEPAI_paikind;
+  return seat1AdvisedDiscard(g_, options_.levels[2]);
 }
 
 bool MatchRunner::actOnChoice() {
@@ -342,11 +322,30 @@ MatchReport MatchRunner::run() {
   } else {
     for (int r = 1; r <= g_.hito; ++r) report_.seats[g_.JUN[r]].place = r;
   }
-  for (int s = 1; s <= g_.hito; ++s) report_.seats[s].points = g_.TOKUU[s];
+  // The final standings the ranking shows: with the sticks left on the table given to the
+  // top seat; the points as they stand when the match did not end.
+  const bool ranked = report_.finished && g_.mgoumsg->HancyanOwari == 1;
+  for (int s = 1; s <= g_.hito; ++s) {
+    report_.seats[s].points = ranked ? g_.mgoumsg->Hancyan_Tensu[s] : g_.TOKUU[s];
+  }
   return report_;
 }
 
 }  // namespace
+
+int seat1AdvisedDiscard(GameController& g, int level) {
+  const int savedTurn = g.TEBAN_turn;
+  const int savedLevel = g.THINK_rule[RULE_STRENGTH];
+  g.mQUICK(1);
+  g.COMPUTER_JYOUKYOU(1);
+  g.TEBAN_turn = 0;  // the view takes the deciding seat from the last drawer; here it is seat 1
+  g.THINK_kind = GameController::T_SUTEPAI;
+  g.THINK_rule[RULE_STRENGTH] = level;
+  g.COMPUTER_SIKOU_ROUTINE();
+  g.TEBAN_turn = savedTurn;
+  g.THINK_rule[RULE_STRENGTH] = savedLevel;
+  return g.RESULT_SUTEPAI_paikind;
+}
 
 MatchReport playMatch(const MatchOptions& options, std::uint64_t seed) {
   auto runner = std::make_unique<MatchRunner>(options, seed);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "state/game_controller.h"
+
 namespace mahjong::sim {
 
 struct MatchOptions {
@@ -26,7 +28,7 @@ struct MatchOptions {
 
 struct SeatFigures {
   int place = 0;   // final placing 1..4
-  int points = 0;  // final points
+  int points = 0;  // final points as the ranking shows them (sticks left go to the top)
   int wins = 0;
   int dealIns = 0;
   int riichis = 0;  // hands in which the seat declared riichi
@@ -47,5 +49,9 @@ struct MatchReport {
 };
 
 MatchReport playMatch(const MatchOptions& options, std::uint64_t seed);
+
+// The tile the computer players would let go from seat 1's hand at `level`: the random
+// seat-1 policy's advice. Leaves the turn and the level settings as they were.
+int seat1AdvisedDiscard(GameController& game, int level);
 
 }  // namespace mahjong::sim

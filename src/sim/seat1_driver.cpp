@@ -108,45 +108,32 @@ void buildInputScene(platform::Scene& scene, GameController& g) {
 Seat1Driver::Seat1Driver(platform::headless::HeadlessPlatform& e, GameController& g)
     : engine(e), game(g) {
   buildInputScene(engine.scene, game);
-  game.clientHandlerHook = [this](int type) {
-    record(type);
-    switch (type) {
-      case 1:
-        game.pMFIRST();
-        break;
-      case 2:
-        game.pMCONTROL();
-        break;
-      case 4:
-        game.pMWHO();
-        break;
-      case 5:
-        game.KYOKUROUTINE();
-        break;
-      default:
-        break;
-    }
-  };
+  game.seatDeciders[1] = this;
 }
 
 Seat1Driver::~Seat1Driver() {
-  game.clientHandlerHook = nullptr;
+  if (game.seatDeciders[1] == this) game.seatDeciders[1] = nullptr;
+}
+
+void Seat1Driver::receive(GameController& g, int kind) {
+  record(kind);
+  SeatDecider::receive(g, kind);
 }
 
 void Seat1Driver::record(int type) {
   HostMessage m;
   m.type = type;
-  if (type == 2 && game.ghomsg != nullptr) {
+  if (type == MSG_TURN && game.ghomsg != nullptr) {
     m.EP = game.ghomsg->EP;
     m.xm = game.ghomsg->xm;
     m.HO = game.ghomsg->HO;
     m.NK = game.ghomsg->NK;
     m.MO_FF = game.ghomsg->MO_FF;
-  } else if (type == 4 && game.gnkclmsg != nullptr) {
+  } else if (type == MSG_CALL_RESULT && game.gnkclmsg != nullptr) {
     m.furoKind = game.gnkclmsg->Furo_Kind;
     m.caller = game.gnkclmsg->Furo_FFKind;
     m.MO_FF = game.gnkclmsg->MO_FF;
-  } else if (type == 5 && game.goumsg != nullptr) {
+  } else if (type == MSG_HAND_RESULT && game.goumsg != nullptr) {
     m.kyokuKind = game.goumsg->KYOKU_Kind[0];
   }
   messages_.push_back(m);
@@ -321,7 +308,7 @@ bool Seat1Driver::waitForHandEnd(double maxSeconds) {
   return advanceUntil(
       [this] {
         return std::any_of(messages_.begin(), messages_.end(),
-                           [](const HostMessage& m) { return m.type == 5; });
+                           [](const HostMessage& m) { return m.type == MSG_HAND_RESULT; });
       },
       maxSeconds);
 }
@@ -382,7 +369,7 @@ int Seat1Driver::centreText() const {
 std::vector<HostMessage> Seat1Driver::ownDiscards() const {
   std::vector<HostMessage> own;
   for (const auto& m : messages_) {
-    if (m.type == 2 && (m.EP == discardEvent(1, false) || m.EP == discardEvent(1, true)))
+    if (m.type == MSG_TURN && (m.EP == discardEvent(1, false) || m.EP == discardEvent(1, true)))
       own.push_back(m);
   }
   return own;

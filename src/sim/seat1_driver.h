@@ -11,6 +11,7 @@
 #include "platform/headless/headless.h"
 #include "state/game_controller.h"
 #include "state/messages.h"
+#include "state/seat_decider.h"
 #include "state/table_model.h"
 
 namespace mahjong::sim {
@@ -39,11 +40,12 @@ struct HostMessage {
 // The human's answers to an offer.
 enum class Answer { Chi, Pon, Kan, Win, Pass };
 
-class Seat1Driver {
+class Seat1Driver : public SeatDecider {
  public:
-  // Takes the host's hand-over to record its messages; builds the input scene.
+  // Becomes seat 1's decider, to record the host's messages before the client handles them;
+  // builds the input scene.
   Seat1Driver(platform::headless::HeadlessPlatform& engine, GameController& game);
-  ~Seat1Driver();
+  ~Seat1Driver() override;
   Seat1Driver(const Seat1Driver&) = delete;
   Seat1Driver& operator=(const Seat1Driver&) = delete;
 
@@ -109,6 +111,9 @@ class Seat1Driver {
   // lowest free copy), when what is shown differs from the table model. The driver calls it
   // before every touch; it stands in while the table presentation leaves the row undrawn.
   void syncHandRow();
+
+  // Records the message, then hands it to the client.
+  void receive(GameController& game, int kind) override;
 
   platform::headless::HeadlessPlatform& engine;
   GameController& game;

@@ -37,6 +37,7 @@ class mgnkmsgscript;
 class mgnkclmsgscript;
 class mgoumsgscript;
 class Camera_Pivot;
+class SeatDecider;
 namespace startup {
 class Binder;
 struct ListenerRecord;
@@ -1057,15 +1058,10 @@ class GameController : public platform::Behaviour {
   void ontimer_pChange4();
   void stop_ontimer_action(platform::RoutineHandle handle);
   void ontimer_tkyokun();
-  // Substitutes for tests only; both are empty in play. When set, clientHandlerHook(type) is
-  // called by ClientReceive in place of the client's handler of that message type (after the
-  // reference is pointed at the host's record), and computerDecisionHook() is called in place
-  // of the computer players' decisions: the discard decision (THINK_kind 0), the call decision
-  // (THINK_kind 1) and the concealed-kan decision (THINK_kind 2); it answers in the same
-  // RESULT_ fields, and parks a kan as the kan decision does (GOhomsg_EP 60 with its seat
-  // index and tile).
-  std::function<void(int)> clientHandlerHook;
-  std::function<void()> computerDecisionHook;
+  // Who decides for each seat, by seat 1..4 (entry 0 unused); an empty entry takes the
+  // game's own (the client for seat 1, the computer players for the others).
+  std::array<SeatDecider*, 5> seatDeciders{};
+  SeatDecider& deciderFor(int seat);
   // Turn controller, draws and self-draw checks, call offers.
   void MCONTROL();
   int MOROUTINE(int n, int from);
@@ -1112,6 +1108,10 @@ class GameController : public platform::Behaviour {
   int JUNIKETTEI(int Option);
 
   // ---- Operations: computer players (ai/) ----
+  // The game's own decision of computer seat `seat` for `task` (what SeatDecider::decide
+  // asks). A call decision answers for that seat alone: the call routine sees only its row
+  // of PLAYER_action.
+  void computerDecide(int task, int seat);
   // The view of the table and the work copy of one decision.
   void COMPUTER_JYOUKYOU(int hiton);
   void INITIALIZE_COMP();
@@ -1149,6 +1149,8 @@ class GameController : public platform::Behaviour {
   int KNCHECK();
 
   // ---- Operations: player client and touch input (client/) ----
+  // The client's handler of a host message of kind `kind` (what SeatDecider::receive does).
+  void clientHandleMessage(int kind);
   // The host's messages applied to the table model. Each ontimer_ / timer_ / pairefreshen
   // starter keeps its routine's handle in its field and sets the field's _on flag.
   // Per-hand reset and seat mapping.

@@ -44,6 +44,23 @@ TEST_F(CallDecisions, RonIsAlwaysTakenWithoutLookingAtTheHand) {
   EXPECT_EQ(game.comp_PLAYER_CHIN[1], 0);
 }
 
+// A seat's call decision answers for that seat alone: the one-suit memory and the answers of
+// the other seats with offers are left as they were, and the offers come back unchanged.
+TEST_F(CallDecisions, ASeatDecidesOnlyForItself) {
+  discard(35);
+  offer(1, "1234567m 12345z 9s", {kPon, kRon});
+  offer(2, "1234567p 12355z 9s", {kPon});
+  game.SITUATION_nokori = 66;  // a one-suit hand at the first go-round sets its plan
+  const auto offers = game.PLAYER_action;
+  game.computerDecide(GameController::T_ACTION, 3);
+  EXPECT_EQ(answer(1), GameController::A_CANCEL);
+  EXPECT_EQ(game.comp_PLAYER_CHIN[1], 0);
+  EXPECT_EQ(game.comp_PLAYER_CHIN[2], 2);
+  EXPECT_EQ(game.PLAYER_action, offers);
+  game.computerDecide(GameController::T_ACTION, 2);
+  EXPECT_EQ(answer(1), GameController::A_RON);
+}
+
 TEST_F(CallDecisions, OpenKanAloneAndAnEarlierTenpaiAnswerNothing) {
   discard(35);
   offer(1, "123m 456p 789s 555z", {kKan});

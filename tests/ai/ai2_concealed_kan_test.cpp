@@ -121,21 +121,22 @@ TEST_F(ConcealedKanOnTheTable, KanOutsideRiichiLeavesTheHostWithTheNewWaits) {
   rig(merge({hand(2, {6, 7, 7, 7, 7, 11, 12, 13, 24, 25, 26, 35, 35}),
              {{drawPosition(1), 31}, {drawPosition(2), 33}}}));
   game.THINK_rule[RULE_STRENGTH] = 5;
-  const auto stand_in = game.computerDecisionHook;
   bool seen = false;
   std::array<int, 15> waitsAfterKan{};
-  game.computerDecisionHook = [&, stand_in] {
-    if (game.THINK_kind == GameController::T_KAN) {
-      game.KNCHECK();
+  // The real kan decision; the stand-in policy for the rest.
+  ScriptedSeat seats;
+  seats.onDecide = [&](GameController& g, int task, int seat) {
+    if (task == GameController::T_KAN) {
+      g.computerDecide(task, seat);
       return;
     }
-    if (game.THINK_kind == GameController::T_SUTEPAI && game.mcompu_MO_FF == 2 &&
-        game.mYNKIKN[2] == 1 && !seen) {
+    if (task == GameController::T_SUTEPAI && seat == 2 && g.mYNKIKN[2] == 1 && !seen) {
       seen = true;
-      waitsAfterKan = game.RNN[2];
+      waitsAfterKan = g.RNN[2];
     }
-    stand_in();
+    driver.decide(g, task, seat);
   };
+  seats.sit(game, 2, 4);
   dealAndStart();
   ASSERT_EQ(game.RNN[2][1], 5);
   ASSERT_EQ(game.RNN[2][2], 8);

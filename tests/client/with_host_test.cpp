@@ -32,34 +32,24 @@ class WithHost : public HostTest {
     game.rule[RULE_SPEED] = 0;
     game.JIDOKUN = 1;  // every turn of the human ends in the automatic discard of his draw
     driver.policy.computerTakesWins = true;
-    // The real client handles every message; the hook only notes when it came.
-    game.clientHandlerHook = [this](int type) { receive(type); };
+    // The real client handles every message; seat 1's decider notes when it came.
+    human.onReceive = [this](GameController& g, int kind) { receive(g, kind); };
+    human.sit(game, 1, 1);
     newMatch();
   }
 
-  void receive(int type) {
+  ScriptedSeat human;
+
+  void receive(GameController& g, int type) {
     Arrival a;
     a.type = type;
     a.time = engine.routines.now();
-    if (type == 2) a.ep = game.ghomsg->EP;
-    if (type == 4) a.nk = game.gnkclmsg->Nk;
+    if (type == MSG_TURN) a.ep = game.ghomsg->EP;
+    if (type == MSG_CALL_RESULT) a.nk = game.gnkclmsg->Nk;
     arrivals.push_back(a);
-    switch (type) {
-      case 1:
-        game.pMFIRST();
-        break;
-      case 2:
-        game.pMCONTROL();
-        if (game.Nyuryoku == 2) engine.routines.start(0.05, [this] { answerQuestion(); });
-        break;
-      case 4:
-        game.pMWHO();
-        break;
-      case 5:
-        game.KYOKUROUTINE();
-        break;
-      default:
-        break;
+    g.clientHandleMessage(type);
+    if (type == MSG_TURN && g.Nyuryoku == 2) {
+      engine.routines.start(0.05, [this] { answerQuestion(); });
     }
   }
 
@@ -71,7 +61,7 @@ class WithHost : public HostTest {
     for (int a = 1; a <= 8; ++a) model.NakiKind[a] = 0;
     game.Nyuryoku = 0;
     game.mgnkmsg->FROM = 0;
-    game.mgnkmsg->Nk = win ? 6 : 7;
+    game.mgnkmsg->Nk = win ? CALL_WIN : CALL_PASS;
     game.MWHO(0);
   }
 
@@ -249,7 +239,7 @@ TEST_F(WithHost, ConcealedKanIsReadiedThenItsReplacementDrawIsShown) {
     while (engine.routines.now() < end && engine.routines.pending() > 0) {
       engine.routines.runNext();
       for (const Arrival& a : arrivals) {
-        if (a.type == 4 && a.nk == 9) replacement = a.time;
+        if (a.type == MSG_CALL_RESULT && a.nk == CALL_KAN_GO) replacement = a.time;
       }
       if (replacement > 0) break;
     }

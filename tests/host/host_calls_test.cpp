@@ -65,6 +65,31 @@ TEST_F(Offers, ChiOnlyForTheNextSeatAndNeverAtThreePlayers) {
   EXPECT_EQ(game.NKGOON[0][OFFER_CHI], 0);
 }
 
+// A chi that would leave the human only tiles the swap rule bars is not offered; a shape that
+// leaves one free tile is, and with the fourth meld the input's exception lets a barred tile go.
+TEST_F(Offers, HumanChiNeverLeavesOnlyBarredTiles) {
+  struct Row {
+    const char* what;
+    std::initializer_list<int> hand;
+    int melds;
+    int discard;
+    int chi;
+  };
+  const Row rows[] = {
+      {"called lowest, every tile left barred", {3, 3, 4, 5, 6, 6, 6}, 2, 3, 0},
+      {"called lowest, a free tile left", {3, 3, 4, 5, 6, 6, 7}, 2, 3, CHI_CALLED_LOWEST},
+      {"called highest, every tile left barred", {1, 1, 2, 3, 4, 4, 4}, 2, 4, 0},
+      {"two melds' worth of tiles left", {3, 3, 4, 5, 6, 6, 6, 7, 8, 9}, 1, 3, CHI_CALLED_LOWEST},
+      {"the fourth meld", {4, 5, 6, 6}, 3, 3, CHI_CALLED_LOWEST},
+  };
+  for (const Row& r : rows) {
+    setHand(1, r.hand);
+    game.mfurokazu[0] = r.melds;
+    game.mPONCHIE(r.discard, 4);  // seat 4 discards, seat 1 plays next
+    EXPECT_EQ(game.NKGOON[0][OFFER_CHI], r.chi) << r.what;
+  }
+}
+
 TEST_F(Offers, PonAndKanLimits) {
   setHand(3, {5, 5, 5, 31, 32, 32, 33, 33, 34, 34, 35, 35, 36});
   setHand(1, {5, 5, 31, 31, 32, 32, 33, 33, 34, 34, 35, 35, 36});
@@ -486,7 +511,9 @@ TEST_F(CallPriority, AnAnswerWithNoOfferPendingChangesNothing) {
   const auto hands = game.MQ_Kind;
   const auto melds = game.STOCK21;
   int handed = 0;
-  game.clientHandlerHook = [&handed](int) { ++handed; };
+  ScriptedSeat human;
+  human.onReceive = [&handed](GameController&, int) { ++handed; };
+  human.sit(game, 1, 1);
   game.mgnkmsg->FROM = 0;
   game.mgnkmsg->Nk = CALL_PASS;
   EXPECT_EQ(game.MWHO(0), 0);

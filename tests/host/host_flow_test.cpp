@@ -17,7 +17,9 @@ bool near(double a, double b) {
 TEST_F(HostTest, HandOverEntriesIgnoreUnknownTypes) {
   table(true);
   int calls = 0;
-  game.clientHandlerHook = [&calls](int) { ++calls; };
+  ScriptedSeat human;
+  human.onReceive = [&calls](GameController&, int) { ++calls; };
+  human.sit(game, 1, 1);
   mghomsgscript* before = game.ghomsg;
   game.ClientReceive(3);
   game.ClientReceive(0);
@@ -60,9 +62,11 @@ TEST_F(HostTest, ReplyRecordCopiesExactlyItsEightFields) {
 TEST_F(HostTest, TurnNoticeLosesItsOneShotFieldsAfterTheClientHasReadThem) {
   table(true);
   int seenRn = -1;
-  game.clientHandlerHook = [&](int type) {
-    if (type == 2) seenRn = game.ghomsg->RN;
+  ScriptedSeat human;
+  human.onReceive = [&](GameController& g, int kind) {
+    if (kind == MSG_TURN) seenRn = g.ghomsg->RN;
   };
+  human.sit(game, 1, 1);
   game.mghomsg->RN = 100;
   game.mghomsg->RIICHIFF = 2;
   game.mghomsg->NKGOON[0][OFFER_RON] = 1;
@@ -102,7 +106,11 @@ using HostRoutineDeathTest = HostTest;
 TEST_F(HostRoutineDeathTest, SecondStartKeepsAMessageOnceAndRestartsAPause) {
   table(true);
   std::vector<std::pair<int, double>> handed;
-  game.clientHandlerHook = [&](int type) { handed.emplace_back(type, engine.routines.now()); };
+  ScriptedSeat human;
+  human.onReceive = [&](GameController&, int kind) {
+    handed.emplace_back(kind, engine.routines.now());
+  };
+  human.sit(game, 1, 1);
   const double t0 = engine.routines.now();
   game.ontimer_oumsg();
   game.ontimer_mwho();
@@ -152,11 +160,11 @@ TEST_P(DiscardPacing, ComputerNoticesWaitTheSpeedDelayAndTheHumansGoAtOnce) {
   for (std::size_t i = 1; i < driver.log.size(); ++i) {
     const HandedOver& prev = driver.log[i - 1];
     const HandedOver& cur = driver.log[i];
-    if (prev.type != 2 || cur.type != 2 || prev.nk != 0) continue;
+    if (prev.type != MSG_TURN || cur.type != MSG_TURN || prev.nk != CALL_NONE) continue;
     if (cur.ep >= 13 && cur.ep <= 18) {
       EXPECT_TRUE(near(cur.time - prev.time, 0.1 + c.delay)) << cur.time - prev.time;
       ++computerGaps;
-    } else if (cur.ep == 11) {
+    } else if (cur.ep == discardEvent(1, false)) {
       EXPECT_TRUE(near(cur.time - prev.time, 0.1)) << cur.time - prev.time;
       ++humanGaps;
     }
@@ -188,7 +196,9 @@ TEST_F(RiichiFlow, HumanRiichiIsAnnouncedThenProcessedAfterTheAcknowledgementWit
   driver.run(6.0);
   int announced = -1;
   for (std::size_t i = 0; i < driver.log.size(); ++i) {
-    if (driver.log[i].type == 2 && driver.log[i].ep == 22) announced = static_cast<int>(i);
+    if (driver.log[i].type == MSG_TURN &&
+        driver.log[i].ep == discardEvent(1, true) + EP_ANNOUNCEMENT)
+      announced = static_cast<int>(i);
   }
   ASSERT_GE(announced, 0);
   const HandedOver& a = driver.log[announced];
@@ -202,7 +212,8 @@ TEST_F(RiichiFlow, HumanRiichiIsAnnouncedThenProcessedAfterTheAcknowledgementWit
   EXPECT_GT(game.mrichiko[0], 0);
   EXPECT_EQ(game.doubree[1], 1);  // the first discard of the hand, no call on the table
   int processed = 0;
-  for (const auto& h : driver.log) processed += h.type == 2 && h.ep == 12 ? 1 : 0;
+  for (const auto& h : driver.log)
+    processed += h.type == MSG_TURN && h.ep == discardEvent(1, true) ? 1 : 0;
   EXPECT_EQ(processed, 1);
   EXPECT_FALSE(game.timer_action_on);
 }
@@ -235,13 +246,15 @@ TEST_F(HostTest, ComputerDiscardPrefersThePlainFiveAndRiichiThrowsTheDrawnTile) 
   game.infreym[17] = 2;  // one 15 of seat 2 is red
   game.mSENTAKU();
   int named = 15;
-  game.computerDecisionHook = [&] {
-    if (game.THINK_kind == GameController::T_SUTEPAI) {
-      game.RESULT_SUTEPAI_paikind = named;
-      game.RESULT_SUTEPAI_reach = 0;
+  ScriptedSeat seats;
+  seats.onDecide = [&](GameController& g, int task, int) {
+    if (task == GameController::T_SUTEPAI) {
+      g.RESULT_SUTEPAI_paikind = named;
+      g.RESULT_SUTEPAI_reach = 0;
     }
   };
-  game.clientHandlerHook = [](int) {};
+  seats.onReceive = [](GameController&, int) {};
+  seats.sit(game, 1, 4);
   // The human's acknowledgement of the notice in hand, which lets the next pass run.
   auto acknowledge = [this] {
     game.ghomsg->lpno = 0;
@@ -287,7 +300,9 @@ TEST_F(HostTest, LongRiversStopRecordingAtTheirEnds) {
   newMatch();
   forceDealer(2);
   game.mSENTAKU();
-  game.clientHandlerHook = [](int) {};
+  ScriptedSeat human;
+  human.onReceive = [](GameController&, int) {};
+  human.sit(game, 1, 1);
   game.mNPHO[2] = 25;
   game.SUTEWHERE[2] = 30;
   game.SUTEPAI_paikind[2][30] = 99;

@@ -133,7 +133,7 @@ TEST_F(HostTest, MatchesPlayWinsAndDrawnHandsAlike) {
     // A hand result follows its last notice after the result pause of 0.1 s, plus the
     // acknowledgement of the draw (0.1 s) or the human's answer (0.05 s) where one is awaited.
     for (std::size_t i = 1; i < driver.log.size(); ++i) {
-      if (driver.log[i].type != 5 || driver.log[i - 1].type != 2) continue;
+      if (driver.log[i].type != MSG_HAND_RESULT || driver.log[i - 1].type != MSG_TURN) continue;
       const double gap = driver.log[i].time - driver.log[i - 1].time;
       EXPECT_TRUE(std::fabs(gap - 0.1) < 1e-6 || std::fabs(gap - 0.15) < 1e-6 ||
                   std::fabs(gap - 0.2) < 1e-6)
@@ -166,7 +166,7 @@ TEST_F(HostTest, RealComputerPlayersDropIn) {
     driver.results.clear();
     table(seed % 2 == 0, GameController::MODE_JIYUTAIKYOKU, 1);
     game.rule[RULE_STRENGTH] = static_cast<int>(seed % 5);  // strength level
-    game.computerDecisionHook = nullptr;
+    for (int s = 2; s <= 4; ++s) game.seatDeciders[s] = nullptr;
     driver.startMatch(0);
     ASSERT_TRUE(driver.runMatch());
     for (const HandResult& r : driver.results) EXPECT_EQ(r.check, "");

@@ -142,7 +142,7 @@ TEST_F(InputTest, OwnTurnKanIsDeclaredThroughTheTurnRecord) {
   driver.advance(2.5);
   const auto& m = driver.messages();
   const bool kan = std::any_of(m.begin(), m.end(), [](const HostMessage& h) {
-    return h.type == 4 && h.furoKind == 3 && h.caller == 0;
+    return h.type == MSG_CALL_RESULT && h.furoKind == CALL_CONCEALED_KAN && h.caller == 0;
   });
   EXPECT_TRUE(kan);
   EXPECT_EQ(game.JyanTaku->Tehai_Furo_Kind[1][1], 3);
@@ -197,7 +197,7 @@ TEST_F(InputTest, PassAnswersTheOfferAndPlayGoesOn) {
   driver.advance(2.0);
   const auto& m = driver.messages();
   EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const HostMessage& h) {
-    return h.type == 2 && h.EP == 15;
+    return h.type == MSG_TURN && h.EP == discardEvent(3, false);
   })) << "seat 3 discards next";
 }
 

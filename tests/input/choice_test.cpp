@@ -14,7 +14,7 @@ constexpr int kWest = 33;
 bool calledChi(const Seat1Driver& d) {
   const auto& m = d.messages();
   return std::any_of(m.begin(), m.end(), [](const HostMessage& h) {
-    return h.type == 4 && h.furoKind == 1 && h.caller == 0;
+    return h.type == MSG_CALL_RESULT && h.furoKind == CALL_CHI && h.caller == 0;
   });
 }
 

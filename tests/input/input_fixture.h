@@ -21,10 +21,12 @@ class InputTest : public GameFixture {
   // tile; and whether they pon the human's discards.
   std::vector<int> computerDiscards;
 
+  ScriptedSeat computers;
+
   void SetUp() override {
-    game.computerDecisionHook = [this] { decide(); };
+    computers.onDecide = [this](GameController& g, int task, int seat) { decide(g, task, seat); };
+    computers.sit(game, 2, 4);
   }
-  void TearDown() override { game.computerDecisionHook = nullptr; }
 
   // Deals a hand at the four-player table: the human's 13 tiles and his first draw (the
   // dealer's 14th tile), then the wall's next draws in order (seat 2, 3, 4, 1, 2, ...).
@@ -85,10 +87,9 @@ class InputTest : public GameFixture {
     for (int q = 0; q <= 137; ++q) game.infreym[q] = 0;
   }
 
-  void decide() {
-    GameController& g = game;
-    if (g.THINK_kind == GameController::T_SUTEPAI) {
-      const int s = g.mcompu_MO_FF;
+  void decide(GameController& g, int task, int seat) {
+    if (task == GameController::T_SUTEPAI) {
+      const int s = seat;
       int slot = 14 - 3 * g.mfurokazu[s - 1];
       int tile = g.MQ_Kind[s][slot];
       if (!computerDiscards.empty()) {
@@ -99,9 +100,8 @@ class InputTest : public GameFixture {
       g.RESULT_SUTEPAI_reach = 0;
       return;
     }
-    if (g.THINK_kind == GameController::T_ACTION) {
-      for (int n = 1; n <= 3; ++n) g.RESULT_PLAYER_action[n] = 0;
-    }
+    if (task == GameController::T_ACTION)
+      g.RESULT_PLAYER_action[seat - 1] = GameController::A_CANCEL;
   }
 };
 

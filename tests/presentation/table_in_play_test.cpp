@@ -11,6 +11,7 @@
 #include "sim/headless_game.h"
 #include "sim/seat1_driver.h"
 #include "support/boot_fixture.h"
+#include "support/game_fixture.h"
 #include "support/table_scene.h"
 
 namespace mahjong::testing {
@@ -59,25 +60,11 @@ class InPlay {
     g.JIDOKUN = 1;                                       // the game's own automatic play for seat 1
     g.jidou = 1;
     // The client applies each message as it does in play; the check follows.
-    g.clientHandlerHook = [this](int type) {
-      switch (type) {
-        case MSG_HAND_START:
-          g_->pMFIRST();
-          break;
-        case MSG_TURN:
-          g_->pMCONTROL();
-          break;
-        case MSG_CALL_RESULT:
-          g_->pMWHO();
-          break;
-        case MSG_HAND_RESULT:
-          g_->KYOKUROUTINE();
-          break;
-        default:
-          break;
-      }
-      after(type);
+    watch_.onReceive = [this](GameController& game, int kind) {
+      game.clientHandleMessage(kind);
+      after(kind);
     };
+    watch_.sit(g, 1, 1);
   }
 
   Played play() {
@@ -227,6 +214,7 @@ class InPlay {
   platform::headless::HeadlessPlatform* engine_ = nullptr;
   GameController* g_ = nullptr;
   std::unique_ptr<sim::Seat1Driver> driver_;
+  ScriptedSeat watch_;
   bool withScene_ = false;
   int lastType_ = 0;
   Played played_;

@@ -52,7 +52,7 @@ TEST(ResultFlow, MatchesEndOnTheirScreensAndRecordWhatHappened) {
       // Every hand: its result screen, then the score panel; the match ends on the ranking.
       int hands = 0, draws = 0;
       for (const HostMessage& msg : match.driver.messages()) {
-        if (msg.type != 5) continue;
+        if (msg.type != MSG_HAND_RESULT) continue;
         ++hands;
         if (msg.kyokuKind == 2) ++draws;
       }

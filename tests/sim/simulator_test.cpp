@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -74,6 +76,62 @@ TEST(Simulator, SameSeedSameOutputAndUsageErrors) {
   }
   EXPECT_EQ(simulate("--players 5").status, 2);
   EXPECT_EQ(simulate("--players 3 --levels 1,2,3").status, 2);
+}
+
+// A match line shows the final standings: the sticks left on the table after a drawn last
+// hand are with the top seat, so every line sums to the points the table started with.
+TEST(Simulator, MatchLinesShowFinalStandingsThatKeepTheTotal) {
+  for (const auto& [players, total] : {std::pair{4, 100000}, std::pair{3, 90000}}) {
+    const SimRun run = simulate("--matches 60 --seed 21 --players " + std::to_string(players));
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::istringstream lines(run.out);
+    std::string line;
+    int matches = 0;
+    while (std::getline(lines, line)) {
+      const auto at = line.find(", points ");
+      if (line.rfind("match ", 0) != 0 || at == std::string::npos) continue;
+      std::istringstream points(line.substr(at + 9));
+      int sum = 0;
+      for (int s = 0; s < players; ++s) {
+        int p = 0;
+        std::string slash;
+        points >> p;
+        if (s + 1 < players) points >> slash;
+        sum += p;
+      }
+      EXPECT_EQ(sum, total) << line;
+      ++matches;
+    }
+    EXPECT_EQ(matches, 60);
+  }
+}
+
+// Every malformed value is a usage error, never a run.
+TEST(Simulator, MalformedValuesAreUsageErrors) {
+  struct Row {
+    const char* what;
+    const char* arguments;
+  };
+  const Row rows[] = {
+      {"negative seed", "--seed -1"},
+      {"signed seed", "--seed +3"},
+      {"seed with a leading space", "--seed ' 3'"},
+      {"seed beyond 64 bits", "--seed 99999999999999999999"},
+      {"signed count", "--matches +2"},
+      {"count with a leading space", "--matches ' 2'"},
+      {"empty level list", "--levels ''"},
+      {"empty level list beside --level", "--level 2 --levels ''"},
+      {"trailing comma", "--levels 1,2,3,"},
+      {"leading comma", "--levels ,1,2,3"},
+      {"doubled comma", "--levels 1,,3"},
+      {"level with a space", "--levels '1, 2,3'"},
+      {"player count with letters", "--players 4x"},
+  };
+  for (const Row& r : rows) {
+    const SimRun run = simulate(std::string("--matches 1 ") + r.arguments);
+    EXPECT_EQ(run.status, 2) << r.what << ": " << run.out;
+    EXPECT_NE(run.out.find("usage:"), std::string::npos) << r.what;
+  }
 }
 
 }  // namespace

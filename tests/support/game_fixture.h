@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "sim/hand_checks.h"
 #include "sim/headless_game.h"
 #include "sim/seat1_driver.h"
+#include "state/seat_decider.h"
 
 namespace mahjong::testing {
 
@@ -20,6 +23,31 @@ using sim::checkTiles;
 using sim::HostMessage;
 using sim::Seat1Driver;
 using sim::tableTotal;
+
+// A seat decider made of two functions, for a test that scripts or watches a seat; an empty
+// function leaves that side to the game's own.
+struct ScriptedSeat : SeatDecider {
+  std::function<void(GameController&, int kind)> onReceive;
+  std::function<void(GameController&, int task, int seat)> onDecide;
+  void receive(GameController& g, int kind) override {
+    if (onReceive) {
+      onReceive(g, kind);
+    } else {
+      SeatDecider::receive(g, kind);
+    }
+  }
+  void decide(GameController& g, int task, int seat) override {
+    if (onDecide) {
+      onDecide(g, task, seat);
+    } else {
+      SeatDecider::decide(g, task, seat);
+    }
+  }
+  // Takes seats first..last of the game.
+  void sit(GameController& g, int first, int last) {
+    for (int s = first; s <= last; ++s) g.seatDeciders[s] = this;
+  }
+};
 
 class GameFixture : public ::testing::Test {
  protected:

@@ -65,13 +65,13 @@ int looseSlot(const GameController& g, int seat) {
 }  // namespace
 
 HostDriver::HostDriver(GameController& g) : game(g) {
-  game.clientHandlerHook = [this](int type) { receive(type); };
-  game.computerDecisionHook = [this] { decide(); };
+  for (int s = 1; s <= 4; ++s) game.seatDeciders[s] = this;
 }
 
 HostDriver::~HostDriver() {
-  game.clientHandlerHook = nullptr;
-  game.computerDecisionHook = nullptr;
+  for (int s = 1; s <= 4; ++s) {
+    if (game.seatDeciders[s] == this) game.seatDeciders[s] = nullptr;
+  }
 }
 
 void HostDriver::later(double seconds, std::function<void()> step) {
@@ -113,18 +113,18 @@ int HostDriver::countType(int type) const {
   return n;
 }
 
-void HostDriver::receive(int type) {
+void HostDriver::receive(GameController&, int type) {
   HandedOver h;
   h.type = type;
   h.time = game.engine.routines.now();
   h.riichbou = game.RIICHBOU;
-  if (type == 2) {
+  if (type == MSG_TURN) {
     h.ep = game.ghomsg->EP;
     h.nk = game.ghomsg->NK;
   }
   log.push_back(h);
 
-  if (type == 1) {
+  if (type == MSG_HAND_START) {
     game.HancyanOwari = 0;
     handStartTotal = tableTotal(game);
     dealHandNumber_ = game.gfirst->TONKYOKU;
@@ -154,7 +154,7 @@ void HostDriver::receive(int type) {
     return;
   }
 
-  if (type == 2) {
+  if (type == MSG_TURN) {
     mghomsgscript& rec = *game.ghomsg;
     if (isAnnouncedRiichiEvent(rec.EP)) {
       game.ontimer_action();
@@ -216,7 +216,7 @@ void HostDriver::receive(int type) {
     return;
   }
 
-  if (type == 4) {
+  if (type == MSG_CALL_RESULT) {
     mgnkclmsgscript& rec = *game.gnkclmsg;
     if (rec.Furo_Kind >= 1 && rec.Furo_Kind <= 5 && rec.Nk != CALL_KAN_GO) {
       applyMeldToTableModel();
@@ -253,7 +253,7 @@ void HostDriver::receive(int type) {
     return;
   }
 
-  if (type == 5) {
+  if (type == MSG_HAND_RESULT) {
     if (onHandResult) onHandResult();
     mgoumsgscript& rec = *game.goumsg;
     HandResult r;
@@ -321,10 +321,9 @@ void HostDriver::humanDiscard(bool afterCall) {
   game.MCONTROL();
 }
 
-void HostDriver::decide() {
-  GameController& g = game;
-  if (g.THINK_kind == GameController::T_SUTEPAI) {
-    const int s = g.mcompu_MO_FF;
+void HostDriver::decide(GameController& g, int task, int seat) {
+  if (task == GameController::T_SUTEPAI) {
+    const int s = seat;
     int slot = drawSlot(g, s);
     const bool ready = g.RNN[s][1] > 0 || g.mrichiko[s - 1] > 0;
     if (g.MQ_Kind[s][slot] == 0 || (policy.shapeDiscards && !ready)) slot = looseSlot(g, s);
@@ -333,22 +332,21 @@ void HostDriver::decide() {
         policy.computerRiichi && slot == drawSlot(g, s) && mayDeclareRiichi(g, s) ? 1 : 0;
     return;
   }
-  if (g.THINK_kind == GameController::T_ACTION) {
-    for (int n = 1; n <= 3; ++n) {
-      g.RESULT_PLAYER_action[n] = 0;
-      if (g.PLAYER_action[n][5] > 0 && policy.computerTakesWins) {
-        g.RESULT_PLAYER_action[n] = 6;
-      } else if (g.PLAYER_action[n][1] > 0 && policy.computerPons) {
-        g.RESULT_PLAYER_action[n] = 2;
-      } else if (g.PLAYER_action[n][0] > 0 && policy.computerChis) {
-        g.RESULT_PLAYER_action[n] = 1;
-        g.RESULT_PLAYER_chikind[n] = chiShape(g, n + 1, g.THINK_SUTEPAI_paikind);
-      }
+  if (task == GameController::T_ACTION) {
+    const int n = seat - 1;
+    g.RESULT_PLAYER_action[n] = GameController::A_CANCEL;
+    if (g.PLAYER_action[n][5] > 0 && policy.computerTakesWins) {
+      g.RESULT_PLAYER_action[n] = GameController::A_RON;
+    } else if (g.PLAYER_action[n][1] > 0 && policy.computerPons) {
+      g.RESULT_PLAYER_action[n] = GameController::A_PON;
+    } else if (g.PLAYER_action[n][0] > 0 && policy.computerChis) {
+      g.RESULT_PLAYER_action[n] = GameController::A_CHI;
+      g.RESULT_PLAYER_chikind[n] = chiShape(g, seat, g.THINK_SUTEPAI_paikind);
     }
     return;
   }
-  if (g.THINK_kind == GameController::T_KAN && policy.computerConcealedKans && g.mNOKORI > 0) {
-    const int s = g.MU_FF;
+  if (task == GameController::T_KAN && policy.computerConcealedKans && g.mNOKORI > 0) {
+    const int s = seat;
     if (s < 2 || g.mrichiko[s - 1] > 0) return;
     int q[40] = {};
     for (int slot = 1; slot <= 14; ++slot) q[g.MQ_Kind[s][slot]] += 1;

@@ -4,7 +4,7 @@
 // its own: it answers every message the referee hands over, as the real client would (the
 // deal's acknowledgement, the draw acknowledgements, the human's discards and call answers,
 // the kan's "ready", the score panel's confirmation), and gives the computer seats a
-// trivial policy through the referee's decision hook. Both are test code; the game itself
+// trivial policy as the computer seats' decider. Both are test code; the game itself
 // has no stubs.
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "state/game_controller.h"
+#include "state/seat_decider.h"
 
 namespace mahjong::testing {
 
@@ -57,10 +58,11 @@ struct HandResult {
   std::string check;  // empty when the per-hand checks passed, else what failed
 };
 
-class HostDriver {
+// Takes every seat: seat 1's messages and the computer seats' decisions.
+class HostDriver : public SeatDecider {
  public:
   explicit HostDriver(GameController& game);
-  ~HostDriver();
+  ~HostDriver() override;
 
   GameController& game;
   HostPolicy policy;
@@ -88,9 +90,11 @@ class HostDriver {
 
   int countType(int type) const;
 
+  // The stand-in's answers: seat 1's side of each message, and the computer seats' policy.
+  void receive(GameController& g, int type) override;
+  void decide(GameController& g, int task, int seat) override;
+
  private:
-  void receive(int type);
-  void decide();
   void humanTurn(int rn);
   void humanDiscard(bool afterCall);
   void applyMeldToTableModel();
