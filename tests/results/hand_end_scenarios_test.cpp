@@ -330,6 +330,50 @@ TEST_F(HandEndScenario, FourWindsShowTheirKindOnTheDrawnHandScreen) {
   EXPECT_TRUE(waitForNextHand());
 }
 
+TEST_F(HandEndScenario, FourKansByTwoSeatsShowTheirKindOnTheDrawnHandScreen) {
+  // Seats 2 and 3 are each dealt two quads and declare them as concealed kans.
+  driver.policy.computerConcealedKans = true;
+  driver.policy.computerTakesWins = false;
+  start(merge({hand(2, {1, 1, 1, 1, 2, 2, 2, 2, 5, 7, 13, 16, 24}),
+               hand(3, {11, 11, 11, 11, 12, 12, 12, 12, 3, 8, 15, 26, 28}),
+               {{53, 31}}}));
+  ASSERT_TRUE(waitForOk());
+  ASSERT_EQ(game.goumsg->KYOKU_Kind[0], END_FOUR_KANS);
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_RYUKYOKU);
+  EXPECT_TRUE(isShown(game.ryukyoku_n[0]));
+  pressOk();
+  ASSERT_TRUE(waitForOk());
+  EXPECT_EQ(steps[1].screen, game.SCREEN_SYUSI);
+  pressOk();
+  EXPECT_TRUE(waitForNextHand());
+}
+
+TEST_F(HandEndScenario, FourRiichiShowTheirKindOnTheDrawnHandScreen) {
+  // Every seat is dealt a ready hand and declares riichi with its first discard; nobody
+  // throws a tile another seat waits on.
+  driver.policy.computerRiichi = true;
+  start(merge({hand(1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 17}),
+               hand(2, {21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 32, 15, 16}),
+               hand(3, {11, 11, 11, 35, 35, 35, 36, 36, 3, 4, 33, 33, 33}),
+               hand(4, {18, 18, 18, 19, 19, 19, 6, 6, 37, 37, 37, 34, 34}),
+               {{53, 31}, {drawPosition(1), 9}, {drawPosition(2), 8}, {drawPosition(3), 7}}}));
+  for (int f = 0; f < 60 * 30 && !seat1.myTurn(); ++f) engine.step(1.0f / 60.0f);
+  ASSERT_TRUE(seat1.isOffered("button_ten1"));
+  ASSERT_TRUE(seat1.click("button_ten1"));
+  ASSERT_TRUE(seat1.discard(seat1.slotOf(31)));
+  ASSERT_TRUE(waitForOk());
+  ASSERT_EQ(game.goumsg->KYOKU_Kind[0], END_FOUR_RIICHI);
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_RYUKYOKU);
+  EXPECT_TRUE(isShown(game.ryukyoku_n[1]));
+  pressOk();
+  ASSERT_TRUE(waitForOk());
+  EXPECT_EQ(steps[1].screen, game.SCREEN_SYUSI);
+  // The four sticks stay on the table: every seat shows its points less its stick.
+  for (const auto* row : {&game.tensu1, &game.tensu2, &game.tensu3, &game.tensu4}) {
+    EXPECT_EQ(shownDigits(*row), "24000");
+  }
+}
+
 TEST_F(HandEndScenario, NagashiManganShowsItsOneLineAndNoHand) {
   driver.policy.computerTakesWins = false;
   // Seat 2 keeps a hopeless hand of low terminals and draws only honours, each of which is
