@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, if any are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+packages=(cmake ninja-build g++ clang-format libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   pkg-config libcairo2-dev libfreetype-dev libpng-dev libstb-dev libvorbis-dev libimagequant-dev
   fonts-ipafont-gothic fonts-noto-cjk espeak-ng sox vorbis-tools
   libcurl4-openssl-dev libssl-dev openssl

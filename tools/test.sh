@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the game and runs every test: the optimised build, the sanitizer build, then the
+# Checks the formatting, builds the game and runs every test: the optimised build, the sanitizer build, then the
 # browser build (it packs the optimised build's assets) with its tests in Debian's chromium.
 # Usage: tools/test.sh [preset ...]   (presets: default, asan, web; all three when none is given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
+echo "== format"
+tools/check-format.sh
 
 presets=("$@")
 [ ${#presets[@]} -gt 0 ] || presets=(default asan web)
