@@ -126,8 +126,9 @@ std::string ScoringTable::validate(const WinSituation& s) {
     ++count[t.code];
   }
   if (auto err = checkTile(s.winTile); !err.empty()) return "win_tile: " + err;
-  if (std::none_of(s.hand.begin(), s.hand.end(),
-                   [&](const Tile& t) { return t.code == s.winTile.code; })) {
+  // The winning tile is the very copy named: a red five needs the red one in the hand, a
+  // plain five a plain one.
+  if (std::none_of(s.hand.begin(), s.hand.end(), [&](const Tile& t) { return t == s.winTile; })) {
     return "the hand does not hold the winning tile " + tileText(s.winTile);
   }
   if (s.melds.size() > 4) return "more than four melds";

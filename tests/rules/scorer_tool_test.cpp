@@ -108,5 +108,77 @@ TEST(ScorerTool, BadLinesGetAnErrorAndTheToolGoesOn) {
   EXPECT_EQ(last["yaku"], json::parse("[[56, 1]]"));
 }
 
+// Lines that once aborted or were misread, mixed with good lines: each bad line gives one error
+// object with the id as written, and every good line gives what it gives alone.
+TEST(ScorerTool, HostileLinesCostNothingButThemselves) {
+  const std::string good1 =
+      R"({"id": 1, "hand": "123m456p789s11z333z", "win_tile": "3z", "tsumo": true})";
+  const std::string good2 =
+      R"({"id": 2, "hand": "234m406p345678s22z", "win_tile": "0p", "riichi": true, "dora": "4p"})";
+  const std::string good3 =
+      R"({"id": 18446744073709551616123, "hand": "123m456p789s11z333z", "win_tile": "3z"})";
+  struct Bad {
+    std::string line;
+    std::string id;     // the id as it must come back
+    std::string error;  // a piece of the error text
+  };
+  const std::vector<Bad> bad = {
+      {R"({"id":1,"hand":"\u00e9","win_tile":"1m"})", "1", "ASCII"},
+      {"{\"id\":2,\"hand\":\"\xff\xfe\",\"win_tile\":\"1m\"}", "null", "UTF-8"},
+      {"{\"id\":3,\"hand\":\"12\xc3m\",\"win_tile\":\"1m\"}", "null", "UTF-8"},
+      {R"({"id":4,"hand":"123m456p789s11z333z","win_tile":"3z","seat_wind":"\u00ff"})", "4",
+       "ASCII"},
+      {"\xff\xfe", "null", "not JSON"},
+      {R"({"id":1e400,"hand":"1m","win_tile":"1m"})", "null", "overflow"},
+      {R"({"id":5,"honba":-1e999})", "null", "overflow"},
+      {"{\"id\":" + std::string(200, '[') + std::string(200, ']') + "}", "null", "nested"},
+      {std::string(100000, '['), "null", "longer than 65536 bytes"},
+      {R"({"id":6,"hand":"123m456p789s11z333z","win_tile":"3z"})" + std::string("\0tail", 5),
+       "null", "NUL"},
+      {R"({"id":7,"hand":"123m45p789s11z333z","win_tile":"0p"})", "7", "winning tile 0p"},
+      {R"({"id":8,"hand":"123m406p789s11z333z","win_tile":"5p"})", "8", "winning tile 5p"},
+      {R"({"id":9,"hand":"123m456p789s11z333z","win_tile":"3z","seat_wind":""})", "9", "seat_wind"},
+      {R"({"id":10,"hand":"123m456p789s11z333z","win_tile":"3z","round_wind":""})", "10",
+       "round_wind"},
+      {R"({"id":12345678901234567890123,"hand":"1m"})", "12345678901234567890123", "missing"},
+      {R"([{"id":1},2.5])", "null", "object"},
+  };
+  const std::string dir = ::testing::TempDir();
+  auto write = [&](const std::string& name, const std::vector<std::string>& lines) {
+    const std::string file = dir + name;
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& l : lines) out << l << '\n';
+    return file;
+  };
+  std::vector<std::string> alone;
+  for (const std::string& g : {good1, good2, good3}) {
+    const std::vector<std::string> r = runTool(write("scorer_alone.jsonl", {g}));
+    ASSERT_EQ(r.size(), 1u);
+    alone.push_back(r[0]);
+  }
+  EXPECT_EQ(json::parse(alone[0])["win"], true);
+  EXPECT_EQ(json::parse(alone[1])["win"], true);
+  EXPECT_EQ(alone[2].rfind(R"({"id":18446744073709551616123,)", 0), 0u) << alone[2];
+
+  std::vector<std::string> mixed = {good1};
+  for (const Bad& b : bad) {
+    mixed.push_back(b.line);
+    mixed.push_back(b.line.size() % 2 == 0 ? good2 : good3);
+  }
+  const std::vector<std::string> results = runTool(write("scorer_mixed.jsonl", mixed));
+  ASSERT_EQ(results.size(), mixed.size());
+  EXPECT_EQ(results[0], alone[0]);
+  for (std::size_t n = 0; n < bad.size(); ++n) {
+    const std::string& got = results[1 + 2 * n];
+    SCOPED_TRACE(bad[n].line.substr(0, 80));
+    json r;
+    ASSERT_NO_THROW(r = json::parse(got)) << got;
+    EXPECT_EQ(got.rfind("{\"id\":" + bad[n].id + ",", 0), 0u) << got;
+    ASSERT_TRUE(r.contains("error")) << got;
+    EXPECT_NE(r["error"].get<std::string>().find(bad[n].error), std::string::npos) << got;
+    EXPECT_EQ(results[2 + 2 * n], bad[n].line.size() % 2 == 0 ? alone[1] : alone[2]);
+  }
+}
+
 }  // namespace
 }  // namespace mahjong
