@@ -8,7 +8,46 @@ namespace mahjong {
 using host_detail::drawSlot;
 
 void GameController::MCONTROL() {
-  // A. Entry and the answer gate.
+  if (!mcontrolAnswerGate()) return;
+  if (mcontrolParkedAction()) return;
+  mcontrolTurnRecord();
+
+  // Decoding the discard; the first pass of a riichi discard.
+  if (nkch == 5) {
+    mghomsg->EP = mchomsg_EP - EP_ANNOUNCEMENT;
+    mghomsg->xm = mchomsg_xm;
+  }
+  const int code = mghomsg->EP;
+  if (!isDiscardEvent(code)) return;  // not a discard: nothing to process
+  fe = discardEventSeat(code);
+  const bool riichi = isRiichiDiscardEvent(code);
+  const int xmSlot = mghomsg->xm;
+  if (xmSlot < 1 || xmSlot > 14 || MQ_Kind[fe][xmSlot] == 0) return;
+
+  if (riichi && nkch != 5) {
+    mQUICK(fe);
+    for (int t = 1; t <= 37; ++t) {
+      if (Q[t] == 4) compuDMKN[fe - 1][t] = 1;
+    }
+    mghomsg->EP += EP_ANNOUNCEMENT;
+    mchomsg_EP = mghomsg->EP;
+    mchomsg_xm = xmSlot;
+    nkch = 5;
+    ClientReceive(MSG_TURN);
+    return;
+  }
+
+  mcontrolTakeDiscard(riichi, xmSlot);
+  mcontrolCallOffers();
+  mcontrolRiichiStickAndDrawnTest(riichi);
+  mcontrolNextDraw();
+  mcontrolNotice();
+}
+
+// The answer gate: counts the incoming answer, parks an own-turn kan or a self-draw end, and
+// lets the pass go on only when every human seat has answered. A drawn hand already decided
+// is settled here. False: the pass stops.
+bool GameController::mcontrolAnswerGate() {
   lphomsg = ghomsg;
   mghomsg->NOKORI = mNOKORI;
   const int incoming = lphomsg->EP;
@@ -24,7 +63,7 @@ void GameController::MCONTROL() {
     }
   }
   for (int s = 0; s <= 3; ++s) {
-    if (Pcompu[s] == 0 && PLFF[s] == 0) return;
+    if (Pcompu[s] == 0 && PLFF[s] == 0) return false;
   }
   {
     const int end = mgoumsg->KYOKU_Kind[0];
@@ -33,16 +72,19 @@ void GameController::MCONTROL() {
       mgoumsg->Situation_Honba = HONBA;
       mgoumsg->Situation_Reachbou = RIICHBOU;
       ontimer_oumsg();
-      return;
+      return false;
     }
   }
+  return true;
+}
 
-  // B. Parked actions.
+// A parked self-draw end or own-turn kan is carried out now. True when one was.
+bool GameController::mcontrolParkedAction() {
   if (GOhomsg_EP == EP_TSUMO_END) {
     GOhomsg_EP = EP_NONE;
     ontimer_oumsg();
     for (int s = 0; s <= 3; ++s) PLFF[s] = 0;
-    return;
+    return true;
   }
   if (GOhomsg_EP == EP_ADDED_KAN || GOhomsg_EP == EP_CONCEALED_KAN) {
     mgnkmsg->Nk = GOhomsg_EP == EP_ADDED_KAN ? CALL_ADDED_KAN : CALL_CONCEALED_KAN;
@@ -51,11 +93,15 @@ void GameController::MCONTROL() {
     mgnkmsg->Kind = GOhomsg_PKind;
     MWHO(0);
     for (int s = 0; s <= 3; ++s) PLFF[s] = 0;
-    return;
+    return true;
   }
   for (int s = 0; s <= 3; ++s) PLFF[s] = 0;
+  return false;
+}
 
-  // C. A computer player's discard.
+// The discard to process: a computer seat's own choice written into the turn record, or the
+// record the client answered in.
+void GameController::mcontrolTurnRecord() {
   if (mcompu_MO_ON == 1 && nkch != 5) {
     const int s = mcompu_MO_FF;
     mQUICK(MU_FF);
@@ -96,33 +142,11 @@ void GameController::MCONTROL() {
   } else if (lphomsg->EP != EP_ACKNOWLEDGE) {
     mghomsg = lphomsg;
   }
+}
 
-  // D. Decoding the discard; the first pass of a riichi discard.
-  if (nkch == 5) {
-    mghomsg->EP = mchomsg_EP - EP_ANNOUNCEMENT;
-    mghomsg->xm = mchomsg_xm;
-  }
-  const int code = mghomsg->EP;
-  if (!isDiscardEvent(code)) return;  // not a discard: nothing to process
-  fe = discardEventSeat(code);
-  const bool riichi = isRiichiDiscardEvent(code);
-  const int xmSlot = mghomsg->xm;
-  if (xmSlot < 1 || xmSlot > 14 || MQ_Kind[fe][xmSlot] == 0) return;
-
-  if (riichi && nkch != 5) {
-    mQUICK(fe);
-    for (int t = 1; t <= 37; ++t) {
-      if (Q[t] == 4) compuDMKN[fe - 1][t] = 1;
-    }
-    mghomsg->EP += EP_ANNOUNCEMENT;
-    mchomsg_EP = mghomsg->EP;
-    mchomsg_xm = xmSlot;
-    nkch = 5;
-    ClientReceive(MSG_TURN);
-    return;
-  }
-
-  // E. Processing the discard.
+// The discard leaves the hand: the river, the discard counters, the riichi state, the waits
+// and the sorted hand.
+void GameController::mcontrolTakeDiscard(bool riichi, int xmSlot) {
   nkch = 0;
   Friten_mino[fe - 1] = 0;
   rnyn = 0;
@@ -178,8 +202,11 @@ void GameController::MCONTROL() {
   }
   if (riichi) comp_reach_last_sutecount = sutecount;
   if (mNPHO[fe] <= 25) ORIHO[fe - 1][mNPHO[fe]] = HO;
+}
 
-  // F. Call offers and the computer players' answers.
+// The call offers on the discard and the computer seats' answers, each seat deciding for
+// itself.
+void GameController::mcontrolCallOffers() {
   canselji = 0;
   ponchie_ryukyoku = RYPERIOD(0);
   NOPAI[HO] -= 1;
@@ -256,8 +283,10 @@ void GameController::MCONTROL() {
     }
     if (NKGOON[s][OFFER_RON] > 0) epron = 1;
   }
+}
 
-  // G. The riichi stick and the drawn-hand test.
+// The riichi stick goes on the table unless a ron is pending; else the drawn-hand test.
+void GameController::mcontrolRiichiStickAndDrawnTest(bool riichi) {
   mghomsg->RIICHBOU = RIICHBOU;
   REECHGEN = 0;
   bool skipDrawnTest = false;
@@ -278,8 +307,10 @@ void GameController::MCONTROL() {
     const int end = mgoumsg->KYOKU_Kind[0];
     if (isDeclaredDraw(end)) KYOKUKOUSIN(0);
   }
+}
 
-  // H. The next draw.
+// The next seat draws when nobody may call and the hand goes on.
+void GameController::mcontrolNextDraw() {
   mgoumsg->Situation_Reachbou = RIICHBOU;
   mghomsg->MO_FF = 0;
   mcompu_MO_ON = 0;
@@ -297,8 +328,10 @@ void GameController::MCONTROL() {
     }
   }
   if (!computerWon && epron == 0 && r == 0 && mgoumsg->KYOKU_Kind[0] > 0) mghomsg->RYON = 1;
+}
 
-  // I. The notice.
+// The discard notice to the client, with the human's offers, and the computer seats' answers.
+void GameController::mcontrolNotice() {
   for (int slot = 1; slot <= 14; ++slot) {
     mghomsg->TE_Kind[slot] = MQ_Kind[fe][slot];
     mghomsg->TE_Aka[slot] = MQ_Aka[fe][slot];

@@ -1064,6 +1064,15 @@ class GameController : public platform::Behaviour {
   SeatDecider& deciderFor(int seat);
   // Turn controller, draws and self-draw checks, call offers.
   void MCONTROL();
+  // The steps of MCONTROL, in order (host/host_turn.cpp).
+  bool mcontrolAnswerGate();
+  bool mcontrolParkedAction();
+  void mcontrolTurnRecord();
+  void mcontrolTakeDiscard(bool riichi, int xmSlot);
+  void mcontrolCallOffers();
+  void mcontrolRiichiStickAndDrawnTest(bool riichi);
+  void mcontrolNextDraw();
+  void mcontrolNotice();
   int MOROUTINE(int n, int from);
   int MOHO(int n);
   void MOHOCHECK_ROUTINE();

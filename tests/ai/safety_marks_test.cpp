@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ai2_helpers.h"
+#include "ai_fixture.h"
 
 namespace mahjong::testing {
 namespace {
