@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/assets.h"
 #include "shell/app_options.h"
+#include "startup/boot.h"
+#include "state/game_controller.h"
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
@@ -28,12 +31,27 @@
 #include "startup/boot.h"
 #endif
 
-#ifndef MAHJONG_ASSETS_DIR
-#define MAHJONG_ASSETS_DIR "assets"
-#endif
 #ifndef MAHJONG_FONT
 #define MAHJONG_FONT ""
 #endif
+
+// Loads the authored scene and runs the start-up to the title; with `autoPlay`, straight into
+// a free match that seat 1 plays by the game's automatic play. Problems of the scene data are
+// logged; only a scene without its controller stops the game.
+static bool bootGame(platform::Platform& engine, bool autoPlay) {
+  mahjong::startup::BootOptions options;
+  options.tocyu = autoPlay ? 1 : 0;
+  const mahjong::startup::Boot booted = mahjong::startup::boot(engine, options);
+  for (const std::string& problem : booted.problems) engine.log.write("scene: " + problem);
+  if (booted.game == nullptr) return false;
+  // The controller's per-frame operation runs on every frame the backend draws.
+  engine.frame.setCallback([game = booted.game](float) { game->Update(); });
+  if (autoPlay) {
+    booted.game->JIDOKUN = 1;
+    booted.game->jidou = 1;
+  }
+  return true;
+}
 
 #if defined(__EMSCRIPTEN__)
 
@@ -41,8 +59,10 @@ int main() {
   // The page's preloaded files hold the assets; the game lives until the tab closes.
   static platform::web::WebPlatform engine(
       static_cast<std::uint64_t>(emscripten_random() * 4294967295.0) | 1u);
-  if (!engine.open("/assets")) return 1;
-  engine.openAudio("/assets/sounds");
+  platform::setAssetsDir("/assets");
+  if (!engine.open(platform::assetsDir())) return 1;
+  engine.openAudio(platform::assetsDir() + "/sounds");
+  if (!bootGame(engine, false)) return 1;
   platform::web::exposeTestHook(engine);
   engine.run();
   return 0;
@@ -114,12 +134,14 @@ int main(int argc, char** argv) {
   platform::sdl::WindowOptions window;
   window.width = options.width;
   window.height = options.height;
-  window.assetFolder = options.assets.empty() ? MAHJONG_ASSETS_DIR : options.assets;
+  if (!options.assets.empty()) platform::setAssetsDir(options.assets);
+  window.assetFolder = platform::assetsDir();
   window.fallbackFont = MAHJONG_FONT;
   window.hidden = screenshot;
   window.vsync = !screenshot;
   if (!engine.open(window)) return 1;
   engine.openAudio(window.assetFolder + "/sounds");
+  if (!bootGame(engine, options.autoPlay)) return 1;
 
   if (!screenshot) {
     engine.run();

@@ -26,7 +26,10 @@ export async function openPhone(pageDir, { width = 844, height = 390 } = {}) {
   const page = context.pages()[0] || (await context.newPage());
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
-  page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+  // The game's web checks fail without a network; those failed loads are not page errors.
+  page.on("console", (m) => {
+    if (m.type() === "error" && !m.text().startsWith("Failed to load resource")) errors.push(m.text());
+  });
   const close = async () => {
     await context.close();
     server.close();

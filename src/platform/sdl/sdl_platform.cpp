@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/gl/viewport.h"
+#include "platform/sdl/sdl_app.h"
 #if defined(MAHJONG_HAVE_CURL)
 #include "platform/curl/curl_http.h"
 #endif
@@ -18,6 +19,7 @@ SdlPlatform::SdlPlatform(std::uint64_t seed, std::unique_ptr<Store> store)
 #if defined(MAHJONG_HAVE_CURL)
   setHttp(std::make_unique<CurlHttp>(mainThread));
 #endif
+  setApp(std::make_unique<SdlApp>(*this));
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -58,6 +60,7 @@ bool SdlPlatform::open(const WindowOptions& options) {
     return false;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  setWebView(std::make_unique<SdlWebView>(app(), options.assetFolder));
   if (!renderer_->init(options.assetFolder, &log, options.fallbackFont)) {
     log.write("window: the renderer cannot start");
     return false;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/gl/matrix.h"
+
 namespace platform::web {
 
 namespace {
@@ -35,6 +37,39 @@ void number(std::string& out, const char* name, double value) {
   out += text;
 }
 
+// One object as JSON: name, whether it is active in the hierarchy, its world position, and
+// its image (canvas rectangle, enabled, sprite, alpha) and text when it has them.
+void describe(std::string& out, const GameObject& object) {
+  out += "{\"name\":";
+  escape(out, object.name());
+  out += ",\"active\":";
+  out += object.activeInHierarchy() ? "true" : "false";
+  out += ",";
+  const Vec3 world = gl::worldMatrix(object).transformPoint(Vec3{});
+  number(out, "x", world.x);
+  number(out, "y", world.y);
+  number(out, "z", world.z);
+  out += "\"children\":" + std::to_string(object.children().size());
+  if (const Image* image = object.image()) {
+    out += ",\"image\":{";
+    number(out, "x", image->rect.x);
+    number(out, "y", image->rect.y);
+    number(out, "width", image->rect.width);
+    number(out, "height", image->rect.height);
+    number(out, "alpha", image->color.a);
+    out += "\"enabled\":";
+    out += image->enabled ? "true" : "false";
+    out += ",\"sprite\":";
+    escape(out, image->sprite);
+    out += "}";
+  }
+  if (const Text* text = object.text()) {
+    out += ",\"text\":";
+    escape(out, text->text);
+  }
+  out += "}";
+}
+
 }  // namespace
 
 void exposeTestHook(Platform& platform) {
@@ -51,35 +86,30 @@ EMSCRIPTEN_KEEPALIVE const char* mahjong_test_object(const char* name) {
   if (g_platform == nullptr || name == nullptr) return g_answer.c_str();
   const platform::GameObject* object = g_platform->scene.find(name);
   if (object == nullptr) return g_answer.c_str();
-  std::string& out = g_answer;
-  out = "{\"name\":";
-  escape(out, object->name());
-  out += ",\"active\":";
-  out += object->activeInHierarchy() ? "true" : "false";
-  out += ",";
-  number(out, "x", object->localPosition.x);
-  number(out, "y", object->localPosition.y);
-  number(out, "z", object->localPosition.z);
-  out += "\"children\":" + std::to_string(object->children().size());
-  if (const platform::Image* image = object->image()) {
-    out += ",\"image\":{";
-    number(out, "x", image->rect.x);
-    number(out, "y", image->rect.y);
-    number(out, "width", image->rect.width);
-    number(out, "height", image->rect.height);
-    number(out, "alpha", image->color.a);
-    out += "\"enabled\":";
-    out += image->enabled ? "true" : "false";
-    out += ",\"sprite\":";
-    escape(out, image->sprite);
-    out += "}";
+  g_answer.clear();
+  describe(g_answer, *object);
+  return g_answer.c_str();
+}
+
+// Every object active in the hierarchy whose name starts with `prefix`, as a JSON array.
+EMSCRIPTEN_KEEPALIVE const char* mahjong_test_list(const char* prefix) {
+  using namespace platform::web;
+  g_answer = "[";
+  if (g_platform != nullptr && prefix != nullptr) {
+    const std::string start(prefix);
+    bool first = true;
+    for (std::size_t i = 0; i < g_platform->scene.size(); ++i) {
+      const platform::GameObject& object = g_platform->scene.at(i);
+      if (object.name().compare(0, start.size(), start) != 0 || !object.activeInHierarchy()) {
+        continue;
+      }
+      if (!first) g_answer += ",";
+      first = false;
+      describe(g_answer, object);
+    }
   }
-  if (const platform::Text* text = object->text()) {
-    out += ",\"text\":";
-    escape(out, text->text);
-  }
-  out += "}";
-  return out.c_str();
+  g_answer += "]";
+  return g_answer.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE double mahjong_test_frames() {

@@ -59,6 +59,28 @@ EM_JS(char*, mahjong_store_key, (const char* prefix, int index), {
 EM_JS(void, mahjong_open_tab, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
 });
+EM_JS(void, mahjong_frame_show, (const char* path), {
+  var frame = document.getElementById("webview");
+  if (frame) frame.src = UTF8ToString(path);
+});
+EM_JS(void, mahjong_frame_visible, (int visible), {
+  var frame = document.getElementById("webview");
+  if (frame) frame.style.display = visible ? "block" : "none";
+});
+EM_JS(void, mahjong_frame_margins, (int left, int top, int right, int bottom), {
+  var frame = document.getElementById("webview");
+  if (!frame) return;
+  var ratio = window.devicePixelRatio || 1;
+  var l = left / ratio, t = top / ratio, r = right / ratio, b = bottom / ratio;
+  frame.style.left = l + "px";
+  frame.style.top = t + "px";
+  frame.style.width = "calc(100vw - " + (l + r) + "px)";
+  frame.style.height = "calc(100vh - " + (t + b) + "px)";
+});
+EM_JS(int, mahjong_online, (), { return navigator.onLine ? 1 : 0; });
+EM_JS(void, mahjong_page_status, (const char* text), {
+  if (Module.setStatus) Module.setStatus(UTF8ToString(text));
+});
 EM_JS(void, mahjong_canvas_size, (int* width, int* height, int* cssWidth, int* cssHeight), {
   var canvas = Module["canvas"];
   var ratio = window.devicePixelRatio || 1;
@@ -71,6 +93,7 @@ EM_JS(void, mahjong_canvas_size, (int* width, int* height, int* cssWidth, int* c
 // clang-format on
 
 WebPlatform* g_platform = nullptr;
+FrameWebView* g_webView = nullptr;
 
 EM_BOOL touchEvent(int type, const EmscriptenTouchEvent* event, void* data) {
   auto* self = static_cast<WebPlatform*>(data);
@@ -171,16 +194,75 @@ void FetchHttp::get(const HttpRequest& request, Callback done) {
   emscripten_fetch(&attr, request.url.c_str());
 }
 
-bool openInNewTab(const std::string& url) {
-  if (!Http::allowed(url)) return false;
+void WebApp::quit() {
+  platform_.stop();
+}
+
+void WebApp::setTargetFrameRate(int framesPerSecond) {
+  // The browser paces frames to the display; the rate is kept for the game to read.
+  frameRate_ = framesPerSecond > 0 ? framesPerSecond : 60;
+}
+
+int WebApp::screenWidth() const {
+  int w = 0, h = 0;
+  platform_.drawableSize(w, h);
+  return w;
+}
+
+int WebApp::screenHeight() const {
+  int w = 0, h = 0;
+  platform_.drawableSize(w, h);
+  return h;
+}
+
+Reachability WebApp::reachability() const {
+  return mahjong_online() ? Reachability::ViaLocalArea : Reachability::NotReachable;
+}
+
+void WebApp::openWebAddress(const std::string& url) {
   mahjong_open_tab(url.c_str());
-  return true;
+}
+
+void FrameWebView::create(const Options&, LoadedCallback onLoaded) {
+  onLoaded_ = std::move(onLoaded);
+  g_webView = this;
+  mahjong_frame_visible(0);
+}
+
+void FrameWebView::setMargins(int left, int top, int right, int bottom) {
+  mahjong_frame_margins(left, top, right, bottom);
+}
+
+void FrameWebView::setVisible(bool visible) {
+  visible_ = visible;
+  mahjong_frame_visible(visible ? 1 : 0);
+}
+
+void FrameWebView::showPage(const std::string& path) {
+  // `path` is one of the game's own pages (checked by WebView::load), served beside the game.
+  mahjong_frame_show(path.c_str());
+}
+
+void FrameWebView::loaded(const std::string& url) {
+  if (onLoaded_) onLoaded_(url);
 }
 
 WebPlatform::WebPlatform(std::uint64_t seed) : Platform(std::make_unique<LocalStore>()) {
   this->seed(seed);
   log.setEcho(true);
   setHttp(std::make_unique<FetchHttp>(mainThread));
+  setApp(std::make_unique<WebApp>(*this));
+  setWebView(std::make_unique<FrameWebView>(app()));
+}
+
+void WebPlatform::drawableSize(int& width, int& height) const {
+  int cssW = 0, cssH = 0;
+  mahjong_canvas_size(&width, &height, &cssW, &cssH);
+}
+
+void WebPlatform::stop() {
+  emscripten_cancel_main_loop();
+  mahjong_page_status("終了しました");
 }
 
 bool WebPlatform::open(const std::string& assetFolder) {
@@ -316,3 +398,11 @@ void WebPlatform::run() {
 }
 
 }  // namespace platform::web
+
+extern "C" {
+
+// The page's web-view frame finished loading a page.
+EMSCRIPTEN_KEEPALIVE void mahjong_web_view_loaded(const char* url) {
+  if (platform::web::g_webView != nullptr && url != nullptr) platform::web::g_webView->loaded(url);
+}
+}

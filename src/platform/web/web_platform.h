@@ -59,6 +59,9 @@ class WebPlatform : public Platform {
   // Called on the first touch or click: the browser lets sound start only after one.
   void setFirstTouch(std::function<void()> action) { firstTouch_ = std::move(action); }
   void pointer(int kind, int id, double cssX, double cssY);
+  void drawableSize(int& width, int& height) const;
+  // Stops the frame loop for good (the game was quit).
+  void stop();
 
  private:
   gl::Renderer renderer_;
@@ -72,7 +75,45 @@ class WebPlatform : public Platform {
   Output* output_ = nullptr;
 };
 
-// Opens an https address in a new tab; anything else is refused (false).
-bool openInNewTab(const std::string& url);
+class WebPlatform;
+
+// The browser's application: addresses open in a new tab, quitting stops the frame loop and
+// says so on the page, the screen is the canvas's drawable.
+class WebApp : public App {
+ public:
+  explicit WebApp(WebPlatform& platform) : platform_(platform) {}
+  void quit() override;
+  void setTargetFrameRate(int framesPerSecond) override;
+  int targetFrameRate() const override { return frameRate_; }
+  int screenWidth() const override;
+  int screenHeight() const override;
+  Reachability reachability() const override;
+
+ protected:
+  void openWebAddress(const std::string& url) override;
+
+ private:
+  WebPlatform& platform_;
+  int frameRate_ = 60;
+};
+
+// The browser's web view: the game's own pages in a frame over the canvas, inside the margins.
+class FrameWebView : public WebView {
+ public:
+  using WebView::WebView;
+  void create(const Options& options, LoadedCallback onLoaded) override;
+  void setMargins(int left, int top, int right, int bottom) override;
+  void setVisible(bool visible) override;
+  bool visible() const override { return visible_; }
+  // The page's frame finished loading `url` (called from the page).
+  void loaded(const std::string& url);
+
+ protected:
+  void showPage(const std::string& path) override;
+
+ private:
+  LoadedCallback onLoaded_;
+  bool visible_ = false;
+};
 
 }  // namespace platform::web
