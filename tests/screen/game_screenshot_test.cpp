@@ -1,0 +1,119 @@
+// The desktop game run as a script runs it: offscreen, booted from the real scene and art,
+// writing one frame as PNG. The title, a table in mid-match, the letterbox, the same picture
+// for the same seed, and start-up on bad data (damaged settings, no audio device, no network).
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "platform/gl/bitmap.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::gl::Bitmap;
+
+class GameScreenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("mahjong-shot-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Runs the game with `arguments` (and `environment` before it) and reads its screenshot.
+  Bitmap shoot(const std::string& arguments, const std::string& environment = "") {
+    const std::string file = (folder / "shot.png").string();
+    fs::remove(file);
+    const std::string command = "env SDL_VIDEODRIVER=offscreen " + environment + " " +
+                                MAHJONG_GAME_BINARY + " --screenshot " + file + " " + arguments +
+                                " > " + (folder / "log.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    Bitmap shot;
+    EXPECT_TRUE(platform::gl::loadPicture(file, shot)) << command;
+    return shot;
+  }
+
+  // How many pixels of the region [x0, x1) x [y0, y1) satisfy `test` (r, g, b).
+  static int count(const Bitmap& b, int x0, int y0, int x1, int y1,
+                   const std::function<bool(int, int, int)>& test) {
+    int n = 0;
+    for (int y = y0; y < y1 && y < b.height; ++y) {
+      for (int x = x0; x < x1 && x < b.width; ++x) {
+        const unsigned char* p = &b.rgba[(static_cast<std::size_t>(y) * b.width + x) * 4];
+        n += test(p[0], p[1], p[2]) ? 1 : 0;
+      }
+    }
+    return n;
+  }
+  static bool warm(int r, int g, int) { return r > g + 40; }
+  static bool cloth(int r, int g, int b) { return g > r + 30 && g > b; }
+  static bool bright(int r, int g, int b) { return r > 200 && g > 200 && b > 180; }
+
+  std::string log() const {
+    std::ifstream in(folder / "log.txt");
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  fs::path folder;
+};
+
+TEST_F(GameScreenshot, TitleShowsItsLogoOverTheBackground) {
+  const Bitmap shot = shoot("--frames 30 --seed 3");
+  ASSERT_EQ(shot.width, 1280);
+  ASSERT_EQ(shot.height, 720);
+  // The logo across the top centre is red and gold; the background around it is green.
+  EXPECT_GT(count(shot, 330, 50, 930, 140, warm), 5000);
+  EXPECT_GT(count(shot, 0, 200, 60, 700, cloth), 5000);
+}
+
+TEST_F(GameScreenshot, AutomaticMatchShowsTheTableAndTheHand) {
+  const Bitmap shot = shoot("--auto --frames 1500 --seed 7");
+  // The cloth between the hand and the centre, and the human's hand row at the bottom.
+  EXPECT_GT(count(shot, 300, 480, 560, 600, cloth), 20000);
+  EXPECT_GT(count(shot, 20, 650, 1120, 716, bright), 15000);
+}
+
+TEST_F(GameScreenshot, SameSeedGivesTheSameFrame) {
+  const Bitmap first = shoot("--auto --frames 900 --seed 11 --size 640x360");
+  const Bitmap second = shoot("--auto --frames 900 --seed 11 --size 640x360");
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.rgba, second.rgba);
+}
+
+TEST_F(GameScreenshot, FourByThreeWindowLetterboxesTheTitle) {
+  const Bitmap shot = shoot("--frames 30 --seed 3 --size 960x720");
+  ASSERT_EQ(shot.width, 960);
+  // The 16:9 box is 960 x 540 from y 90: nothing of the title on the bars, the logo inside.
+  EXPECT_EQ(count(shot, 0, 0, 960, 88, warm) + count(shot, 0, 632, 960, 720, warm), 0);
+  EXPECT_EQ(count(shot, 0, 0, 960, 88, cloth) + count(shot, 0, 632, 960, 720, cloth), 0);
+  EXPECT_GT(count(shot, 240, 125, 700, 195, warm), 3000);
+}
+
+TEST_F(GameScreenshot, DamagedSettingsNoAudioAndNoNetworkStillReachTheTitle) {
+  const fs::path data = folder / "data";
+  fs::create_directories(data);
+  for (const char* damage : {"rule0=2;00000000\nrule1=\x01\xfe\n", "ukind=0;d1b6", ""}) {
+    SCOPED_TRACE(damage);
+    std::ofstream(data / "settings.txt", std::ios::binary | std::ios::trunc) << damage;
+    const Bitmap shot = shoot("--frames 30 --seed 3 --data " + data.string(),
+                              "SDL_AUDIODRIVER=no_such_device https_proxy=http://127.0.0.1:9");
+    EXPECT_GT(count(shot, 330, 50, 930, 140, warm), 5000) << log();
+  }
+  // The start-up wrote every default, so the file now reads back whole.
+  std::ifstream in(data / "settings.txt");
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(text.find("rule0="), std::string::npos);
+}
+
+}  // namespace
