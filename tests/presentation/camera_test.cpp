@@ -153,3 +153,25 @@ TEST_F(Camera, BackgroundCameraOnceAndTheFixedAspectViewport) {
 
 }  // namespace
 }  // namespace mahjong::testing
+
+namespace mahjong::testing {
+namespace {
+
+// The saved layout comes back at start: the raised hand row, its presets and its button.
+TEST(HomeBarAtStart, TheSavedLayoutIsTheLayoutOfTheTable) {
+  for (int layout : {0, 1}) {
+    BootSettings settings;
+    settings.saved = {{"rule27", layout}};
+    BootedGame booted(settings);
+    GameController& g = booted.game;
+    EXPECT_EQ(g.homebar_kind, layout);
+    EXPECT_FLOAT_EQ(g.PAI_TE_FRONT_Y, layout == 1 ? -308.7f : -332.7f);
+    EXPECT_FLOAT_EQ(g.fromn1[3], layout == 1 ? -0.53f : -0.24f);
+    g.YMDORA(-1);
+    EXPECT_TRUE(seen(g.homebar[layout]));
+    EXPECT_FALSE(seen(g.homebar[1 - layout]));
+  }
+}
+
+}  // namespace
+}  // namespace mahjong::testing
