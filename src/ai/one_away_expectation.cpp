@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "state/game_controller.h"
 #include "state/tiles.h"
@@ -28,67 +30,135 @@ int winWorth(int han) {
 constexpr int kTowardEnds[10] = {0, 5, 4, 3, 2, 1, 2, 3, 4, 5};
 constexpr int kTowardCentre[10] = {0, 1, 2, 3, 4, 5, 4, 3, 2, 1};
 
-void removeRun(Counts& h, int c) {
-  --h[c];
-  --h[c + 1];
-  --h[c + 2];
-}
-
-// A quick reading of a 14-tile hand as one pair and sets, walking each suit from its low end.
-// Leaves the pair in `pair` when the hand reads as a win.
-bool readsAsWin(Counts h, int& pair) {
-  for (const auto& [lo, hi] :
-       {std::pair{1, 9}, std::pair{11, 19}, std::pair{21, 29}, std::pair{31, 37}}) {
-    int total = 0;
-    for (int c = lo; c <= hi; ++c) total += h[c];
-    if (total % 3 == 1) return false;
-  }
-  int s = 0;
-  static constexpr int kAfterSuit[3][2] = {{9, 108}, {18, 117}, {27, 126}};
-  for (int suit = 0; suit < 3; ++suit) {
-    const int base = suit * 10;
+// The quick reading of one suit of a hand as sets and at most one pair, walking the suit from
+// its low end: 0 when the suit does not read, 1 when it reads as sets alone, 2 + d when it
+// reads as sets and a pair of digit d (0-based). `digits` is 9 for a number suit, 7 for the
+// honours; `h` points at the suit's first code.
+int readSuit(const int* h0, int digits) {
+  std::array<int, 12> h{};
+  for (int d = 0; d < digits; ++d) h[d + 1] = h0[d];
+  int cleared = 0;
+  int pairs = 0;
+  int pairDigit = 0;
+  if (digits == 9) {
     for (int digit = 1; digit <= 9; ++digit) {
-      const int c = base + digit;
+      const int c = digit;
       if (h[c] == 0) {
-        ++s;
+        ++cleared;
         continue;
       }
       if (h[c] == 2 && digit <= 7) {
-        if (digit <= 6 && h[c + 1] == 1 && h[c + 2] == 1 && h[c + 3] == 1) removeRun(h, c + 1);
+        if (digit <= 6 && h[c + 1] == 1 && h[c + 2] == 1 && h[c + 3] == 1) {
+          --h[c + 1];
+          --h[c + 2];
+          --h[c + 3];
+        }
         if (h[c + 1] == 2 && h[c + 2] == 2) {
-          removeRun(h, c);
-          removeRun(h, c);
+          h[c] -= 2;
+          h[c + 1] -= 2;
+          h[c + 2] -= 2;
         }
       }
       if (h[c] == 3) {
         if (digit <= 5 && h[c + 1] == 1 && h[c + 2] == 1 && h[c + 3] == 0) {
-          removeRun(h, c);
+          --h[c];
+          --h[c + 1];
+          --h[c + 2];
         } else {
           h[c] -= 3;
         }
       }
-      if (digit <= 7 && h[c] > 0 && h[c + 1] > 0 && h[c + 2] > 0) removeRun(h, c);
+      if (digit <= 7 && h[c] > 0 && h[c + 1] > 0 && h[c + 2] > 0) {
+        --h[c];
+        --h[c + 1];
+        --h[c + 2];
+      }
       if (h[c] == 0) {
-        ++s;
+        ++cleared;
       } else if (h[c] == 2) {
-        pair = c;
-        s += 100;
+        ++pairs;
+        pairDigit = digit - 1;
       }
     }
-    if (s != kAfterSuit[suit][0] && s != kAfterSuit[suit][1]) return false;
-  }
-  for (int c = 31; c <= 37; ++c) {
-    if (h[c] == 0) {
-      ++s;
-    } else if (h[c] == 3) {
-      h[c] = 0;
-      ++s;
-    } else if (h[c] == 2) {
-      pair = c;
-      s += 100;
+  } else {
+    for (int digit = 1; digit <= 7; ++digit) {
+      const int n = h[digit];
+      if (n == 0 || n == 3) {
+        ++cleared;
+      } else if (n == 2) {
+        ++pairs;
+        pairDigit = digit - 1;
+      }
     }
   }
-  return s == 133;
+  if (pairs == 0 && cleared == digits) return 1;
+  if (pairs == 1 && cleared == digits - 1) return 2 + pairDigit;
+  return 0;
+}
+
+// The suit readings by the suit's counts in base 5, filled as they are asked for (-1 not yet
+// read). Counts above 4 are read directly.
+int readSuitCached(const int* h, int digits, int key) {
+  thread_local std::vector<std::int8_t> numbers(1953125, -1);  // 5^9
+  thread_local std::vector<std::int8_t> honours(78125, -1);    // 5^7
+  if (key < 0) return readSuit(h, digits);
+  std::int8_t& slot = (digits == 9 ? numbers : honours)[static_cast<std::size_t>(key)];
+  if (slot < 0) slot = static_cast<std::int8_t>(readSuit(h, digits));
+  return slot;
+}
+
+constexpr std::array<int, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
+constexpr std::array<int, 4> kSuitFirst = {1, 11, 21, 31};
+constexpr std::array<int, 4> kSuitDigits = {9, 9, 9, 7};
+
+int suitOf(int code) {
+  return code < 10 ? 0 : code < 20 ? 1 : code < 30 ? 2 : 3;
+}
+
+// A suit's counts in base 5, -1 when a count is above 4.
+int suitKey(const Counts& h, int suit) {
+  int key = 0;
+  for (int d = kSuitDigits[suit] - 1; d >= 0; --d) {
+    const int n = h[kSuitFirst[suit] + d];
+    if (n > 4) return -1;
+    key = key * 5 + n;
+  }
+  return key;
+}
+
+// The quick reading of a 14-tile hand as one pair and sets, suit by suit: `h` with one tile
+// `out` taken and one tile `in` put, where `keys` and `readings` are h's own suit keys and
+// readings. Leaves the pair's code in `pair` when the hand reads as a win.
+bool readsAsWin(Counts& h, const std::array<int, 4>& keys, const std::array<int, 4>& readings,
+                int out, int in, int& pair) {
+  const int so = suitOf(out);
+  const int si = suitOf(in);
+  std::array<int, 4> r = readings;
+  --h[out];
+  ++h[in];
+  auto reread = [&](int suit) {
+    int key = keys[suit];
+    if (key >= 0) {
+      if (suit == so) key -= kPow5[static_cast<std::size_t>(out - kSuitFirst[suit])];
+      if (suit == si) key += kPow5[static_cast<std::size_t>(in - kSuitFirst[suit])];
+      if (suit == si && h[in] > 4) key = -1;
+    }
+    if (key < 0) key = suitKey(h, suit);
+    r[suit] = readSuitCached(&h[kSuitFirst[suit]], kSuitDigits[suit], key);
+  };
+  reread(so);
+  if (si != so) reread(si);
+  ++h[out];
+  --h[in];
+  int pairs = 0;
+  for (int suit = 0; suit < 4; ++suit) {
+    if (r[suit] == 0) return false;
+    if (r[suit] >= 2) {
+      ++pairs;
+      pair = kSuitFirst[suit] + r[suit] - 2;
+    }
+  }
+  return pairs == 1;
 }
 
 }  // namespace
@@ -117,6 +187,13 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
       if (G <= 0 || G > 37 || G == E) continue;
       Counts afterDraw = afterFirst;
       ++afterDraw[G];
+      std::array<int, 4> keys{};
+      std::array<int, 4> readings{};
+      for (int suit = 0; suit < 4; ++suit) {
+        keys[suit] = suitKey(afterDraw, suit);
+        readings[suit] =
+            readSuitCached(&afterDraw[kSuitFirst[suit]], kSuitDigits[suit], keys[suit]);
+      }
       int m = 0;
       int lastSecond = 0;
       int previousWinSecond = 0;
@@ -132,11 +209,11 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
         for (int kw = 0; kw <= 12; ++kw) {
           const int K = comp_LOCKEN_p[0][kw];
           if (K <= 0 || K > 37 || K == E || K == C) continue;
+          int pair = 0;
+          if (!readsAsWin(afterDraw, keys, readings, C, K, pair)) continue;
           Counts trial = afterDraw;
           --trial[C];
           ++trial[K];
-          int pair = 0;
-          if (!readsAsWin(trial, pair)) continue;
 
           for (int t = 1; t <= 37; ++t) comp_Q[t] = trial[t];
           compaka = 0;
