@@ -77,11 +77,11 @@ void GameController::ontimer_juni_kakunin_click() {
                               ? syoukakun == 1
                               : (JyanTaku->Hancyan_Juni[1] == 1 || JyanTaku->Hancyan_Juni[1] == 2);
         if (good) {
-          rule[15] += 1;
-          engine.store().set("rule15", rule[15]);
+          rule[RULE_GOOD_RESULTS] += 1;
+          engine.store().set("rule15", rule[RULE_GOOD_RESULTS]);
           engine.store().save();  // committed at once, like every saved count
         }
-        if (rule[19] == 0 && rule[15] <= 4 && good) OSIRASE(6);
+        if (rule[RULE_REVIEW_ASKED] == 0 && rule[RULE_GOOD_RESULTS] <= 4 && good) OSIRASE(6);
       });
 }
 

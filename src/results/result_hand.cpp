@@ -79,8 +79,9 @@ void GameController::Kyoku_hyouji_furo(int /*dore*/, int meld) {
       for (int slot = 1; slot <= 8; ++slot) {
         if (m.kyoku_furo_paise_u[slot] != 0) continue;
         m.kyoku_furo_paise_u[slot] = 1;
-        results::showAt(results::at(rule[26] != 0 ? kyoku_furo_paise1 : kyoku_furo_paise, slot), x,
-                        yU);
+        results::showAt(
+            results::at(rule[RULE_TILE_DESIGN] != 0 ? kyoku_furo_paise1 : kyoku_furo_paise, slot),
+            x, yU);
         return;
       }
       return;

@@ -89,7 +89,8 @@ void GameController::KYOKU_HYOUJI() {
         }
       } else {
         const int slot = row == 0 ? j : j + 5;
-        showAt(at(rule[26] != 0 ? d_paise1 : d_paise, slot), x, static_cast<float>(B + 312));
+        showAt(at(rule[RULE_TILE_DESIGN] != 0 ? d_paise1 : d_paise, slot), x,
+               static_cast<float>(B + 312));
       }
     }
   }

@@ -23,7 +23,7 @@ using results::showAt;
 // Plays a menu sound of the effects component while sound effects are on.
 template <class Play>
 void sound(GameController& g, Play play) {
-  if (g.rule[8] < 1 || g.sound_object == nullptr) return;
+  if (g.rule[RULE_SOUND] < 1 || g.sound_object == nullptr) return;
   if (AudioScript* audio = g.sound_object->getComponent<AudioScript>()) (audio->*play)();
 }
 

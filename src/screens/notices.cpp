@@ -155,14 +155,14 @@ void GameController::Click_button_kakunin_dialog() {
     backToTitle();
   } else if (SCREEN_PROCESS == SCREEN_OSIRASE0) {
     playSound(*this, Sound::KonYes);
-    rule[11] = 0;
+    rule[RULE_SCORE_NOTICE] = 0;
     saveSetting("rule11", 0);
     osirase_kesi();
     SCREEN_SYUSI_BUTTON_HYOUJI();
     SCREEN_PROCESS = SCREEN_SYUSI;
   } else if (SCREEN_PROCESS == SCREEN_OSIRASE1) {
     playSound(*this, Sound::KonYes);
-    rule[12] = 0;
+    rule[RULE_THREE_PLAYER_NOTICE] = 0;
     saveSetting("rule12", 0);
     osirase_kesi();
     modeStartAfterNotice();

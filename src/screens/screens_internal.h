@@ -75,7 +75,7 @@ class ShowHeldUpdateNotice {
   GameController& g_;
 };
 
-// The menu and dialog sounds: played only while sound effects are on (rule[8] > 0).
+// The menu and dialog sounds: played only while sound effects are on (rule[RULE_SOUND] > 0).
 enum class Sound { Kon, KonYes, Ton, MenuButton };
 void playSound(GameController& g, Sound sound);
 

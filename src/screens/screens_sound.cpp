@@ -6,7 +6,7 @@
 namespace mahjong::screens {
 
 void playSound(GameController& g, Sound sound) {
-  if (g.rule[8] <= 0 || g.sound_object == nullptr) return;
+  if (g.rule[RULE_SOUND] <= 0 || g.sound_object == nullptr) return;
   AudioScript* effects = g.sound_object->getComponent<AudioScript>();
   if (effects == nullptr) return;
   switch (sound) {

@@ -99,7 +99,7 @@ void GameController::Click_button_decide(int kind) {
     case 2:
       Bgm_jyoukyou = 0;
       bgmon = 0;
-      if (rule[7] != 0) screens::stopAllMusic();
+      if (rule[RULE_MUSIC] != 0) screens::stopAllMusic();
       config_kesi();
       if (cyudan_flag) {
         cyudan_flag = false;
@@ -146,7 +146,7 @@ void GameController::Click_button_decide(int kind) {
       break;
     case 10:
       openStorePage();
-      rule[19] = 1;
+      rule[RULE_REVIEW_ASKED] = 1;
       saveSetting("rule19", 1);
       osirase_kesi();
       break;
@@ -172,7 +172,7 @@ void GameController::Click_button_decide(int kind) {
     case 16:
       playSound(*this, Sound::Kon);
       levelkun = 0;
-      rule[24] = 0;
+      rule[RULE_RANK] = 0;
       saveSetting("rule24", 0);
       Click_button_firework_tojiru(0);
       break;
@@ -185,8 +185,8 @@ void GameController::Click_button_decide(int kind) {
 }
 
 void GameController::tileColourChange() {
-  const int colour = k_rule[26];
-  if ((colour != 0 && colour != 1) || colour == rule[26]) return;
+  const int colour = k_rule[RULE_TILE_DESIGN];
+  if ((colour != 0 && colour != 1) || colour == rule[RULE_TILE_DESIGN]) return;
   // The human's melds, only while a match is on the table: after a match the meld count
   // still holds the last hand's, and the title must not show those melds again.
   if (SUB_MODE == D_JONG) {
@@ -230,8 +230,8 @@ void GameController::tileColourChange() {
 }
 
 void GameController::musicChange() {
-  const int next = k_rule[7];
-  const int before = rule[7];
+  const int next = k_rule[RULE_MUSIC];
+  const int before = rule[RULE_MUSIC];
   if (next >= 1 && next <= 3) {
     if (Bgm_jyoukyou == 2) {
       bgmon = 1;

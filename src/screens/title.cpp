@@ -62,7 +62,7 @@ void openModePanel(GameController& g, bool fourPlayers) {
 // True when the three-player notice is still due before the first mode at that table; it is
 // then shown and the mode starts from its OK.
 bool threePlayerNoticeFirst(GameController& g) {
-  if (g.GAME_JOIN || g.rule[12] != 1) return false;
+  if (g.GAME_JOIN || g.rule[RULE_THREE_PLAYER_NOTICE] != 1) return false;
   g.SCREEN_PROCESS = g.SCREEN_OSIRASE1;
   g.OSIRASE(1);
   return true;
@@ -192,14 +192,14 @@ void GameController::tocyukun() {
   Getstrage(true);
   GAME_MODE = MODE_JIYUTAIKYOKU;
   // Fixed rules for the automatic match, in memory only.
-  rule[0] = 0;
-  rule[3] = 0;
-  rule[5] = 4;
-  rule[6] = 1;
-  rule[7] = 0;
-  rule[8] = 1;
-  rule[9] = 0;
-  rule[10] = 2;
+  rule[RULE_LENGTH] = 0;
+  rule[RULE_BUST] = 0;
+  rule[RULE_STRENGTH] = 4;
+  rule[RULE_SHOW_HANDS] = 1;
+  rule[RULE_MUSIC] = 0;
+  rule[RULE_SOUND] = 1;
+  rule[RULE_TAP_STYLE] = 0;
+  rule[RULE_SPEED] = 2;
   hito = 4;
   if (tocyu == 1) {
     RANDOM_MEMBER(0);

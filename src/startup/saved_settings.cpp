@@ -46,10 +46,10 @@ void GameController::LoadSavedSettings() {
     readSetting(*this, "rule" + std::to_string(d), startup::kRuleSettings[index], rule[index]);
     k_rule[index] = rule[index];
   }
-  charget = rule[17];
-  goldn = rule[18];
-  levelkun = rule[24];
-  jyoken_first = rule[25];
+  charget = rule[RULE_UNLOCKED];
+  goldn = rule[RULE_GOLD];
+  levelkun = rule[RULE_RANK];
+  jyoken_first = rule[RULE_CONDITION_FIRST];
   readSetting(*this, "GOUKEIPOINT", startup::kAnySetting, GOUKEIPOINT);
   readSetting(*this, "ukind", startup::kViewSetting, ukind);
   readSetting(*this, "record_cyui0", startup::kAnySetting, record_cyui0);

@@ -45,7 +45,7 @@ void GameController::Start() {
   LoadSavedSettings();  // 12
 
   // 13. The camera views. The home-bar layout is the saved one.
-  homebar_kind = rule[27];
+  homebar_kind = rule[RULE_HOMEBAR];
   fromn_routine();
   BUTTON_TEN_Y0_up = BUTTON_TEN_Y0 + 24;
   BUTTON_TEN_Y1_up = BUTTON_TEN_Y1 + 24;

@@ -70,8 +70,8 @@ void GameController::BuildTilePools() {
   faces(tehai_yellow, tehai_dammy_yellow);
 
   // The saved design: 0 yellow backs, any other value blue.
-  Pool& tableSource = rule[26] != 0 ? pai_blue : pai_yellow;
-  Pool& handSource = rule[26] != 0 ? tehai_blue : tehai_yellow;
+  Pool& tableSource = rule[RULE_TILE_DESIGN] != 0 ? pai_blue : pai_yellow;
+  Pool& handSource = rule[RULE_TILE_DESIGN] != 0 ? tehai_blue : tehai_yellow;
   for (int k = 1; k <= 37; ++k) {
     for (int c = 1; c <= 4; ++c) {
       startup::setMaterials(tile(pai, k, c), startup::materialsOf(tile(tableSource, k, c)));

@@ -115,9 +115,14 @@ inline constexpr int RULE_MUSIC = 7;
 inline constexpr int RULE_SOUND = 8;  // sound effects and voices
 inline constexpr int RULE_TAP_STYLE = 9;
 inline constexpr int RULE_SPEED = 10;
-inline constexpr int RULE_UNLOCKED = 17;  // opponents unlocked
+inline constexpr int RULE_SCORE_NOTICE = 11;         // 1: the score panel's one-time notice is due
+inline constexpr int RULE_THREE_PLAYER_NOTICE = 12;  // 1: the first three-player notice is due
+inline constexpr int RULE_GOOD_RESULTS = 15;         // count of good results
+inline constexpr int RULE_UNLOCKED = 17;             // opponents unlocked
 inline constexpr int RULE_GOLD = 18;
-inline constexpr int RULE_RANK = 24;         // the rank-mode level
+inline constexpr int RULE_REVIEW_ASKED = 19;  // the store review was asked for
+inline constexpr int RULE_RANK = 24;          // the rank-mode level
+inline constexpr int RULE_CONDITION_FIRST = 25;
 inline constexpr int RULE_TILE_DESIGN = 26;  // the tile backs: 0 yellow, 1 blue
 inline constexpr int RULE_HOMEBAR = 27;      // the hand layout: 1 raised for a home bar
 

@@ -18,7 +18,7 @@ struct AdsWorld : ModesWorld {
     game.GAME_MODE = GameController::MODE_JIYUTAIKYOKU;
     game.Koukoku_count = 3;
     game.n_koukokun[1] = 3;
-    game.rule[0] = 1;
+    game.rule[RULE_LENGTH] = 1;
     game.HancyanOwari = 1;
     game.SCREEN_PROCESS = game.SCREEN_SYUSI;
     game.Click_button_kakunin();
@@ -26,7 +26,7 @@ struct AdsWorld : ModesWorld {
   bool onRanking() const { return game.SCREEN_PROCESS == game.SCREEN_JYUNI_PRE; }
   // A match started with 1 gold, charged at its first hand end; its end offers the unlock.
   void matchEndsWithTheOffer() {
-    game.goldn = game.rule[18] = 1;
+    game.goldn = game.rule[RULE_GOLD] = 1;
     game.gold_count = 0;
     game.goldn_();
     ASSERT_EQ(saved("rule18"), 0);
@@ -168,7 +168,7 @@ TEST_F(UnlockOfferTest, TheRefundIsOnlyTheGoldThisRunsLastMatchCharged) {
   ads.setDefaultLoad(AdKind::Rewarded, {Load::Failed, {}});
   game.LoadRewardAd();
   run(1.0);
-  game.goldn = game.rule[18] = 1;
+  game.goldn = game.rule[RULE_GOLD] = 1;
   game.m_goldn = 3;
   game.gold_count = 0;
   game.TITLE_MODORU_CHAR_KOUKOKU();
@@ -203,7 +203,7 @@ TEST_F(AdsTest, TitleRefillEverySequence) {
     t.ads.queueShows(AdKind::Rewarded, {c.show});
     t.game.LoadRewardAd();
     t.run(1.0);
-    t.game.goldn = t.game.rule[18] = 0;
+    t.game.goldn = t.game.rule[RULE_GOLD] = 0;
     t.game.SCREEN_PROCESS = t.game.SCREEN_TITLE;
     t.game.OSIRASE(11);
     t.game.Click_button_reward(1);

@@ -50,11 +50,11 @@ class ModesWorld {
         for (int d = 0; d < 10; ++d) (*rows)[p][d] = boundImage(s, "digit");
       }
     }
-    game.rule[8] = 0;  // no sound effects
+    game.rule[RULE_SOUND] = 0;  // no sound effects
     game.GAME_JOIN = true;
     game.hito = 4;
     game.charget = 9;
-    game.goldn = game.rule[18] = 3;
+    game.goldn = game.rule[RULE_GOLD] = 3;
     game.m_goldn = 3;
   }
 

@@ -37,7 +37,7 @@ struct RankWorld : ModesWorld {
   }
   // The conditions window before the match: it starts the attempt.
   void startAttempt(int level) {
-    game.levelkun = game.rule[24] = level;
+    game.levelkun = game.rule[RULE_RANK] = level;
     game.ontimer_jyoukenhyouji();
     run(0.2);
   }
@@ -158,7 +158,7 @@ TEST_F(RankModeTest, TheConditionsWindowDuringAMatchKeepsTheProgress) {
 }
 
 TEST_F(RankModeTest, WelcomeStartAtTheBottomOrPickALevel) {
-  game.jyoken_first = game.rule[25] = 1;
+  game.jyoken_first = game.rule[RULE_CONDITION_FIRST] = 1;
   game.DANKYUISEN_KAISI();
   EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_YOUKOSO);
   game.Click_button_sinki(1);  // choose the level

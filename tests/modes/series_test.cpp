@@ -23,11 +23,11 @@ class SeriesRun {
     game.GAME_JOIN = true;
     game.hito = 4;
     game.GAME_MODE = G::MODE_SASIUMASEN;
-    game.rule[0] = 0;
-    game.rule[8] = 0;
-    game.rule[10] = 0;
-    game.charget = game.rule[17] = 9;
-    game.goldn = game.rule[18] = 3;
+    game.rule[RULE_LENGTH] = 0;
+    game.rule[RULE_SOUND] = 0;
+    game.rule[RULE_SPEED] = 0;
+    game.charget = game.rule[RULE_UNLOCKED] = 9;
+    game.goldn = game.rule[RULE_GOLD] = 3;
     for (int c = 1; c <= 36; ++c) game.tekisex[c] = 1 + c % 4;
     // The title's series button: the counters, then the start.
     game.gold_count = 0;

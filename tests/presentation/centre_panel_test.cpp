@@ -119,7 +119,7 @@ TEST_F(CentrePanel, RoundBannerAndIndicatorFaces) {
     SCOPED_TRACE(::testing::Message() << c.four << " length " << c.length << " hand " << c.hand);
     game.GAME_JOIN = c.four;
     game.hito = c.four ? 4 : 3;
-    game.rule[0] = c.length;
+    game.rule[RULE_LENGTH] = c.length;
     game.GAME_MODE = c.mode;
     game.TONKYOKU = c.hand;
     game.MYOY = 1;
@@ -165,7 +165,7 @@ TEST_F(CentrePanel, WindPlatesFromTheDealer) {
 }
 
 TEST_F(CentrePanel, DoraColumnWithKanDoraAndRedFive) {
-  game.rule[26] = 1;
+  game.rule[RULE_TILE_DESIGN] = 1;
   game.YMDORA(0);
   for (int slot = 1; slot <= 5; ++slot) {
     EXPECT_TRUE(seen(game.paise_dorahyouji1[slot]));

@@ -186,7 +186,7 @@ TEST_F(RiverAndMelds, MeldRowKansAndTheBacksOfTheEditedDesign) {
   EXPECT_TRUE(seen(game.furo_tehai_right[5][1]));   // the fourth tile, on top
   EXPECT_NEAR(game.furo_tehai_right[5][1]->image()->rect.y, -322.24f + 66.24f, 1e-3);
 
-  game.k_rule[26] = 1;
+  game.k_rule[RULE_TILE_DESIGN] = 1;
   meld(1, 2, 3, 0, {31, 31, 31, 31});
   game.Hyouji_furo(2, 1);
   EXPECT_TRUE(seen(game.furo_paise1[1]));

@@ -65,7 +65,7 @@ TEST(BootedResults, AMatchEndsOnItsScreensOnTheAuthoredScene) {
   ASSERT_EQ(g.SCREEN_PROCESS, g.SCREEN_JYUNI);
   EXPECT_GE(panels, 4);
   EXPECT_EQ(notices, 1);
-  EXPECT_EQ(g.rule[11], 0);
+  EXPECT_EQ(g.rule[RULE_SCORE_NOTICE], 0);
   EXPECT_EQ(panels, yakuScreens + drawnScreens);
   EXPECT_EQ(shownDigits(g.tokuten1), std::to_string(g.JyanTaku->Hancyan_Tensu[1]));
   EXPECT_EQ(booted.engine.store().get("option0"), 1);

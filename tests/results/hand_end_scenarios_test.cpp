@@ -30,8 +30,8 @@ class HandEndScenario : public HostTest {
   void SetUp() override {
     runFrameDriver(engine, game);
     table(true);
-    game.rule[8] = 0;
-    game.rule[10] = 0;
+    game.rule[RULE_SOUND] = 0;
+    game.rule[RULE_SPEED] = 0;
     newMatch();
   }
 
@@ -215,7 +215,7 @@ TEST_F(HandEndScenario, WinsShowTheirFiguresOnTheYakuScreen) {
 }
 
 TEST_F(HandEndScenario, BustAtTheThirdDealEndsOnTheRankingWithoutALoadedAdvertisement) {
-  game.rule[3] = 1;
+  game.rule[RULE_BUST] = 1;
   game.Koukoku_count = 3;  // the interstitial's deal
   game.TOKUU[1] = 1000;
   game.TOKUU[3] = 49000;
@@ -241,7 +241,7 @@ TEST_F(HandEndScenario, BustAtTheThirdDealEndsOnTheRankingWithoutALoadedAdvertis
 TEST_F(HandEndScenario, BustAtTheThirdDealShowsTheInterstitialThenTheRanking) {
   game.RequestInterstitial();
   engine.routines.advance(1.0);  // the advertisement loads
-  game.rule[3] = 1;
+  game.rule[RULE_BUST] = 1;
   game.Koukoku_count = 3;
   game.TOKUU[1] = 1000;
   start(seat2Wins({1, 1, 9, 11, 19, 21, 29, 31, 32, 33, 34, 35, 36}, 37));

@@ -116,9 +116,9 @@ ResultsMatch::ResultsMatch(std::uint64_t seed, int players)
   game.GAME_JOIN = players == 4;
   game.hito = players;
   game.GAME_MODE = GameController::MODE_JIYUTAIKYOKU;
-  game.rule[0] = 0;
-  game.rule[8] = 0;
-  game.rule[10] = 0;
+  game.rule[RULE_LENGTH] = 0;
+  game.rule[RULE_SOUND] = 0;
+  game.rule[RULE_SPEED] = 0;
   game.Getstrage(game.GAME_JOIN);
   game.ontimer_kakuninclick(0);
 }

@@ -76,7 +76,7 @@ TEST_F(Statistics, MatchEndRecordsOnlyRecordedModes) {
                        Case{G::MODE_DANKYUISEN, 1, true}, Case{G::MODE_SASIUMASEN, 0, false}}) {
     const int before = store.get("option0");
     game.GAME_MODE = c.mode;
-    game.rule[6] = c.openHands;
+    game.rule[RULE_SHOW_HANDS] = c.openHands;
     game.OPTION_ROUTINE();
     EXPECT_EQ(store.get("option0") - before, c.recorded ? 1 : 0) << c.mode << " " << c.openHands;
   }

@@ -56,10 +56,10 @@ TEST_F(NoticesTest, FirstHandNoticeIsSavedAsSeenAndLeadsToTheScorePanel) {
   game.cyudan_flag = true;
   ASSERT_TRUE(click("button_kakunin_dialog"));
   EXPECT_TRUE(visible("button_kakunin_dialog"));
-  EXPECT_EQ(game.rule[11], 1);
+  EXPECT_EQ(game.rule[RULE_SCORE_NOTICE], 1);
   game.cyudan_flag = false;
   ASSERT_TRUE(click("button_kakunin_dialog"));
-  EXPECT_EQ(game.rule[11], 0);
+  EXPECT_EQ(game.rule[RULE_SCORE_NOTICE], 0);
   EXPECT_EQ(store().saved().at("rule11"), 0);
   EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_SYUSI);
   EXPECT_FALSE(visible("osirase_back"));
@@ -131,7 +131,7 @@ TEST_F(NoticesTest, UpdateNoticeOnAFreeTitleShowsAtOnce) {
 TEST_F(NoticesTest, ReviewAnswerIsCommittedAtOnce) {
   game.OSIRASE(6);
   ASSERT_TRUE(click("button_review_yes"));
-  EXPECT_EQ(game.rule[19], 1);
+  EXPECT_EQ(game.rule[RULE_REVIEW_ASKED], 1);
   EXPECT_EQ(store().saved().at("rule19"), 1);
   EXPECT_FALSE(visible("osirase_back"));
 }

@@ -53,10 +53,10 @@ TEST_F(ScriptTest, FourPlayerMatchPauseSettingsAndQuit) {
   EXPECT_TRUE(views[12]["paused"]);
   EXPECT_TRUE(sees(views[13], "r_back"));
   EXPECT_FALSE(views[18]["paused"]);
-  EXPECT_EQ(game.rule[7], 2);
-  EXPECT_EQ(game.rule[26], 1);
-  EXPECT_EQ(game.rule[9], 1);
-  EXPECT_EQ(game.rule[10], 2);
+  EXPECT_EQ(game.rule[RULE_MUSIC], 2);
+  EXPECT_EQ(game.rule[RULE_TILE_DESIGN], 1);
+  EXPECT_EQ(game.rule[RULE_TAP_STYLE], 1);
+  EXPECT_EQ(game.rule[RULE_SPEED], 2);
   EXPECT_EQ(store().saved().at("rule9"), 1);
   // Quit: the title again, nothing of the match left running.
   EXPECT_EQ(views.back()["screen"], game.SCREEN_TITLE);

@@ -77,24 +77,24 @@ TEST_F(SettingsTest, CancelRestoresAfterSeveralTaps) {
   EXPECT_TRUE(visible("title_button8"));
   // The next page starts from the saved settings, not the cancelled edits.
   ASSERT_TRUE(click("title_button6"));
-  EXPECT_EQ(game.k_rule[7], before[7]);
+  EXPECT_EQ(game.k_rule[RULE_MUSIC], before[7]);
 }
 
 TEST_F(SettingsTest, DecideWritesBackOnlyThePageEntries) {
   ASSERT_TRUE(click("title_button7"));
   ASSERT_TRUE(click("rconfig0_button2"));
   // Gold, unlocked characters and the rank level change while the page is open.
-  game.rule[17] = 12;
-  game.rule[18] = 7;
-  game.rule[24] = 4;
-  game.rule[10] = 0;
+  game.rule[RULE_UNLOCKED] = 12;
+  game.rule[RULE_GOLD] = 7;
+  game.rule[RULE_RANK] = 4;
+  game.rule[RULE_SPEED] = 0;
   const auto saved = store().values();
   ASSERT_TRUE(click("button_decide"));
-  EXPECT_EQ(game.rule[0], 0);
-  EXPECT_EQ(game.rule[17], 12);
-  EXPECT_EQ(game.rule[18], 7);
-  EXPECT_EQ(game.rule[24], 4);
-  EXPECT_EQ(game.rule[10], 0);
+  EXPECT_EQ(game.rule[RULE_LENGTH], 0);
+  EXPECT_EQ(game.rule[RULE_UNLOCKED], 12);
+  EXPECT_EQ(game.rule[RULE_GOLD], 7);
+  EXPECT_EQ(game.rule[RULE_RANK], 4);
+  EXPECT_EQ(game.rule[RULE_SPEED], 0);
   for (const auto& [key, value] : store().values()) {
     const auto old = saved.find(key);
     if (old != saved.end() && old->second == value) continue;
@@ -134,7 +134,7 @@ TEST_F(SettingsTest, WhilePausedOnlyTheEnvironmentPageChanges) {
   EXPECT_FALSE(visible("button_decide"));
   EXPECT_EQ(find("rconfig0_button2")->image()->color.r, game.kuron);
   ASSERT_TRUE(click("rconfig0_button2"));
-  EXPECT_EQ(game.k_rule[0], game.rule[0]);
+  EXPECT_EQ(game.k_rule[RULE_LENGTH], game.rule[RULE_LENGTH]);
   ASSERT_TRUE(click("button_config_tojiru"));
   EXPECT_FALSE(game.cyudan_flag);
   EXPECT_TRUE(visible("right_button1"));
@@ -144,7 +144,7 @@ TEST_F(SettingsTest, WhilePausedOnlyTheEnvironmentPageChanges) {
   ASSERT_TRUE(click("button_config0"));
   ASSERT_TRUE(click("rconfig10_button5"));
   ASSERT_TRUE(click("button_decide"));
-  EXPECT_EQ(game.rule[10], 2);
+  EXPECT_EQ(game.rule[RULE_SPEED], 2);
   EXPECT_EQ(store().saved().at("rule10"), 2);
   EXPECT_FALSE(game.cyudan_flag);
   EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_JONG);

@@ -73,7 +73,7 @@ TEST_F(TitleTest, FourPlayerStartNeverShowsTheThreePlayerNotice) {
   ASSERT_TRUE(click("title_button9"));
   EXPECT_EQ(game.GAME_MODE, GameController::MODE_JIYUTAIKYOKU);
   EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_MEMBER);
-  EXPECT_EQ(game.rule[12], 1);
+  EXPECT_EQ(game.rule[RULE_THREE_PLAYER_NOTICE], 1);
 }
 
 TEST_F(TitleTest, PauseButtonTogglesAndWaitsForAnOpenNotice) {

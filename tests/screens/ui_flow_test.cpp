@@ -96,7 +96,7 @@ TEST_F(UiFlowTest, FromTheTitleThroughTwoMatchesAndTheRecords) {
   // Four players: a free match, pause, the environment page, back, quit to the title.
   nlohmann::json view = runScript("four_player_pause_settings.script");
   EXPECT_EQ(view["screen"], game.SCREEN_TITLE);
-  EXPECT_EQ(game.rule[9], 1);
+  EXPECT_EQ(game.rule[RULE_TAP_STYLE], 1);
   EXPECT_EQ(booted.engine.memoryStore().saved().at("rule26"), 1);
 
   // Three players: the notice once, then a whole match to its end.

@@ -69,7 +69,7 @@ TEST(SavedSettings, APartialStoreKeepsItsValuesAndFillsTheRest) {
   EXPECT_EQ(g.GOUKEIPOINT, -300);
   // The saved home-bar layout is the one the game starts with.
   EXPECT_EQ(g.homebar_kind, 1);
-  EXPECT_EQ(g.rule[5], 2);
+  EXPECT_EQ(g.rule[RULE_STRENGTH], 2);
   EXPECT_EQ(b.engine.memoryStore().saved().at("rule17"), 20);
   EXPECT_EQ(b.engine.memoryStore().saved().at("rule5"), 2);
   EXPECT_TRUE(b.boot.ok());
