@@ -126,40 +126,87 @@ int suitKey(const Counts& h, int suit) {
   return key;
 }
 
-// The quick reading of a 14-tile hand as one pair and sets, suit by suit: `h` with one tile
-// `out` taken and one tile `in` put, where `keys` and `readings` are h's own suit keys and
-// readings. Leaves the pair's code in `pair` when the hand reads as a win.
-bool readsAsWin(Counts& h, const std::array<int, 4>& keys, const std::array<int, 4>& readings,
-                int out, int in, int& pair) {
-  const int so = suitOf(out);
-  const int si = suitOf(in);
-  std::array<int, 4> r = readings;
-  --h[out];
-  ++h[in];
-  auto reread = [&](int suit) {
-    int key = keys[suit];
-    if (key >= 0) {
-      if (suit == so) key -= kPow5[static_cast<std::size_t>(out - kSuitFirst[suit])];
-      if (suit == si) key += kPow5[static_cast<std::size_t>(in - kSuitFirst[suit])];
-      if (suit == si && h[in] > 4) key = -1;
+// A hand with the readings of its suits, asked whether it reads as a win (one pair and sets)
+// once one tile is taken out and one put in. The readings of a suit with one tile less or
+// one more are kept for the next question.
+class ReadHand {
+ public:
+  explicit ReadHand(const Counts& counts) : h_(counts) {
+    for (int suit = 0; suit < 4; ++suit) {
+      keys_[suit] = suitKey(h_, suit);
+      readings_[suit] = readSuitCached(&h_[kSuitFirst[suit]], kSuitDigits[suit], keys_[suit]);
     }
-    if (key < 0) key = suitKey(h, suit);
-    r[suit] = readSuitCached(&h[kSuitFirst[suit]], kSuitDigits[suit], key);
-  };
-  reread(so);
-  if (si != so) reread(si);
-  ++h[out];
-  --h[in];
-  int pairs = 0;
-  for (int suit = 0; suit < 4; ++suit) {
-    if (r[suit] == 0) return false;
-    if (r[suit] >= 2) {
-      ++pairs;
-      pair = kSuitFirst[suit] + r[suit] - 2;
-    }
+    less_.fill(-1);
+    more_.fill(-1);
   }
-  return pairs == 1;
-}
+
+  const Counts& counts() const { return h_; }
+
+  // Whether some tile in and some tile out could make a win at all: the suits that do not read
+  // must all be in the two tiles' suits.
+  bool mayWin() const { return unread() <= 2; }
+  // The same once `out` is the tile taken.
+  bool mayWinWithout(int out) const { return unread(suitOf(out)) <= 1; }
+
+  // Whether the hand without `out` and with `in` reads as a win; its pair's code in `pair`.
+  bool readsAsWin(int out, int in, int& pair) {
+    const int so = suitOf(out);
+    const int si = suitOf(in);
+    // A suit the two tiles leave alone reads as it did.
+    for (int suit = 0; suit < 4; ++suit) {
+      if (suit != so && suit != si && readings_[suit] == 0) return false;
+    }
+    std::array<int, 4> r = readings_;
+    if (so == si) {
+      r[so] = reread(so, out, in);
+    } else {
+      if (less_[out] < 0) less_[out] = reread(so, out, 0);
+      r[so] = less_[out];
+      if (r[so] == 0) return false;
+      if (more_[in] < 0) more_[in] = reread(si, 0, in);
+      r[si] = more_[in];
+    }
+    int pairs = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+      if (r[suit] == 0) return false;
+      if (r[suit] >= 2) {
+        ++pairs;
+        pair = kSuitFirst[suit] + r[suit] - 2;
+      }
+    }
+    return pairs == 1;
+  }
+
+ private:
+  int unread(int except = -1) const {
+    int n = 0;
+    for (int suit = 0; suit < 4; ++suit) n += suit != except && readings_[suit] == 0;
+    return n;
+  }
+
+  // The reading of one suit with `out` taken and `in` put (0: none).
+  int reread(int suit, int out, int in) {
+    if (out != 0) --h_[out];
+    if (in != 0) ++h_[in];
+    int key = keys_[suit];
+    if (key >= 0) {
+      if (out != 0) key -= kPow5[static_cast<std::size_t>(out - kSuitFirst[suit])];
+      if (in != 0) key += kPow5[static_cast<std::size_t>(in - kSuitFirst[suit])];
+      if (in != 0 && h_[in] > 4) key = -1;
+    }
+    if (key < 0) key = suitKey(h_, suit);
+    const int reading = readSuitCached(&h_[kSuitFirst[suit]], kSuitDigits[suit], key);
+    if (out != 0) ++h_[out];
+    if (in != 0) --h_[in];
+    return reading;
+  }
+
+  Counts h_;
+  std::array<int, 4> keys_{};
+  std::array<int, 4> readings_{};
+  std::array<int, 38> less_{};  // by the tile taken: the reading of its suit without it
+  std::array<int, 38> more_{};  // by the tile put: the reading of its suit with it
+};
 
 }  // namespace
 
@@ -187,13 +234,8 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
       if (G <= 0 || G > 37 || G == E) continue;
       Counts afterDraw = afterFirst;
       ++afterDraw[G];
-      std::array<int, 4> keys{};
-      std::array<int, 4> readings{};
-      for (int suit = 0; suit < 4; ++suit) {
-        keys[suit] = suitKey(afterDraw, suit);
-        readings[suit] =
-            readSuitCached(&afterDraw[kSuitFirst[suit]], kSuitDigits[suit], keys[suit]);
-      }
+      ReadHand reader(afterDraw);
+      if (!reader.mayWin()) continue;  // no second discard and winning tile make a win
       int m = 0;
       int lastSecond = 0;
       int previousWinSecond = 0;
@@ -202,6 +244,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
         const int C = comp_LOCKEN[0][c2];
         if (C < 1 || C > 37 || C == G || C == lastSecond || afterDraw[C] <= 0) continue;
         lastSecond = C;
+        if (!reader.mayWinWithout(C)) continue;
         int wins = 0;
         bool furiten = false;
         int live = 0;
@@ -210,7 +253,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
           const int K = comp_LOCKEN_p[0][kw];
           if (K <= 0 || K > 37 || K == E || K == C) continue;
           int pair = 0;
-          if (!readsAsWin(afterDraw, keys, readings, C, K, pair)) continue;
+          if (!reader.readsAsWin(C, K, pair)) continue;
           Counts trial = afterDraw;
           --trial[C];
           ++trial[K];
