@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/assets.h"
 #include "platform/sdl/sdl_platform.h"
+#include "startup/boot.h"
+#include "state/game_controller.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ std::unique_ptr<platform::sdl::SdlPlatform> openWindow() {
   platform::sdl::WindowOptions options;
   options.hidden = true;
   options.vsync = false;
-  options.assetFolder = MAHJONG_ASSETS_DIR;
+  options.assetFolder = platform::assetsDir();
   if (!engine->open(options)) return nullptr;
   return engine;
 }
@@ -108,20 +111,54 @@ void FullTableFrame(benchmark::State& state) {
   state.counters["draw_calls"] = engine->renderer().stats().drawCalls;
   state.counters["quads"] = engine->renderer().stats().quads;
 }
+// Every tile of the set on the table, with a canvas of tiles, digits and labels.
 BENCHMARK(FullTableFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-void StartToFirstFrame(benchmark::State& state) {
+// Boots the real game (scene, art and start-up) into `engine`; with `autoPlay` straight into
+// a match that seat 1 plays by itself.
+mahjong::GameController* bootGame(platform::sdl::SdlPlatform& engine, bool autoPlay) {
+  mahjong::startup::BootOptions options;
+  options.tocyu = autoPlay ? 1 : 0;
+  const auto booted = mahjong::startup::boot(engine, options);
+  if (booted.game == nullptr) return nullptr;
+  booted.game->JIDOKUN = autoPlay ? 1 : 0;
+  booted.game->jidou = 1;
+  engine.frame.setCallback([game = booted.game](float) { game->Update(); });
+  return booted.game;
+}
+
+// A match in play: after 25 seconds of an automatic match the table holds the walls, hands,
+// rivers and the canvas's hand row and panels.
+void MatchInPlayFrame(benchmark::State& state) {
+  auto engine = openWindow();
+  if (!engine || bootGame(*engine, true) == nullptr) {
+    state.SkipWithError("no offscreen GLES2 window or no scene");
+    return;
+  }
+  for (int i = 0; i < 1500; ++i) engine->step(1.0f / 60.0f, false);
+  engine->step(1.0f / 60.0f);
+  for (auto _ : state) {
+    engine->step(1.0f / 60.0f);
+    glFinish();
+  }
+  state.counters["draw_calls"] = engine->renderer().stats().drawCalls;
+  state.counters["meshes"] = engine->renderer().stats().meshes;
+}
+BENCHMARK(MatchInPlayFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// From nothing to the first drawn title frame: the window, the GL context, the scene, the
+// start-up and the frame's pictures.
+void StartToFirstTitleFrame(benchmark::State& state) {
   for (auto _ : state) {
     auto engine = openWindow();
-    if (!engine) {
-      state.SkipWithError("no offscreen GLES2 window");
+    if (!engine || bootGame(*engine, false) == nullptr) {
+      state.SkipWithError("no offscreen GLES2 window or no scene");
       return;
     }
-    buildFullTable(engine->scene);
     engine->step(1.0f / 60.0f);
     glFinish();
   }
 }
-BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(StartToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
