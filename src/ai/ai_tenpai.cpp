@@ -1,6 +1,9 @@
 // The computer players' tenpai test: which discards leave the hand one tile from a win, with
 // their waits, and the seven-pairs and thirteen-orphans test for the hands without melds.
 
+#include <cstdint>
+#include <vector>
+
 #include "state/game_controller.h"
 #include "state/tiles.h"
 
@@ -50,6 +53,36 @@ bool suitSplits(const std::array<int, 10>& saved) {
   return emptySuit(s);
 }
 
+// suitSplits by the suit's counts in base 5, kept as they are asked for (-1 not yet known).
+bool suitSplitsCached(const std::array<int, 10>& s) {
+  thread_local std::vector<std::int8_t> known(1953125, -1);  // 5^9
+  int key = 0;
+  for (int dd = 9; dd >= 1; --dd) {
+    if (s[dd] > 4 || s[dd] < 0) return suitSplits(s);
+    key = key * 5 + s[dd];
+  }
+  std::int8_t& slot = known[static_cast<std::size_t>(key)];
+  if (slot < 0) slot = suitSplits(s) ? 1 : 0;
+  return slot == 1;
+}
+
+// What COMPUTER_SIKOU_TENNP_ROUTINE answers for the counts, without touching them.
+bool setsOnly(const std::array<int, 38>& q) {
+  for (int t = 31; t <= 37; ++t) {
+    if (q[t] != 0 && q[t] != 3) return false;
+  }
+  for (int b = 0; b <= 20; b += 10) {
+    std::array<int, 10> suit{};
+    int tiles = 0;
+    for (int dd = 1; dd <= 9; ++dd) {
+      suit[dd] = q[b + dd];
+      tiles += suit[dd];
+    }
+    if (tiles % 3 != 0 || !suitSplitsCached(suit)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int GameController::COMPUTER_SIKOU_TENNP_ROUTINE() {
@@ -68,7 +101,7 @@ int GameController::COMPUTER_SIKOU_TENNP_ROUTINE() {
       tiles += suit[dd];
     }
     // Sets take three tiles each, so no removal order can empty any other count.
-    if (tiles % 3 != 0 || !suitSplits(suit)) return 0;
+    if (tiles % 3 != 0 || !suitSplitsCached(suit)) return 0;
     for (int dd = 1; dd <= 9; ++dd) comp_Q[b + dd] = 0;
   }
   return 1;
@@ -79,6 +112,10 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
   int column = 0;
   int lastDiscard = 0;
   std::array<int, 38> rest{};
+  // The counts are tested without the test's own scratch; the last tested are laid into
+  // comp_Q at the end, as the test leaves them.
+  std::array<int, 38> trial{};
+  bool tested = false;
   for (int di = 1; di <= 37; ++di) {
     if (!isTile(di) || comp_EQ[di] <= 0) continue;
     // The hand less the discard, and its tiles per suit and in the honours.
@@ -107,10 +144,11 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
       if (!sized || pairGroup < 0) continue;
       for (int l = 10 * pairGroup + 1; l <= 10 * pairGroup + 9 && l <= 37; ++l) {
         if (rest[l] + (l == k ? 1 : 0) < 2) continue;
-        comp_Q = rest;
-        ++comp_Q[k];
-        comp_Q[l] -= 2;
-        if (COMPUTER_SIKOU_TENNP_ROUTINE() != 1) continue;
+        trial = rest;
+        ++trial[k];
+        trial[l] -= 2;
+        tested = true;
+        if (!setsOnly(trial)) continue;
 
         comp_in_tennpai = 1;
         if (row == 0 || di != lastDiscard) {
@@ -130,6 +168,10 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
         }
       }
     }
+  }
+  if (tested) {
+    comp_Q = trial;
+    COMPUTER_SIKOU_TENNP_ROUTINE();
   }
   if (comp_in_tennpai == 1) return;
 
