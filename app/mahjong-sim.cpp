@@ -2,10 +2,11 @@
 //
 //   mahjong-sim [--matches N] [--seed S] [--players 4|3] [--length east|south]
 //               [--mode free|rank|series|last2] [--level L | --levels a,b,c]
-//               [--seat1 auto|random] [--check] [--json]
+//               [--seat1 auto|random|computer] [--check] [--json]
 //
-// One line per match, then a summary: matches, hands, wins, draws, and per seat its level,
-// average placing, average final points and its win, deal-in, riichi and call rates (per
+// --seat1 computer lets seat 1 decide as a computer player at --level (or the first of
+// --levels). One line per match, then a summary: matches, hands, wins, draws, and per seat its
+// level, average placing, average final points and its win, deal-in, riichi and call rates (per
 // hand). --json prints the summary as one JSON object instead. --check runs the per-hand
 // checks (every tile accounted for, points plus riichi sticks constant) and a check that the
 // game never waits for nothing; the exit status is 1 when any check fails or a match does not
@@ -47,7 +48,7 @@ struct Options {
   std::cerr << "mahjong-sim: " << problem << "\n"
             << "usage: mahjong-sim [--matches N] [--seed S] [--players 4|3] "
                "[--length east|south] [--mode free|rank|series|last2] [--level L | --levels "
-               "a,b,c] [--seat1 auto|random] [--check] [--json]\n";
+               "a,b,c] [--seat1 auto|random|computer] [--check] [--json]\n";
   std::exit(2);
 }
 
@@ -121,6 +122,8 @@ Options parse(int argc, char** argv) {
         o.match.randomSeat1 = false;
       } else if (v == "random") {
         o.match.randomSeat1 = true;
+      } else if (v == "computer") {
+        o.match.computerSeat1 = true;
       } else {
         usage("bad value for --seat1: " + v);
       }
@@ -158,6 +161,10 @@ Options parse(int argc, char** argv) {
 
 double ratio(double a, double b) {
   return b > 0 ? a / b : 0.0;
+}
+
+const char* seat1Policy(const mahjong::sim::MatchOptions& m) {
+  return m.randomSeat1 ? "random" : m.computerSeat1 ? "computer" : "auto";
 }
 
 std::string fixed(double x, int digits) {
@@ -231,7 +238,7 @@ int main(int argc, char** argv) {
       nlohmann::json seat;
       seat["seat"] = s;
       seat["level"] = s == 1 ? 0 : o.match.levels[s];
-      if (s == 1) seat["policy"] = o.match.randomSeat1 ? "random" : "auto";
+      if (s == 1) seat["policy"] = seat1Policy(o.match);
       seat["avg_place"] = ratio(t.place, n);
       seat["avg_points"] = ratio(t.points, n);
       seat["win_rate"] = ratio(t.wins, static_cast<double>(hands));
@@ -252,8 +259,7 @@ int main(int argc, char** argv) {
     std::cout << "seat level avg_place avg_points win_rate deal_in_rate riichi_rate call_rate\n";
     for (int s = 1; s <= o.match.players; ++s) {
       const auto& t = seats[s];
-      const std::string level =
-          s == 1 ? (o.match.randomSeat1 ? "random" : "auto") : std::to_string(o.match.levels[s]);
+      const std::string level = s == 1 ? seat1Policy(o.match) : std::to_string(o.match.levels[s]);
       std::cout << s << " " << level << " " << fixed(ratio(t.place, n), 3) << " "
                 << fixed(ratio(t.points, n), 1) << " "
                 << fixed(ratio(t.wins, static_cast<double>(hands)), 4) << " "

@@ -62,6 +62,9 @@ class MatchRunner {
   bool actOnOwnTurn();
   bool actOnChoice();
   bool actOnCallQuestion();
+  bool actAsComputer();
+  // Seat 1 is played through the input path (not the game's automatic play).
+  bool seat1Plays() const { return options_.randomSeat1 || options_.computerSeat1; }
   std::vector<int> discardableSlots() const;
   int advisedDiscard();
   int pick(int n) { return policyRandom_.range(0, n); }
@@ -103,6 +106,8 @@ void MatchRunner::setUp() {
   g_.rule[RULE_SPEED] = 0;
   if (options_.randomSeat1) {
     g_.rule[RULE_TAP_STYLE] = policyRandom_.range(0, 2);  // both tap styles get played
+  } else if (options_.computerSeat1) {
+    g_.rule[RULE_TAP_STYLE] = 0;
   } else {
     g_.JIDOKUN = 1;  // the game's own automatic play for seat 1
     g_.jidou = 1;
@@ -227,8 +232,46 @@ bool MatchRunner::actOnCallQuestion() {
   return click(options[static_cast<std::size_t>(pick(static_cast<int>(options.size())))]);
 }
 
+bool MatchRunner::actAsComputer() {
+  const int level = options_.levels[2];
+  if (g_.cinopai == 1 || g_.knp == 1) {
+    // Which tiles make the chi: the first that may.
+    for (int s = 1; s <= driver_.drawnSlot(); ++s) {
+      if (g_.JyanTaku->Tehai_Pai_Kind[1][s] >= 1 && !driver_.greyed(s)) {
+        driver_.tap(s);
+        break;
+      }
+    }
+    return click("button_ten6");
+  }
+  if (g_.Nyuryoku == 2) {
+    // The call routine takes every win offered on a discard; it answers only seats 2 to 4,
+    // so seat 1 makes no other call.
+    if (driver_.isOffered("button_ten5") && click("button_ten5")) return true;
+    return click("cancel_back");
+  }
+  if (g_.REACHPUSHED_COUNT != 1 && driver_.isOffered("button_ten5")) {
+    const auto before = driver_.messages().size();
+    click("button_ten5");
+    if (driver_.messages().size() != before || g_.Nyuryoku != 1) return true;
+  }
+  bool riichi = false;
+  const int tile = seat1AdvisedDiscard(g_, level, riichi);
+  if (riichi && g_.REACHPUSHED_COUNT != 1 && driver_.isOffered("button_ten1")) {
+    return click("button_ten1");
+  }
+  const auto slots = discardableSlots();
+  if (slots.empty()) return false;
+  // The copy nearest the drawn tile, as the host picks a computer seat's discard.
+  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
+    if (g_.JyanTaku->Tehai_Pai_Kind[1][*it] == tile) return discard(*it);
+  }
+  return discard(slots.back());
+}
+
 bool MatchRunner::act() {
   report_.seat1Actions += 1;
+  if (options_.computerSeat1) return actAsComputer();
   if (g_.cinopai == 1 || g_.knp == 1) return actOnChoice();
   if (g_.Nyuryoku == 2) return actOnCallQuestion();
   return actOnOwnTurn();
@@ -278,7 +321,7 @@ MatchReport MatchRunner::run() {
       world_.engine.step(kFrame);
       continue;
     }
-    if (options_.randomSeat1 && humanMayAct() && idleActions < 8) {
+    if (seat1Plays() && humanMayAct() && idleActions < 8) {
       const auto before = driver_.messages().size();
       const int stateBefore = g_.Nyuryoku * 1000 + g_.cinopai * 100 + g_.knp * 10 +
                               g_.REACHPUSHED_COUNT + g_.paiupon * 10000;
@@ -291,13 +334,13 @@ MatchReport MatchRunner::run() {
     }
     if (!routines.runNext()) {
       // No routine waits: frames may still run a fade (the result backdrops) that leads on.
-      if (idleFrames < kIdleFrames && !(options_.randomSeat1 && humanMayAct())) {
+      if (idleFrames < kIdleFrames && !(seat1Plays() && humanMayAct())) {
         world_.engine.step(kFrame);
         ++idleFrames;
         continue;
       }
       // Nothing waits and the match is not over: the game would wait for ever.
-      if (!humanMayAct() || !options_.randomSeat1) fail("no routine left and no input open");
+      if (!humanMayAct() || !seat1Plays()) fail("no routine left and no input open");
       if (!humanMayAct() || idleActions >= 8) break;
     }
     idleFrames = 0;
@@ -334,6 +377,11 @@ MatchReport MatchRunner::run() {
 }  // namespace
 
 int seat1AdvisedDiscard(GameController& g, int level) {
+  bool riichi = false;
+  return seat1AdvisedDiscard(g, level, riichi);
+}
+
+int seat1AdvisedDiscard(GameController& g, int level, bool& riichi) {
   const int savedTurn = g.TEBAN_turn;
   const int savedLevel = g.THINK_rule[RULE_STRENGTH];
   g.mQUICK(1);
@@ -344,6 +392,7 @@ int seat1AdvisedDiscard(GameController& g, int level) {
   g.COMPUTER_SIKOU_ROUTINE();
   g.TEBAN_turn = savedTurn;
   g.THINK_rule[RULE_STRENGTH] = savedLevel;
+  riichi = g.RESULT_SUTEPAI_reach == 1;
   return g.RESULT_SUTEPAI_paikind;
 }
 

@@ -22,7 +22,11 @@ struct MatchOptions {
   // Strength level 1..5 of seats 2..4, by seat number (entries 0 and 1 unused).
   std::array<int, 5> levels{0, 0, 5, 5, 5};
   bool randomSeat1 = false;  // false: the game's automatic play for seat 1
-  bool check = false;        // run the per-hand checks
+  // Seat 1 decides as a computer player at levels[2], through the real input path: its
+  // discards and riichi by the discard routine, and every win offered, as the computer seats
+  // take them. It makes no chi, pon or kan (the call routine answers seats 2 to 4 only).
+  bool computerSeat1 = false;
+  bool check = false;  // run the per-hand checks
   double maxVirtualSeconds = 200000.0;
 };
 
@@ -53,5 +57,7 @@ MatchReport playMatch(const MatchOptions& options, std::uint64_t seed);
 // The tile the computer players would let go from seat 1's hand at `level`: the random
 // seat-1 policy's advice. Leaves the turn and the level settings as they were.
 int seat1AdvisedDiscard(GameController& game, int level);
+// The same, with whether the computer players would declare riichi with it.
+int seat1AdvisedDiscard(GameController& game, int level, bool& riichi);
 
 }  // namespace mahjong::sim

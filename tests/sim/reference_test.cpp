@@ -1,5 +1,5 @@
 // The simulator's output for a fixed set of seeds at both table sizes, every level, mixed
-// levels and both seat-1 policies, against the recorded reference in tests/data: a change of
+// levels and every seat-1 policy, against the recorded reference in tests/data: a change of
 // the game's shape must leave every line but the run time as it was.
 
 #include <gtest/gtest.h>
