@@ -1,5 +1,6 @@
-// Whole matches per second of the simulator: east-and-south matches at the four-player
-// table, every computer seat at level 5, seat 1 on the game's automatic play, one thread.
+// Whole matches per second of the simulator: east-and-south matches at the four- and
+// three-player tables, every computer seat at level 5, one thread; seat 1 on the game's
+// automatic play, or a computer player at level 5 as well.
 
 #include <benchmark/benchmark.h>
 
@@ -9,8 +10,9 @@
 
 namespace {
 
-void BM_EastSouthMatchLevel5(benchmark::State& state) {
+void playMatches(benchmark::State& state, bool computerSeat1) {
   mahjong::sim::MatchOptions options;
+  options.computerSeat1 = computerSeat1;
   options.players = static_cast<int>(state.range(0));
   options.length = 1;
   options.levels = {0, 0, 5, 5, 5};
@@ -26,6 +28,13 @@ void BM_EastSouthMatchLevel5(benchmark::State& state) {
   state.counters["hands/match"] =
       static_cast<double>(hands) / static_cast<double>(state.iterations());
 }
+void BM_EastSouthMatchLevel5(benchmark::State& state) {
+  playMatches(state, false);
+}
+void BM_EastSouthMatchLevel5EverySeat(benchmark::State& state) {
+  playMatches(state, true);
+}
 BENCHMARK(BM_EastSouthMatchLevel5)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EastSouthMatchLevel5EverySeat)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
