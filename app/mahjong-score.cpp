@@ -10,10 +10,12 @@
 // NUL byte, invalid UTF-8 or a number out of range is one error line. The id comes back as
 // written, so a large integer id is not rounded through a double.
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/scoring_table.h"
@@ -163,84 +165,117 @@ std::string readSituation(const json& in, WinSituation& s) {
   using mahjong::scoring::parseTiles;
   using mahjong::scoring::parseWind;
   if (!in.is_object()) return "a line must hold a JSON object";
-  static const char* const known[] = {
+  // The keys a line may hold, each looked up once.
+  enum Key {
+    kId,
+    kHand,
+    kWinTile,
+    kMelds,
+    kTsumo,
+    kRiichi,
+    kDoubleRiichi,
+    kIppatsu,
+    kRinshan,
+    kHaitei,
+    kHoutei,
+    kTenhou,
+    kChiihou,
+    kSeatWind,
+    kRoundWind,
+    kDora,
+    kUra,
+    kHonba,
+    kRiichiSticks,
+    kPlayers,
+    kOpenTanyao,
+    kExpect,
+    kKeys
+  };
+  static const std::array<std::string_view, kKeys> known = {
       "id",         "hand",    "win_tile", "melds",  "tsumo",         "riichi",  "double_riichi",
       "ippatsu",    "rinshan", "haitei",   "houtei", "tenhou",        "chiihou", "seat_wind",
       "round_wind", "dora",    "ura",      "honba",  "riichi_sticks", "players", "open_tanyao",
       "expect"};
-  for (const auto& [key, value] : in.items()) {
-    bool ok = false;
-    for (const char* k : known) ok = ok || key == k;
-    if (!ok) return "unknown key \"" + key + "\"";
+  std::array<const json*, kKeys> field{};
+  for (const auto& item : in.items()) {
+    const std::string& key = item.key();
+    std::size_t k = 0;
+    while (k < known.size() && known[k] != key) ++k;
+    if (k == known.size()) return "unknown key \"" + key + "\"";
+    field[k] = &item.value();
   }
-  auto text = [&](const char* key, std::string& out, bool required) -> std::string {
-    if (!in.contains(key)) return required ? std::string("missing \"") + key + "\"" : "";
-    if (!in[key].is_string()) return std::string("\"") + key + "\" must be a string";
-    out = in[key].get<std::string>();
-    if (!plainAscii(out)) return std::string("\"") + key + "\" must be printable ASCII";
+  auto quoted = [&](Key key) { return "\"" + std::string(known[key]) + "\""; };
+  auto text = [&](Key key, std::string& out, bool required) -> std::string {
+    const json* v = field[key];
+    if (v == nullptr) return required ? "missing " + quoted(key) : "";
+    if (!v->is_string()) return quoted(key) + " must be a string";
+    out = v->get<std::string>();
+    if (!plainAscii(out)) return quoted(key) + " must be printable ASCII";
     return {};
   };
-  auto flag = [&](const char* key, bool& out) -> std::string {
-    if (!in.contains(key)) return {};
-    if (!in[key].is_boolean()) return std::string("\"") + key + "\" must be true or false";
-    out = in[key].get<bool>();
+  auto flag = [&](Key key, bool& out) -> std::string {
+    const json* v = field[key];
+    if (v == nullptr) return {};
+    if (!v->is_boolean()) return quoted(key) + " must be true or false";
+    out = v->get<bool>();
     return {};
   };
-  auto number = [&](const char* key, int& out) -> std::string {
-    if (!in.contains(key)) return {};
-    if (!in[key].is_number_integer()) return std::string("\"") + key + "\" must be an integer";
-    const auto value = in[key].get<long long>();
-    if (value < 0 || value > 1000) return std::string("\"") + key + "\" is out of range";
+  auto number = [&](Key key, int& out) -> std::string {
+    const json* v = field[key];
+    if (v == nullptr) return {};
+    if (!v->is_number_integer()) return quoted(key) + " must be an integer";
+    const auto value = v->get<long long>();
+    if (value < 0 || value > 1000) return quoted(key) + " is out of range";
     out = static_cast<int>(value);
     return {};
   };
 
   std::string hand;
   std::string win;
-  if (auto err = text("hand", hand, true); !err.empty()) return err;
+  if (auto err = text(kHand, hand, true); !err.empty()) return err;
   if (auto err = parseTiles(hand, s.hand); !err.empty()) return "hand: " + err;
-  if (auto err = text("win_tile", win, true); !err.empty()) return err;
+  if (auto err = text(kWinTile, win, true); !err.empty()) return err;
   std::vector<mahjong::scoring::Tile> winTiles;
   if (auto err = parseTiles(win, winTiles); !err.empty()) return "win_tile: " + err;
   if (winTiles.size() != 1) return "win_tile must be one tile";
   s.winTile = winTiles.front();
-  if (in.contains("melds")) {
-    if (!in["melds"].is_array()) return "\"melds\" must be a list";
-    for (const json& m : in["melds"]) {
+  if (const json* melds = field[kMelds]; melds != nullptr) {
+    if (!melds->is_array()) return "\"melds\" must be a list";
+    for (const json& m : *melds) {
       if (!m.is_string()) return "each meld must be a string";
       if (!plainAscii(m.get_ref<const std::string&>())) return "a meld must be printable ASCII";
       mahjong::scoring::Meld meld;
-      if (auto err = parseMeld(m.get<std::string>(), meld); !err.empty()) return err;
+      if (auto err = parseMeld(m.get_ref<const std::string&>(), meld); !err.empty()) return err;
       s.melds.push_back(meld);
     }
   }
-  for (auto [key, field] :
-       {std::pair{"tsumo", &s.tsumo}, std::pair{"riichi", &s.riichi},
-        std::pair{"double_riichi", &s.doubleRiichi}, std::pair{"ippatsu", &s.ippatsu},
-        std::pair{"rinshan", &s.rinshan}, std::pair{"haitei", &s.haitei},
-        std::pair{"houtei", &s.houtei}, std::pair{"tenhou", &s.tenhou},
-        std::pair{"chiihou", &s.chiihou}, std::pair{"open_tanyao", &s.openTanyao}}) {
-    if (auto err = flag(key, *field); !err.empty()) return err;
+  for (auto [key, out] :
+       {std::pair{kTsumo, &s.tsumo}, std::pair{kRiichi, &s.riichi},
+        std::pair{kDoubleRiichi, &s.doubleRiichi}, std::pair{kIppatsu, &s.ippatsu},
+        std::pair{kRinshan, &s.rinshan}, std::pair{kHaitei, &s.haitei},
+        std::pair{kHoutei, &s.houtei}, std::pair{kTenhou, &s.tenhou},
+        std::pair{kChiihou, &s.chiihou}, std::pair{kOpenTanyao, &s.openTanyao}}) {
+    if (auto err = flag(key, *out); !err.empty()) return err;
   }
   if (s.doubleRiichi) s.riichi = true;
   std::string wind;
-  if (auto err = text("seat_wind", wind, false); !err.empty()) return err;
-  if (in.contains("seat_wind")) {
+  if (auto err = text(kSeatWind, wind, false); !err.empty()) return err;
+  if (field[kSeatWind] != nullptr) {
     if (auto err = parseWind(wind, s.seatWind); !err.empty()) return "seat_wind: " + err;
   }
-  if (auto err = text("round_wind", wind, false); !err.empty()) return err;
-  if (in.contains("round_wind")) {
+  if (auto err = text(kRoundWind, wind, false); !err.empty()) return err;
+  if (field[kRoundWind] != nullptr) {
     if (auto err = parseWind(wind, s.roundWind); !err.empty()) return "round_wind: " + err;
   }
   std::string tiles;
-  if (auto err = text("dora", tiles, false); !err.empty()) return err;
+  if (auto err = text(kDora, tiles, false); !err.empty()) return err;
   if (auto err = parseTiles(tiles, s.dora); !err.empty()) return "dora: " + err;
   tiles.clear();
-  if (auto err = text("ura", tiles, false); !err.empty()) return err;
+  if (auto err = text(kUra, tiles, false); !err.empty()) return err;
   if (auto err = parseTiles(tiles, s.ura); !err.empty()) return "ura: " + err;
-  if (auto err = number("honba", s.honba); !err.empty()) return err;
-  if (auto err = number("riichi_sticks", s.riichiSticks); !err.empty()) return err;
-  if (auto err = number("players", s.players); !err.empty()) return err;
+  if (auto err = number(kHonba, s.honba); !err.empty()) return err;
+  if (auto err = number(kRiichiSticks, s.riichiSticks); !err.empty()) return err;
+  if (auto err = number(kPlayers, s.players); !err.empty()) return err;
   return mahjong::scoring::ScoringTable::validate(s);
 }
 
