@@ -2,6 +2,7 @@
 // lines it cannot read.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -17,6 +18,11 @@ using nlohmann::json;
 
 const std::string kTool = std::string(MAHJONG_BINARY_DIR) + "/app/mahjong-score";
 const std::string kCases = std::string(MAHJONG_SHARED_DIR) + "/scoring/cases.jsonl";
+
+// A scratch file of this test process: builds beside each other run these tests at once.
+std::string scratchFile(const std::string& name) {
+  return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
+}
 
 // Runs the tool with the file as its standard input; returns its output lines.
 std::vector<std::string> runTool(const std::string& inputFile) {
@@ -69,7 +75,7 @@ TEST(ScorerTool, EveryScoringCaseMatches) {
 }
 
 TEST(ScorerTool, BadLinesGetAnErrorAndTheToolGoesOn) {
-  const std::string file = ::testing::TempDir() + "scorer_bad_lines.jsonl";
+  const std::string file = scratchFile("scorer_bad_lines.jsonl");
   {
     std::ofstream out(file);
     out << "{\"id\": 1, \"hand\": \"123m456p789s11z333z\", \"win_tile\": \"3z\"}\n"  // good
@@ -143,9 +149,8 @@ TEST(ScorerTool, HostileLinesCostNothingButThemselves) {
       {R"({"id":12345678901234567890123,"hand":"1m"})", "12345678901234567890123", "missing"},
       {R"([{"id":1},2.5])", "null", "object"},
   };
-  const std::string dir = ::testing::TempDir();
   auto write = [&](const std::string& name, const std::vector<std::string>& lines) {
-    const std::string file = dir + name;
+    const std::string file = scratchFile(name);
     std::ofstream out(file, std::ios::binary);
     for (const std::string& l : lines) out << l << '\n';
     return file;

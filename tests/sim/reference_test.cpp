@@ -58,8 +58,15 @@ std::string simulate(const std::string& arguments) {
 TEST(SimulatorReference, SameSeedsGiveTheRecordedOutput) {
   const std::vector<ReferenceRun> runs = readReference();
   ASSERT_GE(runs.size(), 40u) << kReference;
-  for (const ReferenceRun& run : runs)
-    EXPECT_EQ(simulate(run.arguments), run.expected) << run.arguments;
+  // The sanitizer build is many times slower: there every fourth run stands for the rest.
+#ifdef MAHJONG_SANITIZED
+  const std::size_t step = 4;
+#else
+  const std::size_t step = 1;
+#endif
+  for (std::size_t r = 0; r < runs.size(); r += step) {
+    EXPECT_EQ(simulate(runs[r].arguments), runs[r].expected) << runs[r].arguments;
+  }
 }
 
 }  // namespace
