@@ -351,9 +351,12 @@ TEST_F(BootFixture, SharedObjectsAndClonesAreTheOnesTheGameExpects) {
   // d_tehai2 is made of clones, never the named objects of d_tehai1.
   EXPECT_EQ(g.d_tehai1[3][1], &booted.object("u_tehai_2"));
   EXPECT_NE(g.d_tehai2[3][1], g.d_tehai1[3][1]);
+  // The 2D rows show the flat tile pictures, not the 3D face textures.
+  EXPECT_EQ(g.tehaikun[12][3]->image()->sprite, "tile2d_12");
+  EXPECT_EQ(g.furo_tehai_right[12][1]->image()->sprite, "tile_side_12");
   // The red fives' notice tiles are copies of codes 10, 20 and 30.
   for (int k = 0; k <= 2; ++k) {
-    EXPECT_EQ(g.osirase_tehai[k]->image()->sprite, "tile_" + std::to_string(10 + 10 * k));
+    EXPECT_EQ(g.osirase_tehai[k]->image()->sprite, "tile2d_" + std::to_string(10 + 10 * k));
     EXPECT_NE(g.osirase_tehai[k], g.kyoku_tehai[10 + 10 * k][1]);
   }
   std::set<const GameObject*> distinct = {g.rconfig2_button[3], g.rconfig3_button[3],

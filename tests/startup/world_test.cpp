@@ -34,6 +34,10 @@ TEST(TilePools, HoldEightHundredAndEightyEightTilesWithTheirFaces) {
   for (const auto& [name, pool] : pools) {
     SCOPED_TRACE(name);
     EXPECT_EQ((*pool)[0][0], &b.object(name));
+    // River and meld tiles lie face up; hand tiles stand.
+    const bool lying = std::string(name).starts_with("pai");
+    EXPECT_EQ((*pool)[0][0]->renderer()->mesh, lying ? "tile_lying" : "tile");
+    EXPECT_EQ((*pool)[7][3]->renderer()->mesh, (*pool)[0][0]->renderer()->mesh);
     for (int k = 0; k <= 37; ++k) {
       for (int c = 0; c <= 4; ++c) {
         const GameObject* tile = (*pool)[k][c];
