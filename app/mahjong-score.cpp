@@ -279,32 +279,44 @@ std::string readSituation(const json& in, WinSituation& s) {
   return mahjong::scoring::ScoringTable::validate(s);
 }
 
-// The result line, its keys in the documented order.
-nlohmann::ordered_json result(const json& id, const WinOutcome& o) {
-  nlohmann::ordered_json out;
-  out["id"] = id;
-  out["win"] = o.win;
+// The result line, its keys in the documented order, written out directly (every value but
+// the id is a number, a truth value or a plain name); `idText` is the id as JSON.
+std::string result(const std::string& idText, const WinOutcome& o) {
+  std::string out;
+  out.reserve(160);
+  auto number = [&](const char* key, int value) {
+    out += key;
+    out += std::to_string(value);
+  };
+  out += "{\"id\":";
+  out += idText;
+  out += o.win ? ",\"win\":true" : ",\"win\":false";
   if (!o.win) {
-    out["reason"] = mahjong::scoring::reasonName(o.reason);
+    out += ",\"reason\":\"";
+    out += mahjong::scoring::reasonName(o.reason);
+    out += "\"}";
     return out;
   }
-  out["han"] = o.han;
-  out["fu"] = o.fu;
-  out["yakuman"] = o.yakuman;
-  nlohmann::ordered_json yaku = nlohmann::ordered_json::array();
-  for (const auto& [yakuId, han] : o.yaku) yaku.push_back({yakuId, han});
-  out["yaku"] = yaku;
-  nlohmann::ordered_json pay = nlohmann::ordered_json::object();
-  if (!o.tsumo) {
-    pay["ron"] = o.ron;
-  } else if (o.dealer) {
-    pay["tsumo_other"] = o.tsumoOther;
-  } else {
-    pay["tsumo_dealer"] = o.tsumoDealer;
-    pay["tsumo_other"] = o.tsumoOther;
+  number(",\"han\":", o.han);
+  number(",\"fu\":", o.fu);
+  number(",\"yakuman\":", o.yakuman);
+  out += ",\"yaku\":[";
+  for (std::size_t k = 0; k < o.yaku.size(); ++k) {
+    number(k == 0 ? "[" : ",[", o.yaku[k].first);
+    number(",", o.yaku[k].second);
+    out += ']';
   }
-  out["pay"] = pay;
-  out["total"] = o.total;
+  out += ']';
+  if (!o.tsumo) {
+    number(",\"pay\":{\"ron\":", o.ron);
+  } else if (o.dealer) {
+    number(",\"pay\":{\"tsumo_other\":", o.tsumoOther);
+  } else {
+    number(",\"pay\":{\"tsumo_dealer\":", o.tsumoDealer);
+    number(",\"tsumo_other\":", o.tsumoOther);
+  }
+  number("},\"total\":", o.total);
+  out += '}';
   return out;
 }
 
@@ -358,8 +370,12 @@ int main() {
       printError(id, built.idText, err);
       continue;
     }
-    nlohmann::ordered_json out = result(id, table.score(situation));
-    print(out, built.idText);
+    std::string text =
+        result(built.idText.empty() ? id.dump(-1, ' ', true, json::error_handler_t::replace)
+                                    : built.idText,
+               table.score(situation));
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stdout);
   }
   return 0;
 }
