@@ -71,8 +71,6 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
   const auto mark = [&](int t) { return isTile(t) ? comp_SUTEJI[t] : 0; };
   const auto unseen = [&](int t) { return isTile(t) ? comp_NOPAI[t] : 0; };
   const auto isDora = [&](int t) { return isTile(t) && (t == comp_DORA[0] || t == comp_DORA[1]); };
-  const auto isHonour = [](int t) { return t >= 31 && t <= 37; };
-  const auto isSuit = [](int t) { return isSuited(t); };
   const auto atLeast = [&](double tiles) { return R >= tiles * n1; };
   const auto held = [&](int t) { return isTile(t) && comp_Q[t] > 0; };
   const auto terminalAtThree = [&](int t) { return threePlayers && (t == 1 || t == 9); };
@@ -219,7 +217,7 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
       if (value < 1 || value > 49) continue;
       const int t = MMO[2][col];
       if (mark(t) == 1) return take(t);
-      if (isSuit(t) && mark(t) >= 2 && !isDora(t)) return take(t);
+      if (isSuited(t) && mark(t) >= 2 && !isDora(t)) return take(t);
       if (isHonour(t) && !isDora(t) && (unseen(t) <= 2 || (unseen(t) == 3 && R >= E))) {
         return take(t);
       }
@@ -299,7 +297,7 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
       }
       if (isTile(K) && K != previous && mark(K) == 1) return take(K);
       previous = K;
-      if (isSuit(K) && mark(K) >= 2 && K != comp_DORA[0] &&
+      if (isSuited(K) && mark(K) >= 2 && K != comp_DORA[0] &&
           ((level <= 3 && atLeast(8)) || (level == 4 && atLeast(16)))) {
         return take(K);
       }
@@ -333,15 +331,15 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
     };
     for (int c = 1; c <= 37; ++c) {
       if (!candidate(c) || !close(c)) continue;
-      if (isSuit(c) && mark(c) == 1) return take(c);
+      if (isSuited(c) && mark(c) == 1) return take(c);
       if (isHonour(c) && honourOk(c, 20, 12)) return take(c);
     }
     for (int c = 1; c <= 37; ++c) {
-      if (candidate(c) && close(c) && isSuit(c) && mark(c) >= 2 && !isDora(c)) return take(c);
+      if (candidate(c) && close(c) && isSuited(c) && mark(c) >= 2 && !isDora(c)) return take(c);
     }
     for (int c = 1; c <= 37; ++c) {
       if (!candidate(c)) continue;
-      if (isSuit(c) && mark(c) == 1) return take(c);
+      if (isSuited(c) && mark(c) == 1) return take(c);
       if (!isHonour(c)) continue;
       if (atLeast(19)) {
         if (unseen(c) == 3 && !isDora(c)) return take(c);
@@ -352,7 +350,7 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
     }
     for (int c = 1; c <= 37; ++c) {
       if (!candidate(c)) continue;
-      if (isSuit(c) && mark(c) >= 2 && !isDora(c)) return take(c);
+      if (isSuited(c) && mark(c) >= 2 && !isDora(c)) return take(c);
       if (!isHonour(c)) continue;
       if (atLeast(27)) {
         if (unseen(c) == 3 && !isDora(c)) return take(c);
@@ -390,10 +388,10 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
       }
     }
     for (int r = 1; r <= 14; ++r) {
-      if (closeClean(r) && isSuit(comp_KRON[r]) && mark(comp_KRON[r]) == 1) return takeRow(r);
+      if (closeClean(r) && isSuited(comp_KRON[r]) && mark(comp_KRON[r]) == 1) return takeRow(r);
     }
     for (int r = 1; r <= 14; ++r) {
-      if (closeClean(r) && isSuit(comp_KRON[r]) && mark(comp_KRON[r]) >= 2) return takeRow(r);
+      if (closeClean(r) && isSuited(comp_KRON[r]) && mark(comp_KRON[r]) >= 2) return takeRow(r);
     }
     for (int r = 1; r <= 14; ++r) {
       const int h = comp_KRON[r];
@@ -406,13 +404,13 @@ void GameController::COMPUTER_SIKOU_DEFENCE_ROUTINE() {
     if (comp_d_ODPN >= N + 60) return keepTenpai();
     for (int r = 1; r <= 14; ++r) {
       const int t = comp_KRON[r];
-      if (comp_ODP1[r] <= 0 || !isSuit(t)) continue;
+      if (comp_ODP1[r] <= 0 || !isSuited(t)) continue;
       if (mark(t) == 1 || (terminalAtThree(t) && !isDora(t))) return takeRow(r);
     }
     if (level <= 3) {
       for (int r = 1; r <= 14; ++r) {
         const int t = comp_KRON[r];
-        if (comp_ODP1[r] > 0 && isSuit(t) && mark(t) >= 2 && !isDora(t) && comp_french[r] == 0) {
+        if (comp_ODP1[r] > 0 && isSuited(t) && mark(t) >= 2 && !isDora(t) && comp_french[r] == 0) {
           return takeRow(r);
         }
       }
