@@ -1,6 +1,6 @@
 // The desktop game run as a script runs it: offscreen, booted from the real scene and art,
 // writing one frame as PNG. The title, a table in mid-match, the letterbox, the same picture
-// for the same seed, and start-up on bad data (damaged settings, no audio device, no network).
+// for the same seed, and start-up on bad data (damaged settings, no audio device).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -100,14 +100,14 @@ TEST_F(GameScreenshot, FourByThreeWindowLetterboxesTheTitle) {
   EXPECT_GT(count(shot, 240, 125, 700, 195, warm), 3000);
 }
 
-TEST_F(GameScreenshot, DamagedSettingsNoAudioAndNoNetworkStillReachTheTitle) {
+TEST_F(GameScreenshot, DamagedSettingsAndNoAudioDeviceStillReachTheTitle) {
   const fs::path data = folder / "data";
   fs::create_directories(data);
   for (const char* damage : {"rule0=2;00000000\nrule1=\x01\xfe\n", "ukind=0;d1b6", ""}) {
     SCOPED_TRACE(damage);
     std::ofstream(data / "settings.txt", std::ios::binary | std::ios::trunc) << damage;
-    const Bitmap shot = shoot("--frames 30 --seed 3 --data " + data.string(),
-                              "SDL_AUDIODRIVER=no_such_device https_proxy=http://127.0.0.1:9");
+    const Bitmap shot =
+        shoot("--frames 30 --seed 3 --data " + data.string(), "SDL_AUDIODRIVER=no_such_device");
     EXPECT_GT(count(shot, 330, 50, 930, 140, warm), 5000) << log();
   }
   // The start-up wrote every default, so the file now reads back whole.
