@@ -250,6 +250,27 @@ class ScriptedHand : public ::testing::Test {
         if (seen(o)) out.push_back(format("counter %d %d at %6.1f", row, d, o->image()->rect.x));
       }
     }
+    // Every other 2D image shown, by name and place: the panels, buttons, banners and cut-ins.
+    std::set<const platform::GameObject*> listed;
+    auto skip = [&](const auto& pool) {
+      for (const auto& row : pool) {
+        for (const platform::GameObject* o : row) listed.insert(o);
+      }
+    };
+    skip(g.tehaikun);
+    skip(g.furo_tehai);
+    skip(g.furo_tehai_right);
+    skip(g.dorahyouji_pai);
+    skip(g.tenbou_n);
+    for (const platform::GameObject* o : g.furo_paise) listed.insert(o);
+    const platform::Scene& world = booted.engine.scene;
+    for (std::size_t i = 0; i < world.size(); ++i) {
+      const platform::GameObject& o = world.at(i);
+      if (o.image() == nullptr || !seen(&o) || listed.count(&o) != 0) continue;
+      if (o.image()->color.a <= 0.0f) continue;  // faded out
+      out.push_back(format("image %s %6.1f %6.1f alpha %.2f", o.name().c_str(), o.image()->rect.x,
+                           o.image()->rect.y, o.image()->color.a));
+    }
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -328,6 +349,17 @@ TEST_F(ScriptedHand, EachStepShowsOnTheTable) {
                            "hand s2 13 tiles x -3.78 to  4.60",
                            "hand s3 13 tiles x -4.81 to  3.57",
                            "hand s4 13 tiles x -5.39 to  2.99",
+                           "image camera0  596.0  221.0 alpha 1.00",
+                           "image homebar0  597.0   78.0 alpha 1.00",
+                           "image left_waku -592.0  147.0 alpha 1.00",
+                           "image left_waku_in -592.0  147.0 alpha 1.00",
+                           "image paise_dorahyouji -592.0   34.7 alpha 1.00",
+                           "image paise_dorahyouji -592.0   83.5 alpha 1.00",
+                           "image paise_dorahyouji -592.0  -14.0 alpha 1.00",
+                           "image paise_dorahyouji -592.0  132.2 alpha 1.00",
+                           "image paise_dorahyouji -592.0  181.0 alpha 1.00",
+                           "image tenbou (0) -606.0  312.0 alpha 1.00",
+                           "image tenbou (1) -606.0  252.0 alpha 1.00",
                            "row x -585.0 pitch 85.7: 14 19 19 21 23 27 29 31 32 33 34 35 36 | 16",
                            "score s1 2 5 0 0 0",
                            "score s2 2 5 0 0 0",
@@ -366,12 +398,15 @@ TEST_F(ScriptedHand, EachStepShowsOnTheTable) {
   // pon from across, its called tile sideways in the middle.
   ponNext = true;
   ASSERT_TRUE(until([&] { return human.callQuestionOpen() && g.timer_nkgon_on; }));
+  EXPECT_EQ(human.offered(), (std::vector<std::string>{"button_ten3", "cancel_back"}));
   ASSERT_TRUE(human.answer(sim::Answer::Pon));
   ponNext = false;
   ASSERT_TRUE(until([&] { return human.myTurn(); }));
   {
     const Change c = step();
     EXPECT_EQ(c.shown, (Lines{
+                           "image f (1)    0.0 -178.0 alpha 0.37",
+                           "image furen (1)    0.0 -210.0 alpha 0.37",
                            "meld row  440.0 -335.0 19",
                            "meld row  518.5 -322.2 19",
                            "meld row  597.0 -335.0 19",
@@ -393,6 +428,8 @@ TEST_F(ScriptedHand, EachStepShowsOnTheTable) {
     EXPECT_EQ(c.shown, (Lines{
                            "dora -592.0  132.2  9",
                            "hand s4 10 tiles x -5.39 to  0.90",
+                           "image button_ten4 -250.0 -146.0 alpha 1.00",
+                           "image yohaku4 -250.0 -146.0 alpha 1.00",
                            "meld s4 x  2.20 z -7.60 15 turn 180 tilt   0 roll 180",
                            "meld s4 x  3.01 z -7.00 20 turn 270 tilt   0 roll   0",
                            "meld s4 x  3.01 z -7.70 15 turn 270 tilt   0 roll   0",
@@ -406,12 +443,15 @@ TEST_F(ScriptedHand, EachStepShowsOnTheTable) {
                        }));
     EXPECT_EQ(c.gone, (Lines{
                           "hand s4 13 tiles x -5.39 to  2.99",
+                          "image f (1)    0.0 -178.0 alpha 0.37",
+                          "image furen (1)    0.0 -210.0 alpha 0.37",
                           "row x -585.0 pitch 85.7: 14 16 21 23 27 29 32 33 34 35 36",
                           "tiles left 6 7",
                       }));
   }
   // The human adds the 19 to his pon: it lies on the sideways tile of his meld row; a third
   // dora indicator and the replacement draw.
+  EXPECT_EQ(human.offered(), (std::vector<std::string>{"button_ten4"}));
   ASSERT_TRUE(human.answer(sim::Answer::Kan));
   ASSERT_TRUE(until([&] { return human.myTurn() && model.Tehai_Furo_Kind[1][1] == 5; }));
   {
@@ -423,6 +463,8 @@ TEST_F(ScriptedHand, EachStepShowsOnTheTable) {
                            "tiles left 6 1",
                        }));
     EXPECT_EQ(c.gone, (Lines{
+                          "image button_ten4 -250.0 -146.0 alpha 1.00",
+                          "image yohaku4 -250.0 -146.0 alpha 1.00",
                           "row x -585.0 pitch 85.7: 14 16 21 23 27 29 33 34 35 36 | 19",
                           "tiles left 6 2",
                       }));
