@@ -191,7 +191,7 @@ class ScriptedHand : public ::testing::Test {
           if (q.z < -2.0f && q.z > -4.5f && std::abs(q.x) < 3.8f) {
             const int row = static_cast<int>(std::lround((-2.3054826f - q.z) / 0.93948764f));
             const int col = static_cast<int>(std::lround((q.x + 1.2992951f) / 0.70948567f));
-            where = format("river s%d r%d c%d %2d turn %3d", v, row + 1, col, c, turn);
+            where = format("river s%d r%d c%d %2d turn %3d x %5.2f", v, row + 1, col, c, turn, q.x);
           } else if (std::abs(q.z + kMeldRow[v]) < 0.8f && q.x > -7.5f && q.x < 6.0f) {
             where = format("meld s%d x %5.2f z %5.2f %2d turn %3d tilt %3d roll %3d", v, q.x, q.z,
                            c, turn, tilt, roll);
@@ -275,7 +275,9 @@ class ScriptedHand : public ::testing::Test {
     return out;
   }
 
-  // What appeared and what went since the last step, each sorted.
+  // What appeared and what went since the last step, each sorted. With SCRIPTED_HAND_PRINT set,
+  // each step's change is printed in the tables' form, for updating them after a deliberate
+  // change of the display.
   struct Change {
     Lines shown, gone;
   };
@@ -379,8 +381,8 @@ TEST_F(ScriptedHand, EachStepShowsOnTheTable) {
     EXPECT_EQ(c.shown, (Lines{
                            "counter 4 1 at -577.0",
                            "hand s3 slot 14 x  4.45 apart",
-                           "river s1 r1 c0 31 turn 180",
-                           "river s2 r1 c0 36 turn  90",
+                           "river s1 r1 c0 31 turn 180 x -1.30",
+                           "river s2 r1 c0 36 turn  90 x -1.19",
                            "row x -585.0 pitch 85.7: 14 16 19 19 21 23 27 29 32 33 34 35 36",
                            "score s2 2 4 0 0 0",
                            "stick s2",
@@ -434,10 +436,10 @@ TEST_F(ScriptedHand, EachStepShowsOnTheTable) {
                            "meld s4 x  3.01 z -7.00 20 turn 270 tilt   0 roll   0",
                            "meld s4 x  3.01 z -7.70 15 turn 270 tilt   0 roll   0",
                            "meld s4 x  3.84 z -7.60 15 turn 180 tilt   0 roll 180",
-                           "river s1 r1 c1 32 turn 180",
-                           "river s2 r1 c1  7 turn 180",
-                           "river s3 r1 c0  8 turn 180",
-                           "river s4 r1 c0  2 turn 180",
+                           "river s1 r1 c1 32 turn 180 x -0.59",
+                           "river s2 r1 c1  7 turn 180 x -0.37",
+                           "river s3 r1 c0  8 turn 180 x -1.30",
+                           "river s4 r1 c0  2 turn 180 x -1.30",
                            "row x -585.0 pitch 85.7: 14 16 21 23 27 29 33 34 35 36 | 19",
                            "tiles left 6 2",
                        }));
@@ -481,9 +483,9 @@ TEST_F(ScriptedHand, EachStepShowsOnTheTable) {
                            "meld s3 x  3.70 z -5.50 22 turn 270 tilt   0 roll   0",
                            "meld s3 x  4.52 z -5.40 23 turn 180 tilt   0 roll   0",
                            "meld s3 x  5.23 z -5.40 24 turn 180 tilt   0 roll   0",
-                           "river s1 r1 c2  4 turn 180",
-                           "river s3 r1 c1 36 turn 180",
-                           "river s4 r1 c1 17 turn 180",
+                           "river s1 r1 c2  4 turn 180 x  0.12",
+                           "river s3 r1 c1 36 turn 180 x -0.59",
+                           "river s4 r1 c1 17 turn 180 x -0.59",
                            "row x -585.0 pitch 85.7: 14 16 21 23 27 29 33 34 35 36 | 18",
                            "tiles left 5 8",
                        }));
@@ -517,7 +519,7 @@ TEST_F(ScriptedHand, EachStepShowsOnTheTable) {
     const Change c = step();
     EXPECT_EQ(c.shown, (Lines{
                            "hand s2 slot 14 x  5.48 apart",
-                           "river s1 r1 c3 18 turn 180",
+                           "river s1 r1 c3 18 turn 180 x  0.83",
                            "row x -585.0 pitch 85.7: 14 16 21 23 27 29 33 34 35 36",
                            "tiles left 5 7",
                        }));
