@@ -36,6 +36,11 @@ Rect Input::area(const GameObject& object) {
     sx *= o->localScale.x;
     sy *= o->localScale.y;
   }
+  // The area is centred: move it from the picture's pivot to its middle.
+  if (object.image() != nullptr) {
+    r.x += (0.5f - object.image()->pivot.x) * r.width * sx;
+    r.y += (0.5f - object.image()->pivot.y) * r.height * sy;
+  }
   r.width *= std::fabs(sx);
   r.height *= std::fabs(sy);
   return r;

@@ -57,8 +57,8 @@ class Input {
   GameObject* hit(Vec2 position) const;
   // Whether the object takes pointer events now.
   static bool takesPointer(const GameObject& object);
-  // The area an object's image covers on the canvas: its rect, scaled by the object's
-  // and its ancestors' scales.
+  // The area an object's image covers on the canvas, as a rect about its middle: its rect,
+  // scaled by the object's and its ancestors' scales and moved off its pivot.
   static Rect area(const GameObject& object);
 
   // The pointers that are down or came up since the last endFrame.

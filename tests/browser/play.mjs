@@ -87,7 +87,8 @@ try {
   const tiles = (await handTiles()).sort((a, b) => a.image.x - b.image.x);
   const pick = tiles[0];
   for (let i = 0; i <= tapStyle; ++i) {
-    const p = await toPage(pick.image.x, pick.image.y);
+    // A hand tile's position is the middle of its bottom edge: tap its middle.
+    const p = await toPage(pick.image.x, pick.image.y + pick.image.height / 2);
     await page.touchscreen.tap(p.x, p.y);
     await page.waitForTimeout(150);
   }

@@ -95,6 +95,20 @@ TEST_F(InputTest, ScaleWidensTheAreaAndTouchesAreReported) {
   EXPECT_EQ(engine.input.touchCount(), 0u);
 }
 
+TEST_F(InputTest, TheAreaStandsOnThePictureSPivot) {
+  // Pivot at the middle of the bottom edge: the picture covers y 0..40 (scaled by 2).
+  GameObject& a = image("a", {100, 0, 10, 20});
+  a.image()->pivot = {0.5f, 0.0f};
+  a.localScale = {2, 2, 1};
+  EXPECT_EQ(engine.input.hit({100, 38}), &a);
+  EXPECT_EQ(engine.input.hit({109, 2}), &a);
+  EXPECT_EQ(engine.input.hit({100, -2}), nullptr);
+  EXPECT_EQ(engine.input.hit({100, 42}), nullptr);
+  const Rect r = platform::Input::area(a);
+  EXPECT_FLOAT_EQ(r.y, 20.0f);
+  EXPECT_FLOAT_EQ(r.height, 40.0f);
+}
+
 TEST_F(InputTest, AimedEventsAreRefusedOnObjectsThatTakeNoInput) {
   GameObject& a = image("a", {0, 0, 10, 10});
   GameObject& cover = image("cover", {0, 0, 50, 50});

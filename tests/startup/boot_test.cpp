@@ -439,6 +439,14 @@ TEST(AuthoredScene, TouchAreasAreClearOfDialogsAndDecideButtons) {
       }
     }
   }
+  // The hand row, at both of its heights, lies whole on the 720-unit-high canvas.
+  for (const float y : {-332.7f, -308.7f}) {
+    GameObject& tile = *booted.game.tehaikun[37][4];
+    tile.image()->rect.y = y;
+    const auto r = platform::Input::area(tile);
+    EXPECT_GE(r.y - r.height / 2, -360.0f) << y;
+    EXPECT_LE(r.y + r.height / 2, 360.0f) << y;
+  }
   // Touch targets are at least 44 units each way.
   for (const auto& lookup : booted.boot.lookups) {
     const GameObject* o = booted.engine.scene.find(lookup.name);

@@ -545,8 +545,10 @@ void Renderer::draw2D(const GameObject& object, float scaleX, float scaleY, floa
   angle += object.localEulerAngles.z;
   if (const Image* image = object.image(); image != nullptr && image->enabled) {
     const Rect& rect = image->rect;
-    const float hw = rect.width * scaleX / 2.0f;
-    const float hh = rect.height * scaleY / 2.0f;
+    const float w = rect.width * scaleX;
+    const float h = rect.height * scaleY;
+    const float left = -image->pivot.x * w;
+    const float bottom = -image->pivot.y * h;
     const float radians = angle * std::numbers::pi_v<float> / 180.0f;
     const float c = std::cos(radians);
     const float s = std::sin(radians);
@@ -555,8 +557,9 @@ void Renderer::draw2D(const GameObject& object, float scaleX, float scaleY, floa
     };
     const TextureRegion& region = textures_.get(image->sprite);
     quad(region.texture, false,
-         {corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh)}, region.u0, region.v0,
-         region.u1, region.v1, clampColor(image->color));
+         {corner(left, bottom), corner(left + w, bottom), corner(left + w, bottom + h),
+          corner(left, bottom + h)},
+         region.u0, region.v0, region.u1, region.v1, clampColor(image->color));
   }
   if (const Text* text = object.text(); text != nullptr && text->enabled && !text->text.empty()) {
     drawText(object, *text, scaleX, scaleY);

@@ -39,6 +39,9 @@ struct Image {
   bool enabled = true;
   Color color;
   Rect rect;
+  // The point of the picture that sits at (rect.x, rect.y), as fractions of its size from the
+  // bottom left: the centre unless the scene says otherwise.
+  Vec2 pivot{0.5f, 0.5f};
   std::string sprite;
   bool raycastTarget = true;
 };

@@ -197,6 +197,9 @@ class Reader {
       image.rect = Rect{centre.x, centre.y, size.x, size.y};
       if (it->contains("color")) image.color = color((*it)["color"]);
       if (it->contains("enabled")) image.enabled = (*it)["enabled"].get<bool>();
+      if (it->contains("pivot")) {
+        image.pivot = vec2(*it, "pivot");
+      }
       if (it->contains("raycast")) image.raycastTarget = (*it)["raycast"].get<bool>();
     }
     if (const auto it = j.find("text"); it != j.end()) {
