@@ -1002,6 +1002,12 @@ class GameController : public platform::Behaviour {
   void mYAKU2(int HCK, int chi);
   // Yaku, han and fu of a standard reading (yaku.cpp).
   void mYAKU();
+  // The steps of mYAKU, in order (rules/yaku.cpp).
+  void yakuFuritenOnRon(int seat);
+  void yakuYakuman(int seat, bool open, int triplets, bool green, bool honoursOnly);
+  void yakuOrdinary(int seat, bool open, int triplets, bool simplesOnly);
+  void yakuDora(int seat);
+  void yakuPairAndWaitFu(int seat, bool open);
   void mCHUCHU();
   // Points, limit classes, payments and the mangan test (points.cpp).
   void mWMOJHA();
