@@ -1,6 +1,7 @@
 // Time of one computer discard decision at each strength level, over positions reached by
 // random deals and a stretch of play in which every seat discards by the same routine.
-// Reports the median and the worst decision in microseconds.
+// Reports the median and the worst decision in microseconds, and the slowest position (its
+// quickest of the times it came up).
 
 #include <benchmark/benchmark.h>
 
@@ -125,9 +126,13 @@ void DiscardDecision(benchmark::State& state) {
   Table t;
   std::vector<double> micros;
   const auto& all = positions();
+  // Each position comes up several times; its time is the quickest of them, so that the
+  // worst decision is the slowest position, not a pause of a busy machine.
+  std::vector<double> quickest(all.size(), 1e18);
   std::size_t k = 0;
   for (auto _ : state) {
-    const Position& p = all[k++ % all.size()];
+    const std::size_t index = k++ % all.size();
+    const Position& p = all[index];
     state.PauseTiming();
     t.load(p, level);
     state.ResumeTiming();
@@ -135,12 +140,19 @@ void DiscardDecision(benchmark::State& state) {
     t.game.COMPUTER_SIKOU_ROUTINE();
     const auto stop = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(t.game.RESULT_SUTEPAI_paikind);
-    micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+    const double us = std::chrono::duration<double, std::micro>(stop - start).count();
+    micros.push_back(us);
+    quickest[index] = std::min(quickest[index], us);
   }
   std::sort(micros.begin(), micros.end());
   if (!micros.empty()) {
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["worst_us"] = micros.back();
+    double slowest = 0.0;
+    for (double q : quickest) {
+      if (q < 1e18) slowest = std::max(slowest, q);
+    }
+    state.counters["slowest_position_us"] = slowest;
   }
 }
 
