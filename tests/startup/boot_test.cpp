@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include "platform/scene/scene_loader.h"
 #include "support/boot_fixture.h"
@@ -446,6 +447,15 @@ TEST(AuthoredScene, TouchAreasAreClearOfDialogsAndDecideButtons) {
     const auto r = platform::Input::area(tile);
     EXPECT_GE(r.y - r.height / 2, -360.0f) << y;
     EXPECT_LE(r.y + r.height / 2, 360.0f) << y;
+  }
+  // The result screens' OK and yaku-list buttons, where those screens put them, stay whole.
+  for (const auto& [name, x, y] :
+       {std::tuple{"button_ok", 600.0f, -163.0f}, std::tuple{"rule_yaku", 600.0f, 54.0f}}) {
+    GameObject& button = booted.object(name);
+    button.image()->rect.x = x;
+    button.image()->rect.y = y;
+    const auto r = platform::Input::area(button);
+    EXPECT_LE(r.x + r.width / 2, 640.0f) << name;
   }
   // Touch targets are at least 44 units each way.
   for (const auto& lookup : booted.boot.lookups) {
