@@ -81,8 +81,15 @@ TEST(Simulator, SameSeedSameOutputAndUsageErrors) {
 // A match line shows the final standings: the sticks left on the table after a drawn last
 // hand are with the top seat, so every line sums to the points the table started with.
 TEST(Simulator, MatchLinesShowFinalStandingsThatKeepTheTotal) {
+  // Fewer matches in the much slower sanitizer build.
+#ifdef MAHJONG_SANITIZED
+  const int count = 15;
+#else
+  const int count = 60;
+#endif
   for (const auto& [players, total] : {std::pair{4, 100000}, std::pair{3, 90000}}) {
-    const SimRun run = simulate("--matches 60 --seed 21 --players " + std::to_string(players));
+    const SimRun run = simulate("--matches " + std::to_string(count) + " --seed 21 --players " +
+                                std::to_string(players));
     ASSERT_EQ(run.status, 0) << run.out;
     std::istringstream lines(run.out);
     std::string line;
@@ -102,7 +109,7 @@ TEST(Simulator, MatchLinesShowFinalStandingsThatKeepTheTotal) {
       EXPECT_EQ(sum, total) << line;
       ++matches;
     }
-    EXPECT_EQ(matches, 60);
+    EXPECT_EQ(matches, count);
   }
 }
 
