@@ -72,7 +72,8 @@ try {
   if (await shown("button_kakunin_dialog")) await tap("button_kakunin_dialog");
   // One opponent picked by hand (the frame over the third portrait), the rest at random; start.
   const portrait = await object("f (3)");
-  const at = await toPage(portrait.image.x, portrait.image.y);
+  // A portrait's position is the middle of its bottom edge: tap its middle.
+  const at = await toPage(portrait.image.x, portrait.image.y + portrait.image.height / 2);
   await page.touchscreen.tap(at.x, at.y);
   await tap("member (0)");
   await tap("member (1)");
