@@ -70,7 +70,9 @@ TEST_F(AdsTest, InterstitialEverySequenceLeadsOnToTheNextStep) {
     fresh.run(c.goneAfter - c.waitsFor);
     EXPECT_TRUE(fresh.onRanking());
     // A shown interstitial is replaced by a new one at once.
-    if (c.shown) EXPECT_EQ(fresh.ads.count("load interstitial"), 2);
+    if (c.shown) {
+      EXPECT_EQ(fresh.ads.count("load interstitial"), 2);
+    }
   }
 }
 
