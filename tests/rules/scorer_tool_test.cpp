@@ -74,6 +74,34 @@ TEST(ScorerTool, EveryScoringCaseMatches) {
   EXPECT_EQ(mismatches, 0);
 }
 
+// One table serves every line: a spread of the cases, in reverse order so that each follows
+// other hands than in the file, gives in one run what each gives scored alone.
+TEST(ScorerTool, ARunGivesWhatEachLineGivesAlone) {
+  const std::vector<std::string> cases = readLines(kCases);
+  ASSERT_GT(cases.size(), 100u);
+  std::vector<std::string> picked;
+  for (std::size_t n = cases.size(); n-- > 0;) {
+    if (n % 199 == 0) picked.push_back(cases[n]);
+  }
+  const std::string runFile = scratchFile("scorer_run.jsonl");
+  {
+    std::ofstream out(runFile);
+    for (const std::string& c : picked) out << c << '\n';
+  }
+  const std::vector<std::string> run = runTool(runFile);
+  ASSERT_EQ(run.size(), picked.size());
+  const std::string aloneFile = scratchFile("scorer_one.jsonl");
+  for (std::size_t n = 0; n < picked.size(); ++n) {
+    {
+      std::ofstream out(aloneFile);
+      out << picked[n] << '\n';
+    }
+    const std::vector<std::string> alone = runTool(aloneFile);
+    ASSERT_EQ(alone.size(), 1u);
+    EXPECT_EQ(run[n], alone[0]) << picked[n];
+  }
+}
+
 TEST(ScorerTool, BadLinesGetAnErrorAndTheToolGoesOn) {
   const std::string file = scratchFile("scorer_bad_lines.jsonl");
   {
