@@ -29,6 +29,9 @@ struct Style {
 const std::map<std::string, Style>& styles() {
   static const std::map<std::string, Style> s = {
       {"yaku", {Font::SansBold, 48, hex(0xffffff), hex(0xe8ecf5), hex(0x17204a), 7, {}, 0}},
+      // The yaku list's rows: one canvas for every name, so the rows share their proportions.
+      {"yaku_row",
+       {Font::SansBold, 48, hex(0xffffff), hex(0xe8ecf5), hex(0x17204a), 7, {}, 0, 480, 80}},
       {"limit",
        {Font::SerifBold, 96, hex(0xfff2a8), hex(0xd88a00), hex(0x7a0a00), 10, hex(0xffffff), 18}},
       {"banner", {Font::SerifBold, 100, hex(0xffffff), hex(0xdfe6ff), hex(0x0e1d5c), 11, {}, 0}},
