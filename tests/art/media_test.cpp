@@ -172,6 +172,28 @@ TEST(Meshes, EveryMeshIsWellFormed) {
     EXPECT_EQ(o.error, "") << name;
     EXPECT_FALSE(o.faces.empty()) << name;
     for (const auto& n : o.vn) EXPECT_NEAR(std::hypot(n[0], n[1], n[2]), 1.0, 1e-3) << name;
+    // the renderer culls faces turned away, so every triangle must wind counter-clockwise
+    // seen from the side its normals point to
+    int inward = 0;
+    for (const auto& [slot, faces] : o.faces)
+      for (const auto& f : faces) {
+        std::array<std::array<double, 3>, 3> p{};
+        std::array<double, 3> n{};
+        for (int c = 0; c < 3; ++c) {
+          p[c] = o.v[f[c * 3] - 1];
+          for (int i = 0; i < 3; ++i) n[i] += o.vn[f[c * 3 + 2] - 1][i];
+        }
+        std::array<double, 3> e1{}, e2{};
+        for (int i = 0; i < 3; ++i) {
+          e1[i] = p[1][i] - p[0][i];
+          e2[i] = p[2][i] - p[0][i];
+        }
+        const double turn = (e1[1] * e2[2] - e1[2] * e2[1]) * n[0] +
+                            (e1[2] * e2[0] - e1[0] * e2[2]) * n[1] +
+                            (e1[0] * e2[1] - e1[1] * e2[0]) * n[2];
+        if (turn <= 0) ++inward;
+      }
+    EXPECT_EQ(inward, 0) << name << ": triangles wound against their normals";
   }
 }
 
@@ -185,6 +207,17 @@ Box bounds(const Obj& o) {
       b.lo[i] = std::min(b.lo[i], p[i]);
       b.hi[i] = std::max(b.hi[i], p[i]);
     }
+  return b;
+}
+// The bounds of one slot's corners.
+Box bounds(const Obj& o, int slot) {
+  Box b;
+  for (const auto& f : o.faces.at(slot))
+    for (int c = 0; c < 3; ++c)
+      for (int i = 0; i < 3; ++i) {
+        b.lo[i] = std::min(b.lo[i], o.v[f[c * 3] - 1][i]);
+        b.hi[i] = std::max(b.hi[i], o.v[f[c * 3] - 1][i]);
+      }
   return b;
 }
 
@@ -226,18 +259,24 @@ TEST(Meshes, TilesHaveTheSizePivotAndFaceThePosesAssume) {
   EXPECT_TRUE(standing.faces.count(0)) << "the body slot";
   EXPECT_TRUE(standing.faces.count(2)) << "the back slot carries the design colour";
   // The table frame is left-handed (x to the human's right, z away): after the half turn the
-  // picture's left edge (u = 0) must lie on the tile's +x side and its top (v = 1) at the top.
+  // picture's left edge must lie on the tile's +x side and its top (v = 1) at the top. The face
+  // ends where the rounded rim begins, so look at its own outline.
+  const Box face = bounds(standing, 1);
+  std::vector<double> rightU, leftU, topV, bottomV;
   for (const auto& f : standing.faces.at(1))
     for (int c = 0; c < 3; ++c) {
       const auto& p = standing.v[f[c * 3] - 1];
       const auto& t = standing.vt[f[c * 3 + 1] - 1];
-      if (p[0] > s.hi[0] - 1e-3) {
-        EXPECT_NEAR(t[0], 0, 0.01);
-      }
-      if (p[1] > s.hi[1] - 1e-3) {
-        EXPECT_NEAR(t[1], 1, 0.01);
-      }
+      if (p[0] > face.hi[0] - 1e-3) rightU.push_back(t[0]);
+      if (p[0] < face.lo[0] + 1e-3) leftU.push_back(t[0]);
+      if (p[1] > face.hi[1] - 1e-3) topV.push_back(t[1]);
+      if (p[1] < face.lo[1] + 1e-3) bottomV.push_back(t[1]);
     }
+  ASSERT_FALSE(rightU.empty() || leftU.empty() || topV.empty() || bottomV.empty());
+  EXPECT_LT(*std::max_element(rightU.begin(), rightU.end()), 0.2);
+  EXPECT_GT(*std::min_element(leftU.begin(), leftU.end()), 0.8);
+  EXPECT_GT(*std::min_element(topV.begin(), topV.end()), 0.8);
+  EXPECT_LT(*std::max_element(bottomV.begin(), bottomV.end()), 0.2);
 
   // lying: face up, centred over the pivot on the table
   const Obj lying = parseObj(kAssets / "meshes" / "tile_lying.obj");

@@ -29,18 +29,8 @@ struct V3 {
 V3 operator+(V3 a, V3 b) {
   return {a.x + b.x, a.y + b.y, a.z + b.z};
 }
-V3 operator-(V3 a, V3 b) {
-  return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
 V3 operator*(V3 a, double k) {
   return {a.x * k, a.y * k, a.z * k};
-}
-double dot(V3 a, V3 b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-V3 unit(V3 a) {
-  const double l = std::sqrt(dot(a, a));
-  return l > 0 ? a * (1 / l) : V3{0, 1, 0};
 }
 
 struct Vertex {
@@ -90,83 +80,148 @@ class Mesh {
   std::map<int, std::vector<std::array<Vertex, 3>>> slots_;
 };
 
-// Grid coordinates along one axis of a rounded box from lo to hi: dense in the rounded
-// bands, with `extra` cuts (a material boundary) included.
-std::vector<double> ticks(double lo, double hi, double r, int bend,
-                          std::vector<double> extra = {}) {
-  std::vector<double> t;
-  for (int i = 0; i <= bend; ++i) t.push_back(lo + r * (1 - std::cos(M_PI / 2 * i / bend)));
-  for (int i = bend; i >= 0; --i) t.push_back(hi - r * (1 - std::cos(M_PI / 2 * i / bend)));
+// Coordinates along one axis of the flat part of a bevelled box, from lo + r to hi - r, with
+// `extra` cuts (a material boundary) included.
+std::vector<double> ticks(double lo, double hi, double r, std::vector<double> extra = {}) {
+  std::vector<double> t{lo + r, hi - r};
   for (double e : extra)
-    if (e > lo && e < hi) t.push_back(e);
+    if (e > lo + r && e < hi - r) t.push_back(e);
   std::sort(t.begin(), t.end());
-  t.erase(
-      std::unique(t.begin(), t.end(), [](double a, double b) { return std::fabs(a - b) < 1e-9; }),
-      t.end());
   return t;
 }
 
-// Which slot a triangle of a face gets, and its texture coordinates.
+// Which slot a triangle of a side gets, and its texture coordinates. A bevel belongs to one of
+// the two sides it joins: to `spread` when it touches that side (a plate's picture runs over
+// its rim), never to `flatOnly` (a tile's sign stays on the flat face), else to the first.
 struct Skin {
   std::function<int(int face, V3 centre)> slot;
   std::function<std::pair<double, double>(int face, V3 p)> uv;
+  int flatOnly = -1, spread = -1;
+  int owner(int f, int g) const {
+    if (f == spread || g == spread) return spread;
+    return f == flatOnly ? g : f;
+  }
 };
 
-// A box from lo to hi with edges rounded by radius r. Each of the six sides (0 +x, 1 -x, 2 +y,
-// 3 -y, 4 +z, 5 -z) is a grid; each grid point is pulled onto the rounded surface.
-void roundedBox(Mesh& m, V3 lo, V3 hi, double r, const Skin& skin, std::vector<double> cutsZ = {},
-                std::vector<double> cutsY = {}) {
-  const V3 ilo = lo + V3{r, r, r}, ihi = hi - V3{r, r, r};
-  const auto tx = ticks(lo.x, hi.x, r, 4), ty = ticks(lo.y, hi.y, r, 4, cutsY),
-             tz = ticks(lo.z, hi.z, r, 4, cutsZ);
-  auto surface = [&](V3 p) {
-    const V3 q{std::clamp(p.x, ilo.x, ihi.x), std::clamp(p.y, ilo.y, ihi.y),
-               std::clamp(p.z, ilo.z, ihi.z)};
-    const V3 d = p - q;
-    const V3 n = unit(d);
-    return std::pair<V3, V3>{q + n * r, n};
+// A box from lo to hi with its edges cut by a one-segment bevel of width r: six flat sides
+// (0 +x, 1 -x, 2 +y, 3 -y, 4 +z, 5 -z), a strip along each edge and a triangle at each corner.
+// Every corner takes the normal of the side it belongs to, so the light runs smoothly over a
+// bevel and the edges read as rounded.
+void bevelledBox(Mesh& m, V3 lo, V3 hi, double r, const Skin& skin, std::vector<double> cutsZ = {},
+                 std::vector<double> cutsY = {}) {
+  // a thin plate keeps a flat rim on its sides
+  r = std::min({r, 0.45 * (hi.x - lo.x), 0.45 * (hi.y - lo.y), 0.45 * (hi.z - lo.z)});
+  const std::array<std::vector<double>, 3> t = {ticks(lo.x, hi.x, r), ticks(lo.y, hi.y, r, cutsY),
+                                                ticks(lo.z, hi.z, r, cutsZ)};
+  const std::array<double, 3> los = {lo.x, lo.y, lo.z}, his = {hi.x, hi.y, hi.z};
+  auto at = [](const std::array<double, 3>& c) { return V3{c[0], c[1], c[2]}; };
+  auto normal = [](int face) {
+    std::array<double, 3> n{};
+    n[face / 2] = face % 2 == 0 ? 1 : -1;
+    return V3{n[0], n[1], n[2]};
   };
-  for (int face = 0; face < 6; ++face) {
+  // the point on side `face` at in-plane coordinates (a, b) of its axes (axis+1, axis+2)
+  auto onFace = [&](int face, double ua, double ub) {
     const int axis = face / 2;
-    const bool positive = face % 2 == 0;
-    // the two in-plane axes, ordered so (a, b, outward) is right-handed
-    const int a = (axis + 1) % 3, b = (axis + 2) % 3;
-    const std::vector<double>* ta = a == 0 ? &tx : a == 1 ? &ty : &tz;
-    const std::vector<double>* tb = b == 0 ? &tx : b == 1 ? &ty : &tz;
-    const double fixed = positive ? (axis == 0   ? hi.x
-                                     : axis == 1 ? hi.y
-                                                 : hi.z)
-                                  : (axis == 0   ? lo.x
-                                     : axis == 1 ? lo.y
-                                                 : lo.z);
-    auto point = [&](double ua, double ub) {
-      double c[3];
-      c[axis] = fixed;
-      c[a] = ua;
-      c[b] = ub;
-      return V3{c[0], c[1], c[2]};
-    };
-    for (std::size_t i = 0; i + 1 < ta->size(); ++i)
-      for (std::size_t j = 0; j + 1 < tb->size(); ++j) {
-        const V3 p00 = point((*ta)[i], (*tb)[j]), p10 = point((*ta)[i + 1], (*tb)[j]),
-                 p11 = point((*ta)[i + 1], (*tb)[j + 1]), p01 = point((*ta)[i], (*tb)[j + 1]);
-        auto vert = [&](V3 flat) {
-          const auto [p, n] = surface(flat);
-          Vertex v{p, n};
-          std::tie(v.u, v.v) = skin.uv(face, flat);
-          return v;
-        };
+    std::array<double, 3> c{};
+    c[axis] = face % 2 == 0 ? his[axis] : los[axis];
+    c[(axis + 1) % 3] = ua;
+    c[(axis + 2) % 3] = ub;
+    return at(c);
+  };
+  auto vert = [&](int face, V3 p, int uvFace) {
+    Vertex v{p, normal(face)};
+    std::tie(v.u, v.v) = skin.uv(uvFace, p);
+    return v;
+  };
+  // a quad counter-clockwise seen from outside, given as two triangles
+  auto quad = [&](int slot, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    m.tri(slot, a, b, c);
+    m.tri(slot, a, c, d);
+  };
+
+  // the flat sides
+  for (int face = 0; face < 6; ++face) {
+    const int axis = face / 2, a = (axis + 1) % 3, b = (axis + 2) % 3;
+    for (std::size_t i = 0; i + 1 < t[a].size(); ++i)
+      for (std::size_t j = 0; j + 1 < t[b].size(); ++j) {
+        const V3 p00 = onFace(face, t[a][i], t[b][j]), p10 = onFace(face, t[a][i + 1], t[b][j]),
+                 p11 = onFace(face, t[a][i + 1], t[b][j + 1]),
+                 p01 = onFace(face, t[a][i], t[b][j + 1]);
         const int slot = skin.slot(face, (p00 + p11) * 0.5);
-        Vertex v00 = vert(p00), v10 = vert(p10), v11 = vert(p11), v01 = vert(p01);
-        if (positive) {
-          m.tri(slot, v00, v10, v11);
-          m.tri(slot, v00, v11, v01);
-        } else {
-          m.tri(slot, v00, v11, v10);
-          m.tri(slot, v00, v01, v11);
+        const Vertex v00 = vert(face, p00, face), v10 = vert(face, p10, face),
+                     v11 = vert(face, p11, face), v01 = vert(face, p01, face);
+        if (face % 2 == 0)
+          quad(slot, v00, v10, v11, v01);
+        else
+          quad(slot, v00, v01, v11, v10);
+      }
+  }
+
+  // the bevels: for each axis k, the four edges running along it, between a side of axis
+  // p = k+1 and a side of axis q = k+2
+  for (int k = 0; k < 3; ++k) {
+    const int p = (k + 1) % 3, q = (k + 2) % 3;
+    for (int sp = 0; sp < 2; ++sp)
+      for (int sq = 0; sq < 2; ++sq) {
+        const int fp = p * 2 + (sp == 0 ? 0 : 1), fq = q * 2 + (sq == 0 ? 0 : 1);
+        const double dp = sp == 0 ? 1 : -1, dq = sq == 0 ? 1 : -1;
+        const double outP = sp == 0 ? his[p] : los[p], outQ = sq == 0 ? his[q] : los[q];
+        const int owner = skin.owner(fp, fq);
+        for (std::size_t i = 0; i + 1 < t[k].size(); ++i) {
+          auto corner = [&](double along, bool onP) {
+            std::array<double, 3> c{};
+            c[k] = along;
+            c[p] = onP ? outP : outP - dp * r;
+            c[q] = onP ? outQ - dq * r : outQ;
+            return at(c);
+          };
+          const V3 a0 = corner(t[k][i], true), a1 = corner(t[k][i + 1], true),
+                   b0 = corner(t[k][i], false), b1 = corner(t[k][i + 1], false);
+          const int slot = skin.slot(owner, (a0 + b1) * 0.5);
+          const Vertex va0 = vert(fp, a0, owner), va1 = vert(fp, a1, owner),
+                       vb0 = vert(fq, b0, owner), vb1 = vert(fq, b1, owner);
+          // (k, p, q) is right-handed: the strip winds a0 -> b0 -> b1 -> a1 seen from outside
+          // when the edge's outward directions dp and dq have the same sign, the other way
+          // round otherwise
+          if (dp * dq > 0)
+            quad(slot, va0, vb0, vb1, va1);
+          else
+            quad(slot, va0, va1, vb1, vb0);
         }
       }
   }
+
+  // the corners: one triangle touching the three sides
+  for (int sx = 0; sx < 2; ++sx)
+    for (int sy = 0; sy < 2; ++sy)
+      for (int sz = 0; sz < 2; ++sz) {
+        const std::array<double, 3> d = {sx == 0 ? 1.0 : -1.0, sy == 0 ? 1.0 : -1.0,
+                                         sz == 0 ? 1.0 : -1.0};
+        const std::array<double, 3> o = {sx == 0 ? hi.x : lo.x, sy == 0 ? hi.y : lo.y,
+                                         sz == 0 ? hi.z : lo.z};
+        std::array<Vertex, 3> v;
+        std::array<int, 3> faces{};
+        for (int axis = 0; axis < 3; ++axis) {
+          std::array<double, 3> c = o;
+          for (int j = 0; j < 3; ++j)
+            if (j != axis) c[j] -= d[j] * r;
+          faces[axis] = axis * 2 + (d[axis] > 0 ? 0 : 1);
+        }
+        const int owner = skin.owner(skin.owner(faces[0], faces[1]), faces[2]);
+        for (int axis = 0; axis < 3; ++axis) {
+          std::array<double, 3> c = o;
+          for (int j = 0; j < 3; ++j)
+            if (j != axis) c[j] -= d[j] * r;
+          v[axis] = vert(faces[axis], at(c), owner);
+        }
+        const int slot = skin.slot(owner, (v[0].p + v[1].p + v[2].p) * (1.0 / 3));
+        // x, y, z corners wind counter-clockwise seen from outside in an octant of even sign
+        if (d[0] * d[1] * d[2] > 0)
+          m.tri(slot, v[0], v[1], v[2]);
+        else
+          m.tri(slot, v[0], v[2], v[1]);
+      }
 }
 
 double lerp01(double v, double lo, double hi) {
@@ -188,12 +243,15 @@ Mesh standingTile() {
     if (face == 4) return 1;     // the face
     return c.z < kBack ? 2 : 0;  // the back layer (2) carries the design colour, 0 the body
   };
+  skin.flatOnly = 4;
   skin.uv = [&](int face, V3 p) -> std::pair<double, double> {
-    // seen from the front (+z) the picture's right is -x (the table frame is left-handed)
+    // seen from the front (+z) the picture's right is -x (the table frame is left-handed);
+    // the picture is laid over the tile's whole outline, so the flat face shows the sign at
+    // full size and the picture's outer band, a drawn bevel, gives way to the real one
     if (face == 4) return {1 - lerp01(p.x, lo.x, hi.x), lerp01(p.y, lo.y, hi.y)};
     return {lerp01(p.x, lo.x, hi.x), lerp01(p.z + p.y, 0, kH + kT)};
   };
-  roundedBox(m, lo, hi, kR, skin, {kBack});
+  bevelledBox(m, lo, hi, kR, skin, {kBack});
   return m;
 }
 
@@ -207,11 +265,12 @@ Mesh lyingTile() {
     if (face == 2) return 1;
     return c.y < kBack ? 2 : 0;
   };
+  skin.flatOnly = 2;
   skin.uv = [&](int face, V3 p) -> std::pair<double, double> {
     if (face == 2) return {1 - lerp01(p.x, lo.x, hi.x), 1 - lerp01(p.z, lo.z, hi.z)};
     return {lerp01(p.x, lo.x, hi.x), lerp01(p.y + p.z, lo.z, kT + hi.z)};
   };
-  roundedBox(m, lo, hi, kR, skin, {}, {kBack});
+  bevelledBox(m, lo, hi, kR, skin, {}, {kBack});
   return m;
 }
 
@@ -222,11 +281,12 @@ Mesh plate(double w, double d, double t, double r, bool topToMinusZ = false, dou
   const V3 lo{-w / 2, y0, -d / 2}, hi{w / 2, y0 + t, d / 2};
   Skin skin;
   skin.slot = [](int face, V3) { return face == 2 ? 0 : 1; };
+  skin.spread = 2;
   skin.uv = [=](int, V3 p) -> std::pair<double, double> {
     const double u = lerp01(p.x, lo.x, hi.x), v = lerp01(p.z, lo.z, hi.z);
     return topToMinusZ ? std::pair{1 - u, 1 - v} : std::pair{u, v};
   };
-  roundedBox(m, lo, hi, r, skin);
+  bevelledBox(m, lo, hi, r, skin);
   return m;
 }
 
@@ -241,15 +301,17 @@ Mesh table() {
     return face / 2 == 1 ? std::pair{p.x / 4, p.z / 4} : std::pair{(p.x + p.z) / 4, p.y / 4};
   };
   // body under the cloth
-  roundedBox(m, {-cloth - rim, 0, -cloth - rim}, {cloth + rim, top - 0.02, cloth + rim}, 0.1, wood);
+  bevelledBox(m, {-cloth - rim, 0, -cloth - rim}, {cloth + rim, top - 0.02, cloth + rim}, 0.1,
+              wood);
   // four rim bars
   const double o = cloth + rim;
-  roundedBox(m, {-o, top - 0.05, -o}, {o, top + rimUp, -cloth}, 0.06, wood);
-  roundedBox(m, {-o, top - 0.05, cloth}, {o, top + rimUp, o}, 0.06, wood);
-  roundedBox(m, {-o, top - 0.05, -cloth}, {-cloth, top + rimUp, cloth}, 0.06, wood);
-  roundedBox(m, {cloth, top - 0.05, -cloth}, {o, top + rimUp, cloth}, 0.06, wood);
-  // the cloth: one quad grid, its texture repeated
-  const int n = 8;
+  bevelledBox(m, {-o, top - 0.05, -o}, {o, top + rimUp, -cloth}, 0.06, wood);
+  bevelledBox(m, {-o, top - 0.05, cloth}, {o, top + rimUp, o}, 0.06, wood);
+  bevelledBox(m, {-o, top - 0.05, -cloth}, {-cloth, top + rimUp, cloth}, 0.06, wood);
+  bevelledBox(m, {cloth, top - 0.05, -cloth}, {o, top + rimUp, cloth}, 0.06, wood);
+  // the cloth: one quad, its texture repeated (the sun is directional, so a finer grid would
+  // light it no differently)
+  const int n = 1;
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) {
       auto v = [&](int a, int b) {
@@ -267,8 +329,9 @@ Mesh centreBox() {
   Mesh m;
   Skin skin;
   skin.slot = [](int face, V3) { return face == 2 ? 0 : 1; };
+  skin.spread = 2;
   skin.uv = [](int, V3 p) -> std::pair<double, double> { return {p.x / 3 + 0.5, p.z / 3 + 0.5}; };
-  roundedBox(m, {-1.55, 0.84, -1.55}, {1.55, 1.0188, 1.55}, 0.08, skin);
+  bevelledBox(m, {-1.55, 0.84, -1.55}, {1.55, 1.0188, 1.55}, 0.08, skin);
   return m;
 }
 
@@ -279,7 +342,7 @@ Mesh centreLight() {
   Skin skin;
   skin.slot = [](int, V3) { return 0; };
   skin.uv = [](int, V3 p) -> std::pair<double, double> { return {p.x / 2.4 + 0.5, 0.5}; };
-  roundedBox(m, {-1.2, 1.0, -1.5}, {1.2, 1.03, -1.38}, 0.012, skin);
+  bevelledBox(m, {-1.2, 1.0, -1.5}, {1.2, 1.03, -1.38}, 0.012, skin);
   return m;
 }
 
@@ -288,11 +351,12 @@ Mesh stick() {
   Mesh m;
   Skin skin;
   skin.slot = [](int, V3) { return 0; };
+  skin.spread = 2;
   skin.uv = [](int face, V3 p) -> std::pair<double, double> {
     if (face == 2) return {p.x / 1.3 + 0.5, p.z / 0.1 + 0.5};
     return {p.x / 1.3 + 0.5, 0.05};
   };
-  roundedBox(m, {-0.65, 0, -0.05}, {0.65, 0.035, 0.05}, 0.012, skin);
+  bevelledBox(m, {-0.65, 0, -0.05}, {0.65, 0.035, 0.05}, 0.012, skin);
   return m;
 }
 
