@@ -16,7 +16,7 @@ using namespace art;
 
 namespace {
 
-struct Spec {
+struct Recipe {
   std::string name, kind;
   int w, h;
   Rgba c1, c2;
@@ -24,7 +24,7 @@ struct Spec {
 
 const Rgba kGold = hex(0xd4af37);
 
-void panel(cairo_t* cr, const Spec& s) {
+void panel(cairo_t* cr, const Recipe& s) {
   const double r = std::min(s.w, s.h) * 0.08, line = std::max(2.0, std::min(s.w, s.h) * 0.025);
   roundRect(cr, line, line, s.w - 2 * line, s.h - 2 * line, r);
   vGradient(cr, 0, s.h, s.c1, s.c2);
@@ -38,7 +38,7 @@ void panel(cairo_t* cr, const Spec& s) {
   cairo_stroke(cr);
 }
 
-void frame(cairo_t* cr, const Spec& s) {
+void frame(cairo_t* cr, const Recipe& s) {
   const double line = std::max(3.0, std::min(s.w, s.h) * 0.035), r = std::min(s.w, s.h) * 0.06;
   roundRect(cr, line, line, s.w - 2 * line, s.h - 2 * line, r);
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, s.w, s.h);
@@ -68,7 +68,7 @@ void frame(cairo_t* cr, const Spec& s) {
     }
 }
 
-void glass(cairo_t* cr, const Spec& s) {
+void glass(cairo_t* cr, const Recipe& s) {
   const double r = std::min(s.w, s.h) * 0.1;
   roundRect(cr, 1.5, 1.5, s.w - 3, s.h - 3, r);
   vGradient(cr, 0, s.h, Rgba{s.c1.r, s.c1.g, s.c1.b, 0.82}, Rgba{s.c2.r, s.c2.g, s.c2.b, 0.9});
@@ -79,7 +79,7 @@ void glass(cairo_t* cr, const Spec& s) {
 }
 
 // Rows of overlapping wave arcs over a gradient, darker at the edges.
-void backdrop(cairo_t* cr, const Spec& s) {
+void backdrop(cairo_t* cr, const Recipe& s) {
   vGradient(cr, 0, s.h, s.c1, s.c2);
   cairo_paint(cr);
   const double R = std::max(s.w, s.h) / 14.0;
@@ -103,7 +103,7 @@ void backdrop(cairo_t* cr, const Spec& s) {
   cairo_pattern_destroy(v);
 }
 
-void bar(cairo_t* cr, const Spec& s) {
+void bar(cairo_t* cr, const Recipe& s) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, s.w, 0);
   cairo_pattern_add_color_stop_rgba(p, 0, s.c2.r, s.c2.g, s.c2.b, 0);
   cairo_pattern_add_color_stop_rgba(p, 0.2, s.c1.r, s.c1.g, s.c1.b, 0.55);
@@ -115,7 +115,7 @@ void bar(cairo_t* cr, const Spec& s) {
   cairo_pattern_destroy(p);
 }
 
-void crown(cairo_t* cr, const Spec& s) {
+void crown(cairo_t* cr, const Recipe& s) {
   cairo_scale(cr, s.w / 120.0, s.h / 100.0);
   cairo_move_to(cr, 12, 86);
   cairo_line_to(cr, 6, 30);
@@ -146,7 +146,7 @@ void crown(cairo_t* cr, const Spec& s) {
   }
 }
 
-void camera(cairo_t* cr, const Spec& s) {
+void camera(cairo_t* cr, const Recipe& s) {
   cairo_scale(cr, s.w / 64.0, s.h / 64.0);
   cairo_arc(cr, 32, 32, 30, 0, 2 * M_PI);
   set(cr, Rgba{s.c2.r, s.c2.g, s.c2.b, 0.75});
@@ -164,7 +164,7 @@ void camera(cairo_t* cr, const Spec& s) {
   cairo_fill(cr);
 }
 
-void finger(cairo_t* cr, const Spec& s) {
+void finger(cairo_t* cr, const Recipe& s) {
   // a hand pointing down at what it shows
   cairo_scale(cr, s.w / 100.0, s.h / 100.0);
   roundRect(cr, 42, 40, 16, 56, 8);
@@ -186,7 +186,7 @@ void finger(cairo_t* cr, const Spec& s) {
   cairo_stroke(cr);
 }
 
-void firework(cairo_t* cr, const Spec& s, std::uint64_t seed) {
+void firework(cairo_t* cr, const Recipe& s, std::uint64_t seed) {
   Rng rng(seed);
   const Rgba colours[] = {s.c1, s.c2, hex(0x80d8ff), hex(0xb9f6ca), hex(0xea80fc)};
   for (int b = 0; b < 5; ++b) {
@@ -209,7 +209,7 @@ void firework(cairo_t* cr, const Spec& s, std::uint64_t seed) {
   }
 }
 
-void homebar(cairo_t* cr, const Spec& s, int which) {
+void homebar(cairo_t* cr, const Recipe& s, int which) {
   cairo_scale(cr, s.w / 100.0, s.h / 100.0);
   roundRect(cr, 4, 4, 92, 92, 20);
   set(cr, Rgba{s.c2.r, s.c2.g, s.c2.b, 0.8});
@@ -245,7 +245,7 @@ void homebar(cairo_t* cr, const Spec& s, int which) {
   }
 }
 
-void pageArrow(cairo_t* cr, const Spec& s, bool right) {
+void pageArrow(cairo_t* cr, const Recipe& s, bool right) {
   roundRect(cr, 2, 2, s.w - 4, s.h - 4, 8);
   set(cr, Rgba{s.c2.r, s.c2.g, s.c2.b, 0.75});
   cairo_fill(cr);
@@ -258,7 +258,7 @@ void pageArrow(cairo_t* cr, const Spec& s, bool right) {
   cairo_fill(cr);
 }
 
-void pause(cairo_t* cr, const Spec& s) {
+void pause(cairo_t* cr, const Recipe& s) {
   cairo_arc(cr, s.w / 2.0, s.h / 2.0, s.w / 2.0 - 1, 0, 2 * M_PI);
   set(cr, Rgba{s.c2.r, s.c2.g, s.c2.b, 0.75});
   cairo_fill(cr);
@@ -268,7 +268,7 @@ void pause(cairo_t* cr, const Spec& s) {
   cairo_fill(cr);
 }
 
-void premium(cairo_t* cr, const Spec& s) {
+void premium(cairo_t* cr, const Recipe& s) {
   roundRect(cr, 2, 2, s.w - 4, s.h - 4, s.h / 2.0 - 2);
   vGradient(cr, 0, s.h, s.c1, shade(s.c1, 0.8));
   cairo_fill_preserve(cr);
@@ -278,7 +278,7 @@ void premium(cairo_t* cr, const Spec& s) {
   drawText(cr, Font::SansBold, s.h * 0.55, "特典", s.w / 2.0, s.h / 2.0, s.c2);
 }
 
-void quit(cairo_t* cr, const Spec& s) {
+void quit(cairo_t* cr, const Recipe& s) {
   const double c = s.w / 2.0, r = s.w * 0.44;
   cairo_arc(cr, c, c, r, 0, 2 * M_PI);
   vGradient(cr, 0, s.h, shade(s.c2, 1.3), s.c2);
@@ -297,7 +297,7 @@ void quit(cairo_t* cr, const Spec& s) {
 }
 
 // A scoring stick: white with a red dot (1000) or rows of small black dots (100).
-void stick(cairo_t* cr, const Spec& s, bool thousand) {
+void stick(cairo_t* cr, const Recipe& s, bool thousand) {
   roundRect(cr, 1, 1, s.w - 2, s.h - 2, s.h / 2.0 - 1);
   vGradient(cr, 0, s.h, s.c1, shade(s.c1, 0.85));
   cairo_fill_preserve(cr);
@@ -320,7 +320,7 @@ void stick(cairo_t* cr, const Spec& s, bool thousand) {
   }
 }
 
-void deco(cairo_t* cr, const Spec& s) {
+void deco(cairo_t* cr, const Recipe& s) {
   const double c = s.w / 2.0;
   cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, c);
   cairo_pattern_add_color_stop_rgba(g, 0, s.c1.r, s.c1.g, s.c1.b, 0.9);
@@ -338,7 +338,7 @@ void deco(cairo_t* cr, const Spec& s) {
 }
 
 // The title picture: a fan of tiles before a rising sun.
-void title(cairo_t* cr, const Spec& s) {
+void title(cairo_t* cr, const Recipe& s) {
   const double c = s.w / 2.0;
   for (int i = 0; i < 24; ++i) {
     const double a0 = i * M_PI / 12, a1 = a0 + M_PI / 24;
@@ -379,7 +379,7 @@ void title(cairo_t* cr, const Spec& s) {
 }
 
 // Seamless speckled felt.
-void cloth(cairo_t* cr, const Spec& s) {
+void cloth(cairo_t* cr, const Recipe& s) {
   set(cr, s.c1);
   cairo_paint(cr);
   Rng rng(7);
@@ -393,7 +393,7 @@ void cloth(cairo_t* cr, const Spec& s) {
 }
 
 // Seamless wood grain: stripes warped by whole periods of a sine.
-void wood(cairo_t* cr, const Spec& s) {
+void wood(cairo_t* cr, const Recipe& s) {
   cairo_surface_t* surf = cairo_get_target(cr);
   cairo_surface_flush(surf);
   unsigned char* data = cairo_image_surface_get_data(surf);
@@ -413,7 +413,7 @@ void wood(cairo_t* cr, const Spec& s) {
   cairo_surface_mark_dirty(surf);
 }
 
-void centreBox(cairo_t* cr, const Spec& s) {
+void centreBox(cairo_t* cr, const Recipe& s) {
   vGradient(cr, 0, s.h, s.c1, s.c2);
   cairo_paint(cr);
   roundRect(cr, s.w * 0.04, s.h * 0.04, s.w * 0.92, s.h * 0.92, s.w * 0.04);
@@ -422,7 +422,7 @@ void centreBox(cairo_t* cr, const Spec& s) {
   cairo_stroke(cr);
 }
 
-void centrePlate(cairo_t* cr, const Spec& s) {
+void centrePlate(cairo_t* cr, const Recipe& s) {
   cairo_pattern_t* g =
       cairo_pattern_create_radial(s.w / 2.0, s.h / 2.0, 0, s.w / 2.0, s.h / 2.0, s.w * 0.7);
   cairo_pattern_add_color_stop_rgb(g, 0, shade(s.c1, 1.25).r, shade(s.c1, 1.25).g,
@@ -437,7 +437,7 @@ void centrePlate(cairo_t* cr, const Spec& s) {
   cairo_stroke(cr);
 }
 
-void light(cairo_t* cr, const Spec& s) {
+void light(cairo_t* cr, const Recipe& s) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, s.h);
   cairo_pattern_add_color_stop_rgb(p, 0, s.c2.r, s.c2.g, s.c2.b);
   cairo_pattern_add_color_stop_rgb(p, 0.5, s.c1.r, s.c1.g, s.c1.b);
@@ -455,7 +455,7 @@ struct RecordLabel {
   const char* text;
 };
 
-void recordPage(cairo_t* cr, const Spec& s, const std::vector<RecordLabel>& labels) {
+void recordPage(cairo_t* cr, const Recipe& s, const std::vector<RecordLabel>& labels) {
   // a sheet with a thin border: the rows run close to its edges
   roundRect(cr, 3, 3, s.w - 6, s.h - 6, 18);
   vGradient(cr, 0, s.h, s.c1, s.c2);
@@ -487,7 +487,7 @@ std::vector<RecordLabel> columns(const std::vector<double>& xs, std::size_t perC
   return out;
 }
 
-void recordPage1(cairo_t* cr, const Spec& s) {
+void recordPage1(cairo_t* cr, const Recipe& s) {
   recordPage(cr, s,
              {{-372, 303.6, "1位"},
               {-372, 240.2, "2位"},
@@ -510,7 +510,7 @@ void recordPage1(cairo_t* cr, const Spec& s) {
 }
 
 // The yaku counted in the records' slots 1..29 and 35..49, in slot order.
-void recordPage2(cairo_t* cr, const Spec& s) {
+void recordPage2(cairo_t* cr, const Recipe& s) {
   recordPage(cr, s,
              columns({-550, -274, 2}, 11,
                      {"立直",       "門前清自摸和", "断幺九",   "平和",   "一盃口",  "役牌",
@@ -520,7 +520,7 @@ void recordPage2(cairo_t* cr, const Spec& s) {
                       "混一色",     "二盃口",       "人和",     "清一色", "流し満貫"}));
 }
 
-void recordPage3(cairo_t* cr, const Spec& s) {
+void recordPage3(cairo_t* cr, const Recipe& s) {
   recordPage(cr, s,
              columns({-440, -87}, 11,
                      {"天和", "地和", "国士無双", "四暗刻", "大三元", "字一色", "緑一色", "小四喜",
@@ -529,7 +529,7 @@ void recordPage3(cairo_t* cr, const Spec& s) {
 }
 
 // The back of a locked character: a dark panel with a shadowed figure and a question mark.
-void locked(cairo_t* cr, const Spec& s) {
+void locked(cairo_t* cr, const Recipe& s) {
   panel(cr, s);
   const double cx = s.w / 2.0, u = std::min<double>(s.w, s.h * 0.85) / 100.0;
   cairo_save(cr);
@@ -546,16 +546,16 @@ void locked(cairo_t* cr, const Spec& s) {
   drawText(cr, Font::SansBold, 30 * u, "？", cx, s.h * 0.5 - 14 * u, hex(0x8a93a6));
 }
 
-void body(cairo_t* cr, const Spec& s) {
+void body(cairo_t* cr, const Recipe& s) {
   vGradient(cr, 0, s.h, s.c1, s.c2);
   cairo_paint(cr);
 }
 
-void draw(const std::filesystem::path& sprites, const Spec& s) {
+void draw(const std::filesystem::path& sprites, const Recipe& s) {
   Canvas c(s.w, s.h);
   cairo_t* cr = c.cr();
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  using Draw = void (*)(cairo_t*, const Spec&);
+  using Draw = void (*)(cairo_t*, const Recipe&);
   static const std::map<std::string, Draw> kinds = {
       {"panel", panel},
       {"frame", frame},
@@ -564,26 +564,26 @@ void draw(const std::filesystem::path& sprites, const Spec& s) {
       {"bar", bar},
       {"crown", crown},
       {"bird", [](cairo_t* cr,
-                  const Spec& s) { drawBird(cr, s.w * 0.1, s.h * 0.04, s.w * 0.8, s.h * 0.92); }},
+                  const Recipe& s) { drawBird(cr, s.w * 0.1, s.h * 0.04, s.w * 0.8, s.h * 0.92); }},
       {"bird_r",
-       [](cairo_t* cr, const Spec& s) {
+       [](cairo_t* cr, const Recipe& s) {
          cairo_translate(cr, s.w, 0);
          cairo_scale(cr, -1, 1);
          drawBird(cr, s.w * 0.1, s.h * 0.04, s.w * 0.8, s.h * 0.92);
        }},
       {"camera", camera},
       {"finger", finger},
-      {"firework", [](cairo_t* cr, const Spec& s) { firework(cr, s, 2024); }},
-      {"homebar_table", [](cairo_t* cr, const Spec& s) { homebar(cr, s, 0); }},
-      {"homebar_hand", [](cairo_t* cr, const Spec& s) { homebar(cr, s, 1); }},
-      {"homebar_rank", [](cairo_t* cr, const Spec& s) { homebar(cr, s, 2); }},
-      {"page_left", [](cairo_t* cr, const Spec& s) { pageArrow(cr, s, false); }},
-      {"page_right", [](cairo_t* cr, const Spec& s) { pageArrow(cr, s, true); }},
+      {"firework", [](cairo_t* cr, const Recipe& s) { firework(cr, s, 2024); }},
+      {"homebar_table", [](cairo_t* cr, const Recipe& s) { homebar(cr, s, 0); }},
+      {"homebar_hand", [](cairo_t* cr, const Recipe& s) { homebar(cr, s, 1); }},
+      {"homebar_rank", [](cairo_t* cr, const Recipe& s) { homebar(cr, s, 2); }},
+      {"page_left", [](cairo_t* cr, const Recipe& s) { pageArrow(cr, s, false); }},
+      {"page_right", [](cairo_t* cr, const Recipe& s) { pageArrow(cr, s, true); }},
       {"pause", pause},
       {"premium", premium},
       {"quit", quit},
-      {"stick_1000", [](cairo_t* cr, const Spec& s) { stick(cr, s, true); }},
-      {"stick_100", [](cairo_t* cr, const Spec& s) { stick(cr, s, false); }},
+      {"stick_1000", [](cairo_t* cr, const Recipe& s) { stick(cr, s, true); }},
+      {"stick_100", [](cairo_t* cr, const Recipe& s) { stick(cr, s, false); }},
       {"deco", deco},
       {"title", title},
       {"cloth", cloth},
@@ -611,7 +611,7 @@ int main(int argc, char** argv) {
                         for (const auto& row : readTsv(sources[0])) {
                           if (row.size() != 6)
                             throw std::runtime_error("pictures.tsv: a row needs 6 columns");
-                          const Spec s{
+                          const Recipe s{
                               row[0],
                               row[1],
                               std::stoi(row[2]),
