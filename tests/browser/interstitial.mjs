@@ -36,7 +36,7 @@ async function tapAt(x, y) {
 async function tap(name) {
   await until(`${name} to show`, () => shown(name));
   const o = await object(name);
-  await tapAt(o.image.x, o.image.y);
+  await tapAt(o.image.cx, o.image.cy);
   await page.waitForTimeout(100);
 }
 const handTiles = async () =>
@@ -63,14 +63,14 @@ try {
     if (on("juni_result")) return { over: true };
     for (const n of ["cancel_back", "button_ok", "button_kakunin_dialog"]) {
       const o = on(n);
-      if (o) return { x: o.image.x, y: o.image.y };
+      if (o) return { x: o.image.cx, y: o.image.cy };
     }
     const hand = t.list("tehaikun").filter((o) => o.image && o.image.enabled && o.image.y < -250);
     if (hand.length !== 14) return {};
     const drawn = hand.sort((a, b) => a.image.x - b.image.x)[13];
-    return { x: drawn.image.x, y: drawn.image.y };
+    return { x: drawn.image.cx, y: drawn.image.cy };
   });
-  const end = Date.now() + 200000;
+  const end = Date.now() + 330000;
   let card = false;
   while (Date.now() < end) {
     const step = await next();

@@ -36,7 +36,7 @@ async function toPage(x, y) {
 async function tap(name) {
   await until(`${name} to show`, () => shown(name));
   const o = await object(name);
-  const p = await toPage(o.image.x, o.image.y);
+  const p = await toPage(o.image.cx, o.image.cy);
   await page.touchscreen.tap(p.x, p.y);
   await waitFrames(page, (await page.evaluate(() => window.mahjongTest.frames())) + 2);
 }
@@ -72,8 +72,7 @@ try {
   if (await shown("button_kakunin_dialog")) await tap("button_kakunin_dialog");
   // One opponent picked by hand (the frame over the third portrait), the rest at random; start.
   const portrait = await object("f (3)");
-  // A portrait's position is the middle of its bottom edge: tap its middle.
-  const at = await toPage(portrait.image.x, portrait.image.y + portrait.image.height / 2);
+  const at = await toPage(portrait.image.cx, portrait.image.cy);
   await page.touchscreen.tap(at.x, at.y);
   await tap("member (0)");
   await tap("member (1)");
@@ -88,8 +87,7 @@ try {
   const tiles = (await handTiles()).sort((a, b) => a.image.x - b.image.x);
   const pick = tiles[0];
   for (let i = 0; i <= tapStyle; ++i) {
-    // A hand tile's position is the middle of its bottom edge: tap its middle.
-    const p = await toPage(pick.image.x, pick.image.y + pick.image.height / 2);
+    const p = await toPage(pick.image.cx, pick.image.cy);
     await page.touchscreen.tap(p.x, p.y);
     await page.waitForTimeout(150);
   }

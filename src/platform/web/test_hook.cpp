@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/gl/matrix.h"
+#include "platform/input.h"
 
 namespace platform::web {
 
@@ -38,7 +39,7 @@ void number(std::string& out, const char* name, double value) {
 }
 
 // One object as JSON: name, whether it is active in the hierarchy, its world position, and
-// its image (canvas rectangle, enabled, sprite, alpha) and text when it has them.
+// its image (canvas rectangle, touch middle, enabled, sprite, alpha) and text when it has them.
 void describe(std::string& out, const GameObject& object) {
   out += "{\"name\":";
   escape(out, object.name());
@@ -56,6 +57,10 @@ void describe(std::string& out, const GameObject& object) {
     number(out, "y", image->rect.y);
     number(out, "width", image->rect.width);
     number(out, "height", image->rect.height);
+    // The middle of the area a touch finds it in (its picture may stand on another pivot).
+    const Rect touch = Input::area(object);
+    number(out, "cx", touch.x);
+    number(out, "cy", touch.y);
     number(out, "alpha", image->color.a);
     out += "\"enabled\":";
     out += image->enabled ? "true" : "false";
