@@ -47,3 +47,35 @@ export async function waitFrames(page, count, timeout = 20000) {
 export function check(condition, message) {
   if (!condition) throw new Error(message);
 }
+
+// The scene as the page's test hook shows it, and canvas positions (1280 x 720, centre origin,
+// y up) as page positions through the letterbox. A wait that times out leaves a screenshot
+// named `failedShot` in the temporary folder.
+export function sceneOf(page, failedShot) {
+  const object = (name) => page.evaluate((n) => window.mahjongTest.object(n), name);
+  const list = (prefix) => page.evaluate((p) => window.mahjongTest.list(p), prefix);
+  const shown = async (name) => {
+    const o = await object(name);
+    return !!(o && o.active && o.image && o.image.enabled);
+  };
+  async function until(what, test, timeout = 60000) {
+    const end = Date.now() + timeout;
+    while (Date.now() < end) {
+      if (await test()) return;
+      await page.waitForTimeout(100);
+    }
+    await page.screenshot({ path: `${process.env.TMPDIR || "/tmp"}/${failedShot}` });
+    throw new Error(`timed out waiting for ${what} (screenshot: ${failedShot})`);
+  }
+  async function toPage(x, y) {
+    const { w, h } = await page.evaluate(() => ({ w: innerWidth, h: innerHeight }));
+    let bw = w, bh = h, bx = 0, by = 0;
+    if (w * 9 > h * 16) { bw = Math.round(h * 16 / 9); bx = Math.floor((w - bw) / 2); }
+    else { bh = Math.round(w * 9 / 16); by = Math.floor((h - bh) / 2); }
+    return { x: bx + (x / 1280 + 0.5) * bw, y: by + (0.5 - y / 720) * bh };
+  }
+  // The human's hand row: the enabled hand-tile images along the bottom of the canvas.
+  const handTiles = async () =>
+    (await list("tehaikun")).filter((o) => o.image && o.image.enabled && o.image.y < -250);
+  return { object, list, shown, until, toPage, handTiles };
+}

@@ -2,33 +2,12 @@
 // (the drawn tile thrown, every call passed, every result confirmed) shows the interstitial
 // card after the third deal's score panel; its close button shows after the countdown, and a
 // tap on it takes the match on to the next deal.
-import { argument, check, openPhone } from "./harness.mjs";
+import { argument, check, openPhone, sceneOf } from "./harness.mjs";
 
 const pageDir = argument("--page", "build/web/page");
 const { page, url, errors, close } = await openPhone(pageDir);
 
-const object = (name) => page.evaluate((n) => window.mahjongTest.object(n), name);
-const list = (prefix) => page.evaluate((p) => window.mahjongTest.list(p), prefix);
-const shown = async (name) => {
-  const o = await object(name);
-  return !!(o && o.active && o.image && o.image.enabled);
-};
-async function until(what, test, timeout = 60000) {
-  const end = Date.now() + timeout;
-  while (Date.now() < end) {
-    if (await test()) return;
-    await page.waitForTimeout(100);
-  }
-  await page.screenshot({ path: `${process.env.TMPDIR || "/tmp"}/mahjong-browser-card-failed.png` });
-  throw new Error(`timed out waiting for ${what} (screenshot: mahjong-browser-card-failed.png)`);
-}
-async function toPage(x, y) {
-  const { w, h } = await page.evaluate(() => ({ w: innerWidth, h: innerHeight }));
-  let bw = w, bh = h, bx = 0, by = 0;
-  if (w * 9 > h * 16) { bw = Math.round(h * 16 / 9); bx = Math.floor((w - bw) / 2); }
-  else { bh = Math.round(w * 9 / 16); by = Math.floor((h - bh) / 2); }
-  return { x: bx + (x / 1280 + 0.5) * bw, y: by + (0.5 - y / 720) * bh };
-}
+const { object, list, shown, until, toPage, handTiles } = sceneOf(page, "mahjong-browser-card-failed.png");
 async function tapAt(x, y) {
   const p = await toPage(x, y);
   await page.touchscreen.tap(p.x, p.y);
@@ -39,8 +18,6 @@ async function tap(name) {
   await tapAt(o.image.cx, o.image.cy);
   await page.waitForTimeout(100);
 }
-const handTiles = async () =>
-  (await list("tehaikun")).filter((o) => o.image && o.image.enabled && o.image.y < -250);
 
 try {
   // Fastest play, one tap discards; every other setting at its default (east and south).

@@ -2,37 +2,14 @@
 // free match starts through real taps, a tap on a hand tile (in the chosen tap style) sends
 // the discard to the river, and the pause menu opens and closes. The scene is read through the
 // page's test hook; the taps are the touchscreen's.
-import { argument, check, openPhone, waitFrames } from "./harness.mjs";
+import { argument, check, openPhone, sceneOf, waitFrames } from "./harness.mjs";
 
 const pageDir = argument("--page", "build/web/page");
 const players = Number(argument("--players", "4"));
 const tapStyle = Number(argument("--tap-style", "0"));  // 0: one tap discards, 1: two taps
 const { page, url, errors, close } = await openPhone(pageDir);
 
-const object = (name) => page.evaluate((n) => window.mahjongTest.object(n), name);
-const list = (prefix) => page.evaluate((p) => window.mahjongTest.list(p), prefix);
-const shown = async (name) => {
-  const o = await object(name);
-  return !!(o && o.active && o.image && o.image.enabled);
-};
-async function until(what, test, timeout = 60000) {
-  const end = Date.now() + timeout;
-  while (Date.now() < end) {
-    if (await test()) return;
-    await page.waitForTimeout(100);
-  }
-  await page.screenshot({ path: `${process.env.TMPDIR || "/tmp"}/mahjong-browser-failed.png` });
-  throw new Error(`timed out waiting for ${what} (screenshot: mahjong-browser-failed.png)`);
-}
-
-// A canvas position (1280 x 720, centre origin, y up) as a page position through the letterbox.
-async function toPage(x, y) {
-  const { w, h } = await page.evaluate(() => ({ w: innerWidth, h: innerHeight }));
-  let bw = w, bh = h, bx = 0, by = 0;
-  if (w * 9 > h * 16) { bw = Math.round(h * 16 / 9); bx = Math.floor((w - bw) / 2); }
-  else { bh = Math.round(w * 9 / 16); by = Math.floor((h - bh) / 2); }
-  return { x: bx + (x / 1280 + 0.5) * bw, y: by + (0.5 - y / 720) * bh };
-}
+const { object, list, shown, until, toPage, handTiles } = sceneOf(page, "mahjong-browser-failed.png");
 async function tap(name) {
   await until(`${name} to show`, () => shown(name));
   const o = await object(name);
@@ -40,8 +17,6 @@ async function tap(name) {
   await page.touchscreen.tap(p.x, p.y);
   await waitFrames(page, (await page.evaluate(() => window.mahjongTest.frames())) + 2);
 }
-const handTiles = async () =>
-  (await list("tehaikun")).filter((o) => o.image && o.image.enabled && o.image.y < -250);
 // The 3D river tiles ("pai") on the cloth between the centre and the human: his river.
 const riverTiles = async () =>
   (await list("pai")).filter((o) => o.name === "pai" && o.y > 0.5 && o.z < -1.5 && o.z > -5 &&
