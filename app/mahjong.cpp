@@ -38,19 +38,19 @@
 // Loads the authored scene and runs the start-up to the title; with `autoPlay`, straight into
 // a free match that seat 1 plays by the game's automatic play. Problems of the scene data are
 // logged; only a scene without its controller stops the game.
-static bool bootGame(platform::Platform& engine, bool autoPlay) {
+static mahjong::GameController* bootGame(platform::Platform& engine, bool autoPlay) {
   mahjong::startup::BootOptions options;
   options.tocyu = autoPlay ? 1 : 0;
   const mahjong::startup::Boot booted = mahjong::startup::boot(engine, options);
   for (const std::string& problem : booted.problems) engine.log.write("scene: " + problem);
-  if (booted.game == nullptr) return false;
+  if (booted.game == nullptr) return nullptr;
   // The controller's per-frame operation runs on every frame the backend draws.
   engine.frame.setCallback([game = booted.game](float) { game->Update(); });
   if (autoPlay) {
     booted.game->JIDOKUN = 1;
     booted.game->jidou = 1;
   }
-  return true;
+  return booted.game;
 }
 
 #if defined(__EMSCRIPTEN__)
@@ -62,7 +62,7 @@ int main() {
   platform::setAssetsDir("/assets");
   if (!engine.open(platform::assetsDir())) return 1;
   engine.openAudio(platform::assetsDir() + "/sounds");
-  if (!bootGame(engine, false)) return 1;
+  if (bootGame(engine, false) == nullptr) return 1;
   platform::web::exposeTestHook(engine);
   engine.run();
   return 0;
@@ -108,11 +108,19 @@ int main(int argc, char** argv) {
     std::printf("%s", appUsage().c_str());
     return 0;
   }
-  if (options.headless != !options.script.empty()) {
-    std::fprintf(stderr, "mahjong: --headless and --script go together\n%s", appUsage().c_str());
+  if (options.headless && options.script.empty()) {
+    std::fprintf(stderr, "mahjong: --headless needs --script\n%s", appUsage().c_str());
     return 2;
   }
   if (options.headless) return runHeadlessScript(options);
+  std::ifstream script;
+  if (!options.script.empty()) {
+    script.open(options.script);
+    if (!script) {
+      std::fprintf(stderr, "mahjong: cannot read %s\n", options.script.c_str());
+      return 2;
+    }
+  }
   const bool screenshot = !options.screenshot.empty();
   if (screenshot) {
     // No display needed and nothing heard.
@@ -141,11 +149,20 @@ int main(int argc, char** argv) {
   window.vsync = !screenshot;
   if (!engine.open(window)) return 1;
   engine.openAudio(window.assetFolder + "/sounds");
-  if (!bootGame(engine, options.autoPlay)) return 1;
+  mahjong::GameController* game = bootGame(engine, options.autoPlay);
+  if (game == nullptr) return 1;
 
+  // The script's actions run first, on the virtual clock and undrawn, as the headless runner
+  // runs them; the game then goes on in the window or to the screenshot.
+  int scriptResult = 0;
+  if (script.is_open()) {
+    mahjong::sim::ScriptRunner runner(engine, *game,
+                                      [&engine](float seconds) { engine.step(seconds, false); });
+    scriptResult = runner.run(script, std::cout, std::cerr);
+  }
   if (!screenshot) {
     engine.run();
-    return 0;
+    return scriptResult;
   }
   // A fixed frame time: the same seed gives the same frame.
   const float delta = 1.0f / static_cast<float>(engine.frameRate());
@@ -157,7 +174,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mahjong: cannot write %s\n", options.screenshot.c_str());
     return 1;
   }
-  return 0;
+  return scriptResult;
 }
 
 #endif

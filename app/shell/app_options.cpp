@@ -53,7 +53,7 @@ const std::vector<OptionRow>& rows() {
        }},
       {"--headless", nullptr, "run without a window, on the virtual clock (with --script)",
        [](AppOptions& o, const std::string&) { return o.headless = true; }},
-      {"--script", "FILE", "headless: play the actions of FILE, print what the player sees",
+      {"--script", "FILE", "play the actions of FILE first (then --frames more), print the views",
        [](AppOptions& o, const std::string& v) {
          o.script = v;
          return !v.empty();

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include "sim/screen_names.h"
 
@@ -50,7 +51,11 @@ void collect(const platform::GameObject& object, const ScreenNames& names, nlohm
 }  // namespace
 
 ScriptRunner::ScriptRunner(platform::headless::HeadlessPlatform& engine, GameController& game)
-    : engine_(engine), game_(game), driver_(engine, game) {
+    : ScriptRunner(engine, game, [&engine](float seconds) { engine.step(seconds); }) {}
+
+ScriptRunner::ScriptRunner(platform::Platform& engine, GameController& game,
+                           std::function<void(float)> stepFrame)
+    : engine_(engine), game_(game), driver_(engine, game, std::move(stepFrame)) {
   // The engine calls the controller's frame operation once per frame.
   engine_.frame.setCallback([this](float) { game_.Update(); });
 }
@@ -81,7 +86,7 @@ bool ScriptRunner::step(const std::string& line, std::string& error) {
       error = "no object named " + argument;
       return false;
     }
-    if (!engine_.tapObject(*object)) {
+    if (!driver_.tapObject(*object)) {
       error = argument + " takes no touch now (inactive or its image disabled)";
       return false;
     }

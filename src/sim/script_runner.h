@@ -13,6 +13,7 @@
 // what the player sees: the screen ids and every enabled image and text with its place,
 // named as NAME above.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -23,6 +24,9 @@ namespace mahjong::sim {
 class ScriptRunner {
  public:
   ScriptRunner(platform::headless::HeadlessPlatform& engine, GameController& game);
+  // The same on any platform; `stepFrame` runs one frame of the given length there.
+  ScriptRunner(platform::Platform& engine, GameController& game,
+               std::function<void(float)> stepFrame);
 
   // Runs one action; false with `error` saying why it cannot be done.
   bool step(const std::string& line, std::string& error);
@@ -38,7 +42,7 @@ class ScriptRunner {
  private:
   platform::GameObject* resolve(const std::string& name) const;
 
-  platform::headless::HeadlessPlatform& engine_;
+  platform::Platform& engine_;
   GameController& game_;
   Seat1Driver driver_;
 };

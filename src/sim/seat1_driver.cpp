@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "client/touch_components.h"
 
@@ -106,7 +107,11 @@ void buildInputScene(platform::Scene& scene, GameController& g) {
 }
 
 Seat1Driver::Seat1Driver(platform::headless::HeadlessPlatform& e, GameController& g)
-    : engine(e), game(g) {
+    : Seat1Driver(e, g, [&e](float seconds) { e.step(seconds); }) {}
+
+Seat1Driver::Seat1Driver(platform::Platform& e, GameController& g,
+                         std::function<void(float)> stepFrame)
+    : engine(e), game(g), stepFrame_(std::move(stepFrame)) {
   buildInputScene(engine.scene, game);
   game.seatDeciders[1] = this;
 }
@@ -209,6 +214,12 @@ bool Seat1Driver::release(int slot) {
   return engine.input.releaseOn(*object);
 }
 
+bool Seat1Driver::tapObject(platform::GameObject& object) {
+  if (!engine.input.pressOn(object)) return false;
+  engine.input.releaseOn(object);
+  return true;
+}
+
 bool Seat1Driver::tap(int slot) {
   return press(slot) && release(slot);
 }
@@ -226,7 +237,7 @@ bool Seat1Driver::discardTile(int code) {
 
 bool Seat1Driver::click(const std::string& name) {
   platform::GameObject* object = engine.scene.find(name);
-  return object != nullptr && engine.tapObject(*object);
+  return object != nullptr && tapObject(*object);
 }
 
 bool Seat1Driver::resultOkShown() const {
@@ -245,13 +256,13 @@ bool Seat1Driver::noticeOkShown() const {
 }
 
 bool Seat1Driver::confirmNotice() {
-  return noticeOkShown() && engine.tapObject(*game.button_kakunin_dialog);
+  return noticeOkShown() && tapObject(*game.button_kakunin_dialog);
 }
 
 bool Seat1Driver::confirmResult() {
   for (platform::GameObject* ok : {game.button_ok, game.button_kakunin}) {
     if (ok != nullptr && ok->image() != nullptr && ok->image()->enabled) {
-      return engine.tapObject(*ok);
+      return tapObject(*ok);
     }
   }
   return false;
@@ -264,9 +275,9 @@ bool Seat1Driver::answer(Answer a) {
 void Seat1Driver::advance(double seconds) {
   const double end = engine.routines.now() + seconds;
   constexpr float kFrame = 1.0f / 60.0f;
-  while (engine.routines.now() + kFrame <= end + 1e-9) engine.step(kFrame);
+  while (engine.routines.now() + kFrame <= end + 1e-9) stepFrame_(kFrame);
   const double rest = end - engine.routines.now();
-  if (rest > 1e-9) engine.step(static_cast<float>(rest));
+  if (rest > 1e-9) stepFrame_(static_cast<float>(rest));
 }
 
 bool Seat1Driver::advanceUntil(const std::function<bool()>& done, double maxSeconds) {

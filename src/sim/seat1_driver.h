@@ -45,6 +45,10 @@ class Seat1Driver : public SeatDecider {
   // Becomes seat 1's decider, to record the host's messages before the client handles them;
   // builds the input scene.
   Seat1Driver(platform::headless::HeadlessPlatform& engine, GameController& game);
+  // The same on any platform; `stepFrame` runs one frame of the given length there (events,
+  // the frame callback, routines, the main-thread queue, the end of the touch frame).
+  Seat1Driver(platform::Platform& engine, GameController& game,
+              std::function<void(float)> stepFrame);
   ~Seat1Driver() override;
   Seat1Driver(const Seat1Driver&) = delete;
   Seat1Driver& operator=(const Seat1Driver&) = delete;
@@ -63,6 +67,9 @@ class Seat1Driver : public SeatDecider {
   // A click on the object of that name, refused (false) as the engine would refuse it: no
   // such object, inactive, or its image disabled.
   bool click(const std::string& name);
+  // A press and a release on the object, as a finger on its image would give; false when it
+  // takes no pointer input (inactive or its image disabled).
+  bool tapObject(platform::GameObject& object);
   // Whether a result screen's OK (the yaku, drawn-hand and score screens' or the ranking's) is
   // shown, and a press on it, through its touch component.
   bool resultOkShown() const;
@@ -115,10 +122,11 @@ class Seat1Driver : public SeatDecider {
   // Records the message, then hands it to the client.
   void receive(GameController& game, int kind) override;
 
-  platform::headless::HeadlessPlatform& engine;
+  platform::Platform& engine;
   GameController& game;
 
  private:
+  std::function<void(float)> stepFrame_;
   void record(int type);
   platform::GameObject* slotObject(int slot);
 

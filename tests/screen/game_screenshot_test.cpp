@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "platform/gl/bitmap.h"
@@ -60,6 +61,13 @@ class GameScreenshot : public ::testing::Test {
   static bool cloth(int r, int g, int b) { return g > r + 30 && g > b; }
   static bool bright(int r, int g, int b) { return r > 200 && g > 200 && b > 180; }
 
+  // Writes a UI script into the test's folder and returns its path.
+  std::string script(const std::string& lines) const {
+    const fs::path file = folder / "play.script";
+    std::ofstream(file) << lines;
+    return file.string();
+  }
+
   std::string log() const {
     std::ifstream in(folder / "log.txt");
     return {std::istreambuf_iterator<char>(in), {}};
@@ -82,6 +90,32 @@ TEST_F(GameScreenshot, AutomaticMatchShowsTheTableAndTheHand) {
   // The cloth between the hand and the centre, and the human's hand row at the bottom.
   EXPECT_GT(count(shot, 300, 480, 560, 600, cloth), 20000);
   EXPECT_GT(count(shot, 20, 650, 1120, 716, bright), 15000);
+}
+
+TEST_F(GameScreenshot, ScriptPlaysFromTheTitleBeforeTheScreenshot) {
+  const std::string toTurn =
+      "click title_button[1]\nclick title_button[9]\nclick model[2]\nclick model[3]\n"
+      "click member_cg[0]\nclick member_cg[1]\nuntil-turn\n";
+  const Bitmap shot = shoot("--frames 2 --seed 1 --script " + script(toTurn));
+  // The match has started and the human's 14 tiles stand at the bottom over the cloth.
+  EXPECT_GT(count(shot, 300, 480, 560, 560, cloth), 15000) << log();
+  EXPECT_GT(count(shot, 20, 590, 1120, 680, bright), 40000) << log();
+  // One view a line for each of the seven actions.
+  int jsonLines = 0;
+  std::istringstream lines(log());
+  for (std::string line; std::getline(lines, line);) jsonLines += line.rfind("{", 0) == 0;
+  EXPECT_EQ(jsonLines, 7);
+
+  // An action that cannot be done names its line and fails the run; the frame is still written.
+  const std::string file = (folder / "shot.png").string();
+  const std::string command = std::string("env SDL_VIDEODRIVER=offscreen ") + MAHJONG_GAME_BINARY +
+                              " --screenshot " + file + " --seed 1 --script " +
+                              script("click title_button[1]\nclick no_such_object\n") + " > " +
+                              (folder / "log.txt").string() + " 2>&1";
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+  EXPECT_NE(log().find("line 2: click no_such_object"), std::string::npos) << log();
+  EXPECT_TRUE(fs::exists(file));
 }
 
 TEST_F(GameScreenshot, SameSeedGivesTheSameFrame) {
