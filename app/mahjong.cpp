@@ -35,22 +35,82 @@
 #define MAHJONG_FONT ""
 #endif
 
+// With --auto nobody sits at the screen: an OK that waits for the player (a one-time notice,
+// the yaku and points screen, the drawn hand, the score panel, the ranking) is pressed once it
+// has shown for a few seconds, long enough to be seen and caught by a screenshot. The offer of
+// an advertisement for new opponents is declined.
+class AutoAnswer {
+ public:
+  static constexpr float kShownSeconds = 3.0f;
+
+  explicit AutoAnswer(mahjong::GameController& game) : game_(game) {}
+
+  // Called at the start of every frame of `seconds`, before the controller's own operation.
+  void frame(platform::Platform& engine, float seconds) {
+    platform::GameObject* ok = waitingOk();
+    if (ok != shown_) {
+      shown_ = ok;
+      since_ = 0.0f;
+      return;
+    }
+    if (ok == nullptr) return;
+    since_ += seconds;
+    if (since_ < kShownSeconds) return;
+    engine.log.write("auto: pressed " + ok->name() + " at " +
+                     std::to_string(engine.routines.now()) + " s");
+    if (engine.input.pressOn(*ok)) engine.input.releaseOn(*ok);
+    shown_ = nullptr;
+  }
+
+ private:
+  platform::GameObject* waitingOk() const {
+    for (platform::GameObject* ok :
+         {game_.button_kakunin_dialog, game_.button_ok, game_.button_kakunin, game_.button_minai,
+          game_.button_kakunin_hikyun_complete}) {
+      if (ok != nullptr && ok->activeInHierarchy() && ok->image() != nullptr &&
+          ok->image()->enabled) {
+        return ok;
+      }
+    }
+    return nullptr;
+  }
+
+  mahjong::GameController& game_;
+  platform::GameObject* shown_ = nullptr;
+  float since_ = 0.0f;
+};
+
+// The controller's per-frame operation runs on every frame the backend draws; with `autoPlay`
+// after the automatic answers.
+static void runEveryFrame(platform::Platform& engine, mahjong::GameController& game,
+                          bool autoPlay) {
+  if (!autoPlay) {
+    engine.frame.setCallback([&game](float) { game.Update(); });
+    return;
+  }
+  engine.frame.setCallback(
+      [&game, &engine, answer = std::make_shared<AutoAnswer>(game)](float seconds) {
+        answer->frame(engine, seconds);
+        game.Update();
+      });
+}
+
 // Loads the authored scene and runs the start-up to the title; with `autoPlay`, straight into
-// a free match that seat 1 plays by the game's automatic play. Problems of the scene data are
-// logged; only a scene without its controller stops the game.
+// a free match that seat 1 plays by the game's automatic play, its OKs pressed for it. Problems
+// of the scene data are logged; only a scene without its controller stops the game.
 static mahjong::GameController* bootGame(platform::Platform& engine, bool autoPlay) {
   mahjong::startup::BootOptions options;
   options.tocyu = autoPlay ? 1 : 0;
   const mahjong::startup::Boot booted = mahjong::startup::boot(engine, options);
   for (const std::string& problem : booted.problems) engine.log.write("scene: " + problem);
-  if (booted.game == nullptr) return nullptr;
-  // The controller's per-frame operation runs on every frame the backend draws.
-  engine.frame.setCallback([game = booted.game](float) { game->Update(); });
+  mahjong::GameController* game = booted.game;
+  if (game == nullptr) return nullptr;
   if (autoPlay) {
-    booted.game->JIDOKUN = 1;
-    booted.game->jidou = 1;
+    game->JIDOKUN = 1;
+    game->jidou = 1;
   }
-  return booted.game;
+  runEveryFrame(engine, *game, autoPlay);
+  return game;
 }
 
 #if defined(__EMSCRIPTEN__)
@@ -160,6 +220,7 @@ int main(int argc, char** argv) {
                                       [&engine](float seconds) { engine.step(seconds, false); });
     scriptResult = runner.run(script, std::cout, std::cerr);
   }
+  runEveryFrame(engine, *game, options.autoPlay);
   if (!screenshot) {
     engine.run();
     return scriptResult;

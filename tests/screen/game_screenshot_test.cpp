@@ -92,6 +92,26 @@ TEST_F(GameScreenshot, AutomaticMatchShowsTheTableAndTheHand) {
   EXPECT_GT(count(shot, 20, 650, 1120, 716, bright), 15000);
 }
 
+TEST_F(GameScreenshot, HandResultShowsTheLimitNameAndItsOkOverTheDimmedTable) {
+  // Seed 7: an opponent's ron for a mangan ends the first hand; its screen shows from 30.4 s.
+  const Bitmap shot = shoot("--auto --frames 1950 --seed 7");
+  const auto blue = [](int r, int g, int b) { return b > r + 60 && b > g + 20; };
+  EXPECT_GT(count(shot, 1140, 495, 1270, 550, blue), 5000) << log();  // OK at the right
+  EXPECT_GT(count(shot, 880, 320, 1150, 375, warm), 5000);            // the limit's name
+  EXPECT_LT(count(shot, 300, 480, 560, 560, cloth), 1000);            // the table behind, dimmed
+  EXPECT_LT(count(shot, 20, 590, 1120, 680, bright), 1000);
+}
+
+TEST_F(GameScreenshot, AutomaticPlayPressesTheOksAndPlaysOnIntoLaterHands) {
+  const Bitmap shot = shoot("--auto --frames 9000 --seed 7");
+  // The result screens, the score panel and its one-time notice were answered; a later hand
+  // is in play at 150 s.
+  EXPECT_NE(log().find("auto: pressed button_kakunin_dialog"), std::string::npos) << log();
+  EXPECT_NE(log().find("auto: pressed button_ok"), std::string::npos);
+  EXPECT_GT(count(shot, 300, 480, 560, 560, cloth), 20000);
+  EXPECT_GT(count(shot, 20, 590, 1120, 680, bright), 40000);
+}
+
 TEST_F(GameScreenshot, ScriptPlaysFromTheTitleBeforeTheScreenshot) {
   const std::string toTurn =
       "click title_button[1]\nclick title_button[9]\nclick model[2]\nclick model[3]\n"
