@@ -63,7 +63,7 @@ bool GameController::ShowRewardAd() {
 
 void GameController::KEIZOKUN_GOLD(int d) {
   goldn = 3;
-  modes::commitRule(*this, 18, 3);
+  modes::commitRule(*this, RULE_GOLD, 3);
   if (d != 0) return;
   GOLD_KESI();
   GOLD_HYOUJI();
@@ -73,11 +73,11 @@ void GameController::KEIZOKUN_GOLD(int d) {
 void GameController::KEIZOKUN(int d) {
   if (charget <= 35) {
     charget += 1;
-    modes::commitRule(*this, 17, charget);
+    modes::commitRule(*this, RULE_UNLOCKED, charget);
     // Only the gold this run's last match charged comes back, once.
     goldn += gold_refund;
     gold_refund = 0;
-    modes::commitRule(*this, 18, goldn);
+    modes::commitRule(*this, RULE_GOLD, goldn);
   }
   if (d == 0) OSIRASE(9);
 }

@@ -29,7 +29,7 @@ void GameController::Click_button_sinki(int kind) {
   modes::sound(*this, &AudioScript::KON_YES_);
   if (jyoken_first == 1) {
     jyoken_first = 0;
-    modes::commitRule(*this, 25, 0);
+    modes::commitRule(*this, RULE_CONDITION_FIRST, 0);
   }
   if (kind == 1) {
     sinki_kesi(1);
@@ -37,7 +37,7 @@ void GameController::Click_button_sinki(int kind) {
   } else if (kind == 0) {
     sinki_kesi(0);
     levelkun = 0;
-    modes::commitRule(*this, 24, 0);
+    modes::commitRule(*this, RULE_RANK, 0);
     jyoken_hyouji_timer();
   }
 }
@@ -64,7 +64,7 @@ void GameController::Click_button_hikyun(int k) {
   if (k < 0 || k > 19) return;
   modes::sound(*this, &AudioScript::TON_);
   levelkun = k;
-  modes::commitRule(*this, 24, k);
+  modes::commitRule(*this, RULE_RANK, k);
   hide(document_youkoso3);
   modes::hideRange(hikyun, 0, 19);
   showAt(document_youkoso4, 0, 30);

@@ -41,8 +41,8 @@ void GameController::SASIUMASEN_JYOUKEN_HYOUJI_TIMER() {
 void GameController::SASIUMASEN_JYOUKEN_HYOUJI() {
   SCREEN_PROCESS = SCREEN_SASIUMASEN_JYOUKEN;
   showAt(at(right_button, 1), 596, 281);
-  modes::commitRule(*this, 22, rule[22] + 1);
-  if (rule[22] > 3) {
+  modes::commitRule(*this, RULE_SERIES_STARTS, rule[RULE_SERIES_STARTS] + 1);
+  if (rule[RULE_SERIES_STARTS] > 3) {
     SASIUMASEN_MEMBER_HYOUJI();
     return;
   }
@@ -105,7 +105,7 @@ void GameController::JYUSASIUMASEN_SUCCESS() {
 }
 
 bool GameController::sasiumasen_record(int wins) {
-  const int d = GAME_JOIN ? 20 : 21;
+  const int d = GAME_JOIN ? RULE_SERIES_BEST_FOUR : RULE_SERIES_BEST_THREE;
   if (wins <= 0 || rule[static_cast<std::size_t>(d)] >= wins) return false;
   modes::commitRule(*this, d, wins);
   return true;
@@ -129,7 +129,7 @@ void GameController::JYUSASIUMASEN_FAIL() {
   showAt(jyu.saikoukiroku, 428, 115);
   showAt(GAME_JOIN ? jyu.yonma : jyu.sanma, 272, 115);
   showAt(jyu.saikou, 504, 48);
-  top_record = rule[GAME_JOIN ? 20 : 21];
+  top_record = rule[GAME_JOIN ? RULE_SERIES_BEST_FOUR : RULE_SERIES_BEST_THREE];
   if (sasiumasen_record(record)) showAt(jyu.sinkiroku, 426, -31);
   drawTwoDigits(saikoukiroku_n, top_record, 504 - 96, 504 - 55, 49);
 }

@@ -37,7 +37,7 @@ inline constexpr std::array<SettingRange, 28> kRuleSettings = {{
     {0, 0, 1},         // 19 review answered
     {0, 0, 99},        // 20 series best (two digit images)
     {0, 0, 99},        // 21 series best
-    {0, 0, 1},         // 22 series conditions shown
+    {0, 0, 1000000},   // 22 series starts (the conditions show on the first three)
     {1, 0, 1},         // 23
     {0, 0, 19},        // 24 rank level (twenty levels)
     {1, 0, 1},         // 25 rank welcome still to show

@@ -121,7 +121,12 @@ inline constexpr int RULE_GOOD_RESULTS = 15;         // count of good results
 inline constexpr int RULE_UNLOCKED = 17;             // opponents unlocked
 inline constexpr int RULE_GOLD = 18;
 inline constexpr int RULE_REVIEW_ASKED = 19;  // the store review was asked for
-inline constexpr int RULE_RANK = 24;          // the rank-mode level
+// The challenge series: the best run (wins before a loss) at four and at three players, and
+// how many times the series was started.
+inline constexpr int RULE_SERIES_BEST_FOUR = 20;
+inline constexpr int RULE_SERIES_BEST_THREE = 21;
+inline constexpr int RULE_SERIES_STARTS = 22;
+inline constexpr int RULE_RANK = 24;  // the rank-mode level
 inline constexpr int RULE_CONDITION_FIRST = 25;
 inline constexpr int RULE_TILE_DESIGN = 26;  // the tile backs: 0 yellow, 1 blue
 inline constexpr int RULE_HOMEBAR = 27;      // the hand layout: 1 raised for a home bar

@@ -163,15 +163,16 @@ TEST_F(SeriesTest, RecordsAndBestsByTableSize) {
     ModesWorld w;
     w.game.GAME_MODE = G::MODE_SASIUMASEN;
     w.game.GAME_JOIN = c.fourPlayers;
-    const int key = c.fourPlayers ? 20 : 21;
+    const int key = c.fourPlayers ? RULE_SERIES_BEST_FOUR : RULE_SERIES_BEST_THREE;
     w.game.rule[key] = c.best;
-    w.game.rule[41 - key] = 9;  // the other table's best is not touched
+    const int other = c.fourPlayers ? RULE_SERIES_BEST_THREE : RULE_SERIES_BEST_FOUR;
+    w.game.rule[other] = 9;  // the other table's best is not touched
     w.game.jyu_senme = c.senme;
     w.game.jyu_kind = 100 + (c.senme - 1) % 6 + 1;
     w.game.JYUSASIUMASEN_FAIL();
     EXPECT_EQ(w.game.rule[key], c.savedBest);
     EXPECT_EQ(w.saved("rule" + std::to_string(key)), c.newRecord ? c.savedBest : -1);
-    EXPECT_EQ(w.game.rule[41 - key], 9);
+    EXPECT_EQ(w.game.rule[other], 9);
     EXPECT_EQ(shown(w.game.jyu.sinkiroku), c.newRecord);
     // The best shown is the one before this run.
     EXPECT_EQ(w.game.top_record, c.best);
@@ -181,7 +182,7 @@ TEST_F(SeriesTest, RecordsAndBestsByTableSize) {
 }
 
 TEST_F(SeriesTest, TheTwelfthWinEndsTheRunAndIsRecorded) {
-  game.rule[20] = 4;
+  game.rule[RULE_SERIES_BEST_FOUR] = 4;
   game.jyu_senme = 12;
   game.jyu_kind = 106;
   game.JYUSASIUMASEN_SUCCESS();

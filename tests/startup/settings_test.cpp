@@ -58,6 +58,7 @@ TEST(SavedSettings, APartialStoreKeepsItsValuesAndFillsTheRest) {
                            {"rule25", 0},
                            {"ukind", 0},
                            {"rule27", 1},
+                           {"rule22", 3},
                            {"mycharno1", 12},
                            {"GOUKEIPOINT", -300}});
   const GameController& g = b.game;
@@ -70,6 +71,8 @@ TEST(SavedSettings, APartialStoreKeepsItsValuesAndFillsTheRest) {
   // The saved home-bar layout is the one the game starts with.
   EXPECT_EQ(g.homebar_kind, 1);
   EXPECT_EQ(g.rule[RULE_STRENGTH], 2);
+  // The series starts are a count: the third start is still known after a restart.
+  EXPECT_EQ(g.rule[RULE_SERIES_STARTS], 3);
   EXPECT_EQ(b.engine.memoryStore().saved().at("rule17"), 20);
   EXPECT_EQ(b.engine.memoryStore().saved().at("rule5"), 2);
   EXPECT_TRUE(b.boot.ok());
@@ -84,8 +87,8 @@ TEST(SavedSettings, AnOutOfRangeValueTakesItsDefault) {
   };
   std::vector<Case> cases = {
       {"mycharno1", 0, 1}, {"mycharno1", 37, 1}, {"ukind", 5, 3}, {"ukind", -1, 3}};
-  const int tooBig[28] = {2, 2,  2,  2,  2,  5, 2,   4,   2, 2, 3,  2, 2, 2,
-                          2, -1, -1, 37, -1, 2, 100, 100, 2, 2, 20, 2, 2, 2};
+  const int tooBig[28] = {2, 2,  2,  2,  2,  5, 2,   4,   2,  2, 3,  2, 2, 2,
+                          2, -1, -1, 37, -1, 2, 100, 100, -1, 2, 20, 2, 2, 2};
   for (int d = 0; d < 28; ++d) {
     cases.push_back({"rule" + std::to_string(d), tooBig[d], kRuleDefaults[d]});
   }
