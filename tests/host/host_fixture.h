@@ -12,6 +12,7 @@
 #include "state/util.h"
 #include "support/game_fixture.h"
 #include "support/host_driver.h"
+#include "support/wall_rig.h"
 
 namespace mahjong::testing {
 
@@ -35,24 +36,8 @@ class HostTest : public GameFixture {
     game.mYMYM();
   }
 
-  // Puts the given tiles at the given wall positions, keeping the wall's multiset of tiles
-  // (each placed tile is swapped in from a position not placed yet). Clears the red marks.
-  void rig(const std::map<int, int>& placed) {
-    const int n = game.GAME_JOIN ? 136 : 108;
-    bool fixed[140] = {};
-    for (const auto& [pos, tile] : placed) {
-      if (game.M[pos] != tile) {
-        int from = 0;
-        for (int q = 1; q <= n && from == 0; ++q) {
-          if (!fixed[q] && q != pos && game.M[q] == tile) from = q;
-        }
-        ASSERT_NE(from, 0) << "no free copy of " << tile;
-        std::swap(game.M[pos], game.M[from]);
-      }
-      fixed[pos] = true;
-    }
-    for (int p = 0; p <= 137; ++p) game.infreym[p] = 0;
-  }
+  // Puts the given tiles at the given wall positions (see rigWall).
+  void rig(const std::map<int, int>& placed) { ASSERT_TRUE(rigWall(game, placed)); }
 
   // The 13 dealt tiles of a seat (positions 13s-12 .. 13s).
   static std::map<int, int> hand(int seat, std::initializer_list<int> tiles) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/game_fixture.h"
+#include "support/wall_rig.h"
 
 namespace mahjong::testing {
 
@@ -51,7 +52,7 @@ class InputTest : public GameFixture {
     placed[53] = first;
     int d = 54;
     for (int t : draws) placed[d++] = t;
-    rig(placed);
+    ASSERT_TRUE(rigWall(game, placed));
     game.SCREEN_PROCESS = game.SCREEN_JONG;
     game.mSENTAKU();
     game.ClientReceive(MSG_HAND_START);
@@ -69,22 +70,6 @@ class InputTest : public GameFixture {
     game.MU_FF = 1;
     game.mgfirst->OY = 1;
     for (int s = 1; s <= game.hito; ++s) game.yk[s] = 31 + (s - 1) % game.hito;
-  }
-
-  void rig(const std::map<int, int>& placed) {
-    bool fixed[140] = {};
-    for (const auto& [pos, tile] : placed) {
-      if (game.M[pos] != tile) {
-        int from = 0;
-        for (int q = 1; q <= 136 && from == 0; ++q) {
-          if (!fixed[q] && q != pos && game.M[q] == tile) from = q;
-        }
-        ASSERT_NE(from, 0) << "no free copy of " << tile;
-        std::swap(game.M[pos], game.M[from]);
-      }
-      fixed[pos] = true;
-    }
-    for (int q = 0; q <= 137; ++q) game.infreym[q] = 0;
   }
 
   void decide(GameController& g, int task, int seat) {

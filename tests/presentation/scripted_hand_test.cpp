@@ -22,6 +22,7 @@
 #include "support/boot_fixture.h"
 #include "support/host_driver.h"
 #include "support/table_scene.h"
+#include "support/wall_rig.h"
 
 namespace mahjong::testing {
 namespace {
@@ -98,19 +99,7 @@ class ScriptedHand : public ::testing::Test {
     g.mYMYM();
     g.MYOY = g.KAIKYOKU_OY = g.MU_FF = g.pMYOY = 1;
     for (int s = 1; s <= 4; ++s) g.yk[s] = 31 + (s - 1);
-    bool fixed[140] = {};
-    for (const auto& [pos, tile] : placed) {
-      if (g.M[pos] != tile) {
-        int from = 0;
-        for (int q = 1; q <= 136 && from == 0; ++q) {
-          if (!fixed[q] && q != pos && g.M[q] == tile) from = q;
-        }
-        ASSERT_NE(from, 0) << "no free copy of " << tile;
-        std::swap(g.M[pos], g.M[from]);
-      }
-      fixed[pos] = true;
-    }
-    for (int p = 0; p <= 137; ++p) g.infreym[p] = 0;
+    ASSERT_TRUE(rigWall(g, placed));
     g.infreym[redFivePosition] = (g.M[redFivePosition] + 5) / 10;
     g.mSENTAKU();
     g.kyoku_kaisi_prepare();
