@@ -44,16 +44,26 @@ std::string withoutSeconds(const std::string& out) {
   return end == std::string::npos ? out : out.substr(0, end);
 }
 
-TEST(Simulator, RandomSeatOnePlaysCheckedMatchesAtFourPlayers) {
-  const SimRun run = simulate("--matches 200 --seed 11 --players 4 --seat1 random --check");
+// Checked matches with the random seat-1 policy: 200 of them, fewer in the much slower
+// sanitizer build.
+void playCheckedRandomMatches(int players, int seed) {
+#ifdef MAHJONG_SANITIZED
+  const std::string count = "40";
+#else
+  const std::string count = "200";
+#endif
+  const SimRun run = simulate("--matches " + count + " --seed " + std::to_string(seed) +
+                              " --players " + std::to_string(players) + " --seat1 random --check");
   EXPECT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-  EXPECT_NE(run.out.find("matches 200,"), std::string::npos);
+  EXPECT_NE(run.out.find("matches " + count + ","), std::string::npos);
+}
+
+TEST(Simulator, RandomSeatOnePlaysCheckedMatchesAtFourPlayers) {
+  playCheckedRandomMatches(4, 11);
 }
 
 TEST(Simulator, RandomSeatOnePlaysCheckedMatchesAtThreePlayers) {
-  const SimRun run = simulate("--matches 200 --seed 12 --players 3 --seat1 random --check");
-  EXPECT_EQ(run.status, 0) << run.out.substr(run.out.size() > 4000 ? run.out.size() - 4000 : 0);
-  EXPECT_NE(run.out.find("matches 200,"), std::string::npos);
+  playCheckedRandomMatches(3, 12);
 }
 
 TEST(Simulator, SouthRoundWithOwnLevelsPerSeat) {
