@@ -9,295 +9,372 @@
 
 namespace mahjong {
 
-void GameController::COMPUTER_SIKOU_FURO_ROUTINE() {
-  for (int x = 0; x < 20; ++x) comp_rule[x] = THINK_rule[x];
-  for (int s = 0; s < 4; ++s) RESULT_PLAYER_action[s] = A_CANCEL;
-  if (GAME_JOIN) {
-    NOKORIN_ZENBU = 69;
-    NINZU = 4;
-    nper = 1.0;
-    PLUSTEN = 0;
-  } else {
-    NOKORIN_ZENBU = 54;
-    NINZU = 3;
-    nper = 0.8;
-    PLUSTEN = 5000;
+namespace {
+
+using G = GameController;
+
+// One run of the call routine: each seat with an offer on the discarded tile, in seat order.
+class CallRoutine {
+ public:
+  explicit CallRoutine(GameController& g) : g_(g), a_(g.THINK_SUTEPAI_paikind), num_(mod(a_, 10)) {}
+
+  void run() {
+    tableSetUp();
+    for (int s = 1; s <= g_.NINZU - 1; ++s) {
+      if (s != g_.THINK_SUTEPAI_turn) decideFor(s);
+    }
   }
 
-  const int a = THINK_SUTEPAI_paikind;
-  const int num = mod(a, 10);
-  const bool aTile = a >= 1 && a <= 37 && num != 0;
+ private:
+  GameController& g_;
+  const int a_;    // the discarded tile
+  const int num_;  // its digit
+  int s_ = 0;      // the seat index deciding
+  int level_ = 0;
+  std::array<int, 38> before_{};  // the seat's counts without the called tile
+  bool fits_ = false;             // the tile fits the seat's one-suit plan
+  int dora_ = 0;                  // dora held
+  int points_ = 0;
 
-  for (int s = 1; s <= NINZU - 1; ++s) {
-    if (s == THINK_SUTEPAI_turn) continue;
-    bool offered = false;
+  bool isCalledTile() const { return a_ >= 1 && a_ <= 37 && num_ != 0; }
+  bool strong() const { return level_ >= 4 && level_ <= 5; }
+
+  void tableSetUp() {
+    for (int x = 0; x < 20; ++x) g_.comp_rule[x] = g_.THINK_rule[x];
+    for (int s = 0; s < 4; ++s) g_.RESULT_PLAYER_action[s] = G::A_CANCEL;
+    if (g_.GAME_JOIN) {
+      g_.NOKORIN_ZENBU = 69;
+      g_.NINZU = 4;
+      g_.nper = 1.0;
+      g_.PLUSTEN = 0;
+    } else {
+      g_.NOKORIN_ZENBU = 54;
+      g_.NINZU = 3;
+      g_.nper = 0.8;
+      g_.PLUSTEN = 5000;
+    }
+  }
+
+  void decideFor(int s) {
+    s_ = s;
+    if (!offered()) return;
+    if (g_.PLAYER_action[s][5] >= 1) {
+      g_.RESULT_PLAYER_action[s] = G::A_RON;
+      return;
+    }
+    if (g_.comp_Tenpaikun_zenkai[s] > 0 || !isCalledTile()) return;
+
+    freshWorkCopy();
+    oneSuitPlan();
+    for (int t = 0; t <= 37; ++t) before_[t] = g_.comp_EQ[t];
+    const int chiKind = g_.PLAYER_action[s][0] >= 1 && a_ < 30 ? chiShape() : 0;
+    if (chiKind > 0) {
+      simulateChi(chiKind);
+    } else if (g_.PLAYER_action[s][1] >= 1 && before_[a_] == 2) {
+      simulatePon();
+    }
+    judgeAfterCall();
+
+    const bool chiTaken = chiKind > 0 && g_.PLAYER_action[s][0] >= 1 && takesChi(chiKind);
+    handAsItStands();
+    if (chiTaken || g_.PLAYER_action[s][1] < 1 || g_.comp_EQ[a_] != 2) return;
+    decidePon();
+  }
+
+  bool offered() const {
     for (int x = 0; x < 8; ++x) {
-      if (PLAYER_action[s][x] > 0) offered = true;
+      if (g_.PLAYER_action[s_][x] > 0) return true;
     }
-    if (!offered) continue;
-    if (PLAYER_action[s][5] >= 1) {
-      RESULT_PLAYER_action[s] = A_RON;
-      continue;
-    }
-    if (comp_Tenpaikun_zenkai[s] > 0 || !aTile) continue;
+    return false;
+  }
 
-    // A fresh work copy of this seat.
-    INITIALIZE_COMP();
-    INITIALIZE_YK();
+  // A fresh work copy of the seat.
+  void freshWorkCopy() {
+    g_.INITIALIZE_COMP();
+    g_.INITIALIZE_YK();
     for (int x = 0; x < 14; ++x) {
-      TEBAN_TEHAI_paikind[x] = PLAYER_TEHAI_paikind[s][x];
-      TEBAN_TEHAI_aka[x] = MQ_Aka[s + 1][x + 1];
+      g_.TEBAN_TEHAI_paikind[x] = g_.PLAYER_TEHAI_paikind[s_][x];
+      g_.TEBAN_TEHAI_aka[x] = g_.MQ_Aka[s_ + 1][x + 1];
     }
-    comp_Mn = s;
-    TEBAN_turn = s;
-    COMPUTER_SIKOU_HENSU_COPY_ROUTINE(0);
-    const int level = comp_rule[RULE_STRENGTH];
+    g_.comp_Mn = s_;
+    g_.TEBAN_turn = s_;
+    g_.COMPUTER_SIKOU_HENSU_COPY_ROUTINE(0);
+    level_ = g_.comp_rule[RULE_STRENGTH];
+  }
 
-    // A hand heavy in one suit at the first go-round sets the one-suit plan.
-    if (comp_PLAYER_CHIN[s] == 0 && comp_NOKORI >= NOKORIN_ZENBU - NINZU - 1) {
-      int suits[4] = {0, 0, 0, 0};
-      for (int t = 1; t <= 37; ++t) {
-        if (t < 10)
-          suits[0] += comp_Q[t];
-        else if (t > 10 && t < 20)
-          suits[1] += comp_Q[t];
-        else if (t > 20 && t < 30)
-          suits[2] += comp_Q[t];
-        else if (t > 30)
-          suits[3] += comp_Q[t];
-      }
-      if (suits[0] + suits[3] > 11) comp_PLAYER_CHIN[s] = 1;
-      if (suits[1] + suits[3] > 11) comp_PLAYER_CHIN[s] = 2;
-      if (suits[2] + suits[3] > 11) comp_PLAYER_CHIN[s] = 3;
-    }
-
-    // The counts of the hand without the called tile.
-    std::array<int, 38> E{};
-    for (int t = 0; t <= 37; ++t) E[t] = comp_EQ[t];
-    const auto at = [&](int t) { return t >= 0 && t <= 37 ? E[t] : 0; };
-    const auto oneOrTwo = [&](int t) { return at(t) == 1 || at(t) == 2; };
-    const auto pattern = [&](int from, std::array<int, 6> want) {
-      for (int x = 0; x < 6; ++x) {
-        if (at(from + x) != want[x]) return false;
-      }
-      return true;
-    };
-
-    int chiKind = 0;
-    if (PLAYER_action[s][0] >= 1 && a < 30) {
-      int longKind = 0;
-      if (num <= 5 && pattern(a, {0, 1, 2, 1, 1, 0})) {
-        longKind = 3;
-      } else if (num >= 3 && num <= 8 && pattern(a - 3, {0, 1, 2, 1, 1, 0})) {
-        longKind = 1;
-      } else if (num >= 5 && pattern(a - 5, {0, 1, 1, 2, 1, 0})) {
-        longKind = 1;
-      } else if (num >= 2 && num <= 7 && pattern(a - 2, {0, 1, 1, 2, 1, 0})) {
-        longKind = 3;
-      }
-      const auto low = [&]() {
-        return at(a) == 0 && at(a - 3) == 0 && oneOrTwo(a - 1) && oneOrTwo(a - 2);
-      };
-      const auto high = [&]() {
-        return at(a) == 0 && at(a + 3) == 0 && oneOrTwo(a + 1) && oneOrTwo(a + 2);
-      };
-      const auto middle = [&]() {
-        return at(a) == 0 && at(a - 2) == 0 && at(a + 2) == 0 && oneOrTwo(a - 1) && oneOrTwo(a + 1);
-      };
-      // The order of trial by the called tile's digit: 1 low, 2 middle, 3 high run.
-      std::array<int, 3> order{};
-      switch (num) {
-        case 1:
-          order = {3, 0, 0};
-          break;
-        case 2:
-          order = {3, 2, 0};
-          break;
-        case 3:
-        case 5:
-        case 6:
-          order = {1, 3, 2};
-          break;
-        case 4:
-        case 7:
-          order = {3, 1, 2};
-          break;
-        default:
-          order = {1, 2, 0};
-          break;
-      }
-      for (const int kind : order) {
-        if ((kind == 1 && low()) || (kind == 2 && middle()) || (kind == 3 && high())) {
-          chiKind = kind;
-          break;
-        }
-      }
-      if (chiKind == 0) chiKind = longKind;
-      if (chiKind > 0) {
-        const int lowest = chiKind == 1 ? a - 2 : (chiKind == 2 ? a - 1 : a);
-        for (int t = lowest; t <= lowest + 2; ++t) {
-          if (t == a) continue;
-          --comp_EQ[t];
-          --comp_Q[t];
-        }
-        comp_IE_FUROKIND[0][lowest] = 1;
-        comp_FUROED[s] = 1;
-      }
-    }
-    if (chiKind == 0 && PLAYER_action[s][1] >= 1 && E[a] == 2) {
-      comp_EQ[a] -= 2;
-      comp_Q[a] -= 2;
-      comp_IE_FUROKIND[1][a] = 1;
-      comp_FUROED[s] = 1;
-    }
-
-    // Judge the hand as it would stand after the call.
-    keiten_ikeru = 1;
-    MENZEN_NAITEMOYOI = 0;
-    for (int x = 0; x < 4; ++x) {
-      comp_REACH[x] = PLAYER_REACH_on[x];
-      comp_TOKUTEN[x] = PLAYER_tokuten[x];
-    }
-    THINK_kind = T_ACTION;
-    COMPUTER_SIKOU_ROUTINE();
-
-    const int plan = comp_PLAYER_CHIN[s];
-    const bool fits = (a >= 1 && a <= 9 && plan == 1) || (a >= 11 && a <= 19 && plan == 2) ||
-                      (a >= 21 && a <= 29 && plan == 3) || (a > 30 && plan > 0);
-    for (int x = 0; x < 14; ++x) TEBAN_TEHAI_paikind[x] = PLAYER_TEHAI_paikind[s][x];
-    const int dora = comp_PLAYER_TEHAI_dora_n[s];
-    const int points = PLAYER_tokuten[s];
-    // A tenpai after the call that is worth taking at the strong levels: the hand was open
-    // already, or it is late and no riichi stands in the way.
-    const auto wantedTenpai = [&](double window) {
-      return comp_PLAYER_ORI[s] == 0 && level >= 4 && level <= 5 && comp_Tenpaikun[s] > 0 &&
-             (comp_NAKI[s] > 0 ||
-              (comp_NOKORI >= 1 && comp_NOKORI <= window * nper && keiten_ikeru > 0));
-    };
-
-    bool chiTaken = false;
-    if (chiKind > 0 && PLAYER_action[s][0] >= 1) {
-      bool accept = false;
-      if (MENZEN_NAITEMOYOI > 0) {
-        comp_PLAYER_ORI[s] = 0;
-        accept = true;
-      }
-      comp_FUROED[s] = 0;
-      comp_NAKI[s] = 0;
-      RE_FUROED_ROUTINE();
-      if (wantedTenpai(11)) accept = true;
-      const bool planned = comp_tenp == 0 && comp_PLAYER_Old_toitu[s] > 0 &&
-                           comp_NOKORI >= 8 * nper && comp_PLAYER_ORI[s] == 0 &&
-                           (comp_PLAYER_ykponed[s] > 0 || fits) &&
-                           (level >= 4 || (comp_futa5 > 1 && dora > 0));
-      if ((planned && (dora >= 2 || accept || points >= PLUSTEN + 21000)) || (!planned && accept)) {
-        RESULT_PLAYER_action[s] = A_CHI;
-        RESULT_PLAYER_chikind[s] = chiKind;
-        chiTaken = true;
-      }
-    }
-
-    // Back to the hand as it stands.
+  // A hand heavy in one suit at the first go-round sets the one-suit plan.
+  void oneSuitPlan() {
+    if (g_.comp_PLAYER_CHIN[s_] != 0 || g_.comp_NOKORI < g_.NOKORIN_ZENBU - g_.NINZU - 1) return;
+    int suits[4] = {0, 0, 0, 0};
     for (int t = 1; t <= 37; ++t) {
-      comp_Q[t] = 0;
-      comp_EQ[t] = 0;
+      if (t < 10)
+        suits[0] += g_.comp_Q[t];
+      else if (t > 10 && t < 20)
+        suits[1] += g_.comp_Q[t];
+      else if (t > 20 && t < 30)
+        suits[2] += g_.comp_Q[t];
+      else if (t > 30)
+        suits[3] += g_.comp_Q[t];
     }
-    for (int x = 0; x < 14; ++x) {
-      const int t = PLAYER_TEHAI_paikind[s][x];
-      if (t >= 1 && t <= 37) {
-        ++comp_Q[t];
-        ++comp_EQ[t];
+    if (suits[0] + suits[3] > 11) g_.comp_PLAYER_CHIN[s_] = 1;
+    if (suits[1] + suits[3] > 11) g_.comp_PLAYER_CHIN[s_] = 2;
+    if (suits[2] + suits[3] > 11) g_.comp_PLAYER_CHIN[s_] = 3;
+  }
+
+  // ---- The chi shape ----
+
+  int at(int t) const { return t >= 0 && t <= 37 ? before_[t] : 0; }
+  bool oneOrTwo(int t) const { return at(t) == 1 || at(t) == 2; }
+  bool pattern(int from, const std::array<int, 6>& want) const {
+    for (int x = 0; x < 6; ++x) {
+      if (at(from + x) != want[x]) return false;
+    }
+    return true;
+  }
+  bool lowRun() const {
+    return at(a_) == 0 && at(a_ - 3) == 0 && oneOrTwo(a_ - 1) && oneOrTwo(a_ - 2);
+  }
+  bool highRun() const {
+    return at(a_) == 0 && at(a_ + 3) == 0 && oneOrTwo(a_ + 1) && oneOrTwo(a_ + 2);
+  }
+  bool middleRun() const {
+    return at(a_) == 0 && at(a_ - 2) == 0 && at(a_ + 2) == 0 && oneOrTwo(a_ - 1) &&
+           oneOrTwo(a_ + 1);
+  }
+
+  // The chi in a longer shape around the called tile, 1 low or 3 high run, or 0.
+  int longShape() const {
+    if (num_ <= 5 && pattern(a_, {0, 1, 2, 1, 1, 0})) return 3;
+    if (num_ >= 3 && num_ <= 8 && pattern(a_ - 3, {0, 1, 2, 1, 1, 0})) return 1;
+    if (num_ >= 5 && pattern(a_ - 5, {0, 1, 1, 2, 1, 0})) return 1;
+    if (num_ >= 2 && num_ <= 7 && pattern(a_ - 2, {0, 1, 1, 2, 1, 0})) return 3;
+    return 0;
+  }
+
+  // Which chi to make: 1 low, 2 middle, 3 high run, 0 none; the runs are tried in an order
+  // set by the called tile's digit.
+  int chiShape() const {
+    std::array<int, 3> order{};
+    switch (num_) {
+      case 1:
+        order = {3, 0, 0};
+        break;
+      case 2:
+        order = {3, 2, 0};
+        break;
+      case 3:
+      case 5:
+      case 6:
+        order = {1, 3, 2};
+        break;
+      case 4:
+      case 7:
+        order = {3, 1, 2};
+        break;
+      default:
+        order = {1, 2, 0};
+        break;
+    }
+    for (const int kind : order) {
+      if ((kind == 1 && lowRun()) || (kind == 2 && middleRun()) || (kind == 3 && highRun())) {
+        return kind;
       }
     }
+    return longShape();
+  }
 
-    if (chiTaken || PLAYER_action[s][1] < 1 || comp_EQ[a] != 2) continue;
+  // ---- The hand after the call ----
 
-    bool accept = comp_TOITOI_ON[s] >= 1 && comp_PLAYER_ORI[s] == 0;
-    if (MENZEN_NAITEMOYOI > 0) {
-      comp_PLAYER_ORI[s] = 0;
+  void simulateChi(int chiKind) {
+    const int lowest = chiKind == 1 ? a_ - 2 : (chiKind == 2 ? a_ - 1 : a_);
+    for (int t = lowest; t <= lowest + 2; ++t) {
+      if (t == a_) continue;
+      --g_.comp_EQ[t];
+      --g_.comp_Q[t];
+    }
+    g_.comp_IE_FUROKIND[0][lowest] = 1;
+    g_.comp_FUROED[s_] = 1;
+  }
+
+  void simulatePon() {
+    g_.comp_EQ[a_] -= 2;
+    g_.comp_Q[a_] -= 2;
+    g_.comp_IE_FUROKIND[1][a_] = 1;
+    g_.comp_FUROED[s_] = 1;
+  }
+
+  // Judges the hand as it would stand after the call, then takes the seat's figures.
+  void judgeAfterCall() {
+    g_.keiten_ikeru = 1;
+    g_.MENZEN_NAITEMOYOI = 0;
+    for (int x = 0; x < 4; ++x) {
+      g_.comp_REACH[x] = g_.PLAYER_REACH_on[x];
+      g_.comp_TOKUTEN[x] = g_.PLAYER_tokuten[x];
+    }
+    g_.THINK_kind = G::T_ACTION;
+    g_.COMPUTER_SIKOU_ROUTINE();
+
+    const int plan = g_.comp_PLAYER_CHIN[s_];
+    fits_ = (a_ >= 1 && a_ <= 9 && plan == 1) || (a_ >= 11 && a_ <= 19 && plan == 2) ||
+            (a_ >= 21 && a_ <= 29 && plan == 3) || (a_ > 30 && plan > 0);
+    for (int x = 0; x < 14; ++x) g_.TEBAN_TEHAI_paikind[x] = g_.PLAYER_TEHAI_paikind[s_][x];
+    dora_ = g_.comp_PLAYER_TEHAI_dora_n[s_];
+    points_ = g_.PLAYER_tokuten[s_];
+  }
+
+  // A tenpai after the call that is worth taking at the strong levels: the hand was open
+  // already, or it is late (at most `window` tiles left) and no riichi stands in the way.
+  bool wantedTenpai(double window) const {
+    return g_.comp_PLAYER_ORI[s_] == 0 && strong() && g_.comp_Tenpaikun[s_] > 0 &&
+           (g_.comp_NAKI[s_] > 0 ||
+            (g_.comp_NOKORI >= 1 && g_.comp_NOKORI <= window * g_.nper && g_.keiten_ikeru > 0));
+  }
+
+  // Whether the judgement after the call accepts it: `accept` as the seat's plans give it, a
+  // hand the judgement found good open, or a wanted tenpai. Clears the simulated call.
+  bool acceptedByJudgement(bool accept, double window) {
+    if (g_.MENZEN_NAITEMOYOI > 0) {
+      g_.comp_PLAYER_ORI[s_] = 0;
       accept = true;
     }
-    comp_FUROED[s] = 0;
-    comp_NAKI[s] = 0;
-    RE_FUROED_ROUTINE();
-    if (wantedTenpai(7)) accept = true;
+    g_.comp_FUROED[s_] = 0;
+    g_.comp_NAKI[s_] = 0;
+    g_.RE_FUROED_ROUTINE();
+    return wantedTenpai(window) || accept;
+  }
 
+  // ---- Chi ----
+
+  bool takesChi(int chiKind) {
+    const bool accept = acceptedByJudgement(false, 11);
+    const bool planned = g_.comp_tenp == 0 && g_.comp_PLAYER_Old_toitu[s_] > 0 &&
+                         g_.comp_NOKORI >= 8 * g_.nper && g_.comp_PLAYER_ORI[s_] == 0 &&
+                         (g_.comp_PLAYER_ykponed[s_] > 0 || fits_) &&
+                         (level_ >= 4 || (g_.comp_futa5 > 1 && dora_ > 0));
+    if (!((planned && (dora_ >= 2 || accept || points_ >= g_.PLUSTEN + 21000)) ||
+          (!planned && accept))) {
+      return false;
+    }
+    g_.RESULT_PLAYER_action[s_] = G::A_CHI;
+    g_.RESULT_PLAYER_chikind[s_] = chiKind;
+    return true;
+  }
+
+  // Back to the hand as it stands.
+  void handAsItStands() {
+    for (int t = 1; t <= 37; ++t) {
+      g_.comp_Q[t] = 0;
+      g_.comp_EQ[t] = 0;
+    }
+    for (int x = 0; x < 14; ++x) {
+      const int t = g_.PLAYER_TEHAI_paikind[s_][x];
+      if (t >= 1 && t <= 37) {
+        ++g_.comp_Q[t];
+        ++g_.comp_EQ[t];
+      }
+    }
+  }
+
+  // ---- Pon ----
+
+  bool isDora() const { return a_ == g_.comp_DORA[0] || a_ == g_.comp_DORA[1]; }
+  bool valueTile() const {
+    return a_ == g_.comp_MYFU || (a_ >= 35 && a_ <= 37) || a_ == g_.comp_BAFU;
+  }
+  bool doubleValue() const { return a_ == g_.comp_MYFU && (a_ == 31 || a_ == g_.comp_BAFU); }
+
+  void takePon() {
+    g_.RESULT_PLAYER_action[s_] = G::A_PON;
+    if (valueTile() && strong()) g_.comp_PLAYER_ykponed[s_] = 1;
+  }
+
+  void decidePon() {
+    const bool accept =
+        acceptedByJudgement(g_.comp_TOITOI_ON[s_] >= 1 && g_.comp_PLAYER_ORI[s_] == 0, 7);
     int honourPairs = 0;
     for (int t = 31; t <= 37; ++t) {
-      if (comp_EQ[t] >= 2) ++honourPairs;
+      if (g_.comp_EQ[t] >= 2) ++honourPairs;
     }
-    int D = 0;
-    const bool isDora = a == comp_DORA[0] || a == comp_DORA[1];
-    const bool valueTile = a == comp_MYFU || (a >= 35 && a <= 37) || a == comp_BAFU;
-    const bool doubleValue = a == comp_MYFU && (a == 31 || a == comp_BAFU);
-    const auto takePon = [&]() {
-      RESULT_PLAYER_action[s] = A_PON;
-      if (valueTile && level >= 4 && level <= 5) comp_PLAYER_ykponed[s] = 1;
-    };
-
-    if (valueTile && comp_PLAYER_ORI[s] == 0) {
-      if (level >= 4 && level <= 5) {
-        if (isDora && comp_futa5 > 0) D = 1;
-        if (dora > 1 &&
-            ((a == 31 && comp_MYFU == 31) || (points >= PLUSTEN + 23000 && comp_futa5 >= 2))) {
-          comp_PLAYER_yakuhaipon[s] = 1;
-        }
-        if (comp_NOKORI >= 3 * nper && comp_NOKORI <= 23 * nper && comp_futa5 > 1) {
-          comp_PLAYER_yakuhaipon[s] = 1;
-        }
-      }
-      if (accept) {
-        takePon();
-        continue;
-      }
-      const bool richEnough = doubleValue || (points >= PLUSTEN + 26000 && dora > 0) || dora >= 2;
-      bool markIt = false;
-      if (level >= 4 && level <= 5) {
-        markIt = comp_futa5 >= 1 && (dora >= 1 || doubleValue);
-      } else if (level == 3) {
-        markIt = comp_futa5 > 0 && richEnough;
-      } else {
-        markIt = comp_futa5 > 1 && comp_NOPAI[a] == 0 && richEnough;
-      }
-      if (markIt) {
-        comp_PLAYER_yakuhaipon[s] = 1;
-        if (isDora) D = 1;
-      }
+    bool doraWorth = false;  // a dora value tile worth a pon
+    if (valueTile() && g_.comp_PLAYER_ORI[s_] == 0) {
+      if (strong()) doraWorth = valuePonMemoryAtStrongLevels();
+      if (accept) return takePon();
+      if (valuePonMemory()) doraWorth = doraWorth || isDora();
     } else if (accept) {
-      takePon();
-      continue;
+      return takePon();
     }
-
-    // The general rule: every test must hold.
-    const int* e = comp_EQ.data();
-    if (!(honourPairs >= 2 || D == 1 || comp_futa5 > 0)) continue;
-    if (comp_NOKORI < 8 * nper && !(comp_NOKORI > 0 && comp_in_tennpai >= 1)) continue;
-    if (comp_PLAYER_ORI[s] != 0) continue;
-    if ((D == 0 || comp_futa5 > 3) && comp_PLAYER_Old_toitu[s] == 0 &&
-        !(comp_futa5 == 1 || comp_futa5 == 2 || fits)) {
-      continue;
-    }
-    if (dora < 2 && points < PLUSTEN + 21000 && honourPairs < 2 &&
-        !(a == comp_MYFU && a == comp_BAFU) && !(a == comp_MYFU && a == 31) &&
-        !(fits || comp_TOITOI_ON[s] >= 1 || D == 1)) {
-      continue;
-    }
-    if (a < 31) {
-      const auto ev = [&](int t) { return t >= 0 && t <= 37 ? e[t] : 0; };
-      const bool apart =
-          (ev(a - 1) == 0 && ev(a + 1) == 1 && ev(a + 2) == 0) ||
-          (a - 2 > 0 && ev(a - 2) == 0 && (ev(a - 1) == 1 || ev(a - 1) == 2) && ev(a + 1) == 0) ||
-          (ev(a - 1) == 0 && ev(a + 1) == 2 && ev(a + 2) == 0) ||
-          (ev(a - 1) == 0 && ev(a + 1) == 0);
-      if (!apart) continue;
-    }
-    if (!(comp_PLAYER_yakuhaipon[s] >= 1 || comp_PLAYER_ykponed[s] >= 1 || fits ||
-          comp_TOITOI_ON[s] >= 1)) {
-      continue;
-    }
-    if (level == 1 && comp_NOPAI[a] != 0) continue;
-    takePon();
+    if (generalRuleHolds(honourPairs, doraWorth)) takePon();
   }
+
+  // The strong levels remember a value pon worth making; true for a dora worth a pon.
+  bool valuePonMemoryAtStrongLevels() {
+    const int futa = g_.comp_futa5;
+    if (dora_ > 1 &&
+        ((a_ == 31 && g_.comp_MYFU == 31) || (points_ >= g_.PLUSTEN + 23000 && futa >= 2))) {
+      g_.comp_PLAYER_yakuhaipon[s_] = 1;
+    }
+    if (g_.comp_NOKORI >= 3 * g_.nper && g_.comp_NOKORI <= 23 * g_.nper && futa > 1) {
+      g_.comp_PLAYER_yakuhaipon[s_] = 1;
+    }
+    return isDora() && futa > 0;
+  }
+
+  // Whether the value pon is worth remembering at the seat's level; remembers it.
+  bool valuePonMemory() {
+    const int futa = g_.comp_futa5;
+    const bool richEnough =
+        doubleValue() || (points_ >= g_.PLUSTEN + 26000 && dora_ > 0) || dora_ >= 2;
+    bool markIt = false;
+    if (strong()) {
+      markIt = futa >= 1 && (dora_ >= 1 || doubleValue());
+    } else if (level_ == 3) {
+      markIt = futa > 0 && richEnough;
+    } else {
+      markIt = futa > 1 && g_.comp_NOPAI[a_] == 0 && richEnough;
+    }
+    if (markIt) g_.comp_PLAYER_yakuhaipon[s_] = 1;
+    return markIt;
+  }
+
+  // A suit tile that stands apart from the hand's runs.
+  bool standsApart() const {
+    const auto ev = [&](int t) { return t >= 0 && t <= 37 ? g_.comp_EQ[t] : 0; };
+    return (ev(a_ - 1) == 0 && ev(a_ + 1) == 1 && ev(a_ + 2) == 0) ||
+           (a_ - 2 > 0 && ev(a_ - 2) == 0 && (ev(a_ - 1) == 1 || ev(a_ - 1) == 2) &&
+            ev(a_ + 1) == 0) ||
+           (ev(a_ - 1) == 0 && ev(a_ + 1) == 2 && ev(a_ + 2) == 0) ||
+           (ev(a_ - 1) == 0 && ev(a_ + 1) == 0);
+  }
+
+  // The general rule for a pon: every test must hold.
+  bool generalRuleHolds(int honourPairs, bool doraWorth) const {
+    const int futa = g_.comp_futa5;
+    const int left = g_.comp_NOKORI;
+    if (!(honourPairs >= 2 || doraWorth || futa > 0)) return false;
+    if (left < 8 * g_.nper && !(left > 0 && g_.comp_in_tennpai >= 1)) return false;
+    if (g_.comp_PLAYER_ORI[s_] != 0) return false;
+    if ((!doraWorth || futa > 3) && g_.comp_PLAYER_Old_toitu[s_] == 0 &&
+        !(futa == 1 || futa == 2 || fits_)) {
+      return false;
+    }
+    if (dora_ < 2 && points_ < g_.PLUSTEN + 21000 && honourPairs < 2 &&
+        !(a_ == g_.comp_MYFU && a_ == g_.comp_BAFU) && !(a_ == g_.comp_MYFU && a_ == 31) &&
+        !(fits_ || g_.comp_TOITOI_ON[s_] >= 1 || doraWorth)) {
+      return false;
+    }
+    if (a_ < 31 && !standsApart()) return false;
+    if (!(g_.comp_PLAYER_yakuhaipon[s_] >= 1 || g_.comp_PLAYER_ykponed[s_] >= 1 || fits_ ||
+          g_.comp_TOITOI_ON[s_] >= 1)) {
+      return false;
+    }
+    return !(level_ == 1 && g_.comp_NOPAI[a_] != 0);
+  }
+};
+
+}  // namespace
+
+void GameController::COMPUTER_SIKOU_FURO_ROUTINE() {
+  CallRoutine(*this).run();
 }
 
 }  // namespace mahjong
