@@ -1,7 +1,9 @@
 // The centre panel (seat winds, scores, tiles left, round indicator, turn light) and the side
 // panel (dora column, honba and riichi-stick counters, frame and buttons).
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "presentation/presentation_internal.h"
 
@@ -54,6 +56,28 @@ void showCounter(GameController& g, int tensRow, int unitsRow, int value, float 
   const int units = value - 10 * tens;
   if (units >= 0 && units <= 9) {
     show2D(poolObject(g.tenbou_n, unitsRow, units), value <= 9 ? x + 29.0f : x + 46.0f, y - 4.0f);
+  }
+}
+
+// Moves a 2D object just past the last of the given siblings, so it draws over them. The side
+// panel's frame and face-down slots are bound after the stick icons and the indicators, and so
+// come later among the canvas's children.
+void drawOver(platform::GameObject* o, std::initializer_list<const platform::GameObject*> under) {
+  if (o == nullptr || o->parent() == nullptr) return;
+  std::size_t last = 0;
+  bool any = false;
+  for (const platform::GameObject* u : under) {
+    if (u == nullptr || u->parent() != o->parent()) continue;
+    last = std::max(last, u->siblingIndex());
+    any = true;
+  }
+  if (any && o->siblingIndex() < last) o->setSiblingIndex(last);
+}
+
+// A revealed indicator draws over every face-down slot of the column.
+void raiseAboveFaceDown(const GameController& g, platform::GameObject* indicator) {
+  for (const auto* slots : {&g.paise_dorahyouji, &g.paise_dorahyouji1}) {
+    for (const platform::GameObject* slot : *slots) drawOver(indicator, {slot});
   }
 }
 
@@ -143,6 +167,7 @@ void GameController::YMDORA(int kind) {
     show2D(entry(homebar, homebar_kind == 1 ? 1 : 0), homebar_x, homebar_layout_y);
     show2D(entry(tenbou, 0), tenbouhyouji_x, tenbouhyouji_y);
     show2D(entry(tenbou, 1), tenbouhyouji_x, tenbouhyouji_y - 60.0f);
+    for (int k = 0; k <= 1; ++k) drawOver(entry(tenbou, k), {leftwaku, leftwaku_in});
     for (int d = 0; d <= 9; ++d) {
       hide2D(poolObject(tenbou_n, 2, d));
       hide2D(poolObject(tenbou_n, 4, d));
@@ -175,12 +200,14 @@ void GameController::YMDORA(int kind) {
   if (kind == 1) {
     dorahyouji_pai_u[code][1] = 1;
     show2D(poolObject(dorahyouji_pai, code, 1), dorahyouji_x, dorahyouji_y);
+    raiseAboveFaceDown(*this, poolObject(dorahyouji_pai, code, 1));
     return;
   }
   const int copy = takeCopy(*this, dorahyouji_pai_u, code, "dora indicator");
   if (copy == 0) return;
   show2D(poolObject(dorahyouji_pai, code, copy), dorahyouji_x,
          dorahyouji_y - pitch * static_cast<float>(kind - 1));
+  raiseAboveFaceDown(*this, poolObject(dorahyouji_pai, code, copy));
 }
 
 void GameController::timer_center_light_routine() {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "state/messages.h"
 #include "state/table_model.h"
@@ -168,6 +171,52 @@ TEST(TableObjects, CentrePanelAndSticksStandAtTheirSeats) {
         g.center_tonkyoku, g.nokori[1], g.zan, g.tensu[1][0], g.reachbou_object[2], g.pai[1][1],
         g.tehai[1][1]}) {
     EXPECT_FALSE(o->renderer()->mesh.empty()) << o->name();
+  }
+}
+
+// The lowest and highest y of a generated mesh's corners.
+std::pair<float, float> meshHeights(const std::string& mesh) {
+  std::ifstream in(std::filesystem::path(MAHJONG_BINARY_DIR) / "assets" / "meshes" /
+                   (mesh + ".obj"));
+  float lo = 1e9f, hi = -1e9f;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("v ")) continue;
+    std::istringstream ls(line.substr(2));
+    float x = 0, y = 0;
+    ls >> x >> y;
+    lo = std::min(lo, y);
+    hi = std::max(hi, y);
+  }
+  return {lo, hi};
+}
+
+// World heights of an object's mesh, scaled about its position.
+std::pair<float, float> worldHeights(const GameObject* o) {
+  const auto [lo, hi] = meshHeights(o->renderer()->mesh);
+  return {o->localPosition.y + lo * o->localScale.y, o->localPosition.y + hi * o->localScale.y};
+}
+
+TEST(TableObjects, TheCentreBoxTopCarriesThePanelParts) {
+  BootedGame b;
+  const GameController& g = b.game;
+  const float panel = 0.1588f + 0.86f;
+  // The box's top is the panel height: the box must not float above the panel parts and hide
+  // them.
+  EXPECT_NEAR(worldHeights(g.center_object).second, panel, 1e-3);
+  EXPECT_NEAR(worldHeights(g.center_object).first, 0.86f, 0.05f);
+  // The plate and the turn light lie on the top, a little proud of it.
+  for (const GameObject* o : {g.center_plate_object, g.center_light_object}) {
+    const auto [lo, hi] = worldHeights(o);
+    EXPECT_GT(hi, panel) << o->name();
+    EXPECT_LT(hi, panel + 0.05f) << o->name();
+    EXPECT_GT(lo, panel - 0.05f) << o->name();
+  }
+  // Winds, round, tiles left and its label stand on the top, above the plate.
+  const float plateTop = worldHeights(g.center_plate_object).second;
+  for (const GameObject* o : {g.tnsp[1], g.center_tonkyoku, g.nokori[1], g.zan}) {
+    const auto [lo, hi] = worldHeights(o);
+    EXPECT_GE(lo, panel - 1e-3) << o->name();
+    EXPECT_GT(hi, plateTop) << o->name();
   }
 }
 

@@ -324,7 +324,8 @@ Mesh table() {
   return m;
 }
 
-// The raised centre box; its top is the panel height 0.86 + 0.1588.
+// The raised centre box, in table coordinates (its object sits at the origin); its top is the
+// panel height 0.86 + 0.1588.
 Mesh centreBox() {
   Mesh m;
   Skin skin;
@@ -336,13 +337,14 @@ Mesh centreBox() {
 }
 
 // The centre light: a glowing bar along the current player's edge of the centre box (the
-// seat-1 edge; the game turns it to the player).
+// seat-1 edge; the game turns it to the player). Its origin is the object's place just above the
+// box's top, so the bar stands a little proud of the top.
 Mesh centreLight() {
   Mesh m;
   Skin skin;
   skin.slot = [](int, V3) { return 0; };
   skin.uv = [](int, V3 p) -> std::pair<double, double> { return {p.x / 2.4 + 0.5, 0.5}; };
-  bevelledBox(m, {-1.2, 1.0, -1.5}, {1.2, 1.03, -1.38}, 0.012, skin);
+  bevelledBox(m, {-1.2, -0.005, -1.5}, {1.2, 0.015, -1.38}, 0.006, skin);
   return m;
 }
 
@@ -372,10 +374,10 @@ int main(int argc, char** argv) {
         {"center_plate", {plate(2.0, 2.0, 0.012, 0.05, false, 0.0), "centre plate: slot0 top"}},
         {"center_light", {centreLight(), "centre light bar on the seat-1 edge: slot0"}},
         {"wind_plate", {plate(0.42, 0.42, 0.04, 0.03), "seat-wind plate: slot0 face"}},
-        {"round_plate", {plate(0.8, 0.4, 0.03, 0.03), "round indicator: slot0 face"}},
+        {"round_plate", {plate(1.1, 0.44, 0.03, 0.03), "round indicator: slot0 face"}},
         {"digit_plate",
          {plate(0.26, 0.38, 0.02, 0.02, true), "digit board: slot0 face, turned 180"}},
-        {"label_plate", {plate(0.3, 0.16, 0.02, 0.02), "label plate: slot0 face"}},
+        {"label_plate", {plate(0.36, 0.144, 0.02, 0.02), "label plate: slot0 face"}},
         {"riichi_stick", {stick(), "riichi stick: slot0"}},
     };
     for (const auto& [name, mesh] : list)

@@ -56,7 +56,7 @@ const std::map<std::string, Style>& styles() {
       {"tab_on", {Font::SansBold, 40, hex(0x3b2200), hex(0x3b2200), {}, 0, {}, 0, 220, 90}},
       {"row", {Font::SansBold, 36, hex(0x1d2433), hex(0x1d2433), {}, 0, {}, 0, 0, 0}},
       {"rank", {Font::SerifBold, 88, hex(0xfff2a8), hex(0xd88a00), hex(0x5a1000), 9, {}, 0, 0, 0}},
-      {"round3d", {Font::SerifBold, 60, hex(0xffffff), hex(0xffffff), {}, 0, {}, 0, 192, 96}},
+      {"round3d", {Font::SansBold, 72, hex(0xffffff), hex(0xffffff), {}, 0, {}, 0, 240, 96}},
       {"wind3d", {Font::SerifBold, 100, hex(0x17224a), hex(0x17224a), {}, 0, {}, 0, 128, 128}},
   };
   return s;
