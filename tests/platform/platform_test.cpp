@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -306,6 +307,69 @@ TEST(Scene, FindsByExactNameAndTagInCreationOrder) {
   EXPECT_EQ(a.findChild("Tile"), &c);
   EXPECT_EQ(b.findChild("Tile"), nullptr);
   EXPECT_EQ(scene.size(), 3u);
+}
+
+// Lookups by name follow renaming: the first object in creation order always answers.
+TEST(Scene, FindFollowsRenamingInCreationOrder) {
+  Scene scene;
+  GameObject& a = scene.create("x");
+  GameObject& b = scene.create("y");
+  GameObject& c = scene.create("x");
+  a.setName("z");  // the next "x" answers
+  EXPECT_EQ(scene.find("x"), &c);
+  EXPECT_EQ(scene.find("z"), &a);
+  c.setName("w");  // no "x" is left
+  EXPECT_EQ(scene.find("x"), nullptr);
+  b.setName("z");  // a later object does not take an earlier one's name over
+  EXPECT_EQ(scene.find("z"), &a);
+  EXPECT_EQ(scene.find("y"), nullptr);
+  a.setName("q");  // ... until the earlier one gives it up
+  EXPECT_EQ(scene.find("z"), &b);
+  c.setName("q");
+  b.setName("q");
+  a.setName("q");  // renaming to the same name changes nothing
+  EXPECT_EQ(scene.find("q"), &a);
+  GameObject loose("q");  // an object of no scene may be renamed
+  loose.setName("r");
+  EXPECT_EQ(scene.find("r"), nullptr);
+}
+
+// A whole scene copied after an object already there: same order, links and data, and
+// pictures and materials of its own.
+TEST(Scene, AppendCopiesEveryObjectWithItsLinks) {
+  Scene source;
+  GameObject& root = source.create("root");
+  GameObject& b = source.create("b");
+  GameObject& a = source.create("a", &root);
+  b.setParent(&root);  // children in an order other than creation
+  source.create("leaf", &a).addImage().sprite = "tile_1";
+  a.setTag("tag");
+  a.setActive(false);
+  a.localPosition = {1, 2, 3};
+  b.addRenderer().materials.push_back(std::make_shared<Material>());
+  b.addButton().addListener([] {});
+
+  Scene scene;
+  GameObject& before = scene.create("a");
+  ASSERT_EQ(scene.append(source), 1u);
+  ASSERT_EQ(scene.size(), 5u);
+  EXPECT_EQ(scene.find("a"), &before);
+  GameObject& root2 = scene.at(1);
+  EXPECT_EQ(root2.name(), "root");
+  EXPECT_EQ(root2.parent(), nullptr);
+  EXPECT_EQ(root2.children(), (std::vector<GameObject*>{&scene.at(3), &scene.at(2)}));
+  GameObject& a2 = scene.at(3);
+  EXPECT_EQ(a2.parent(), &root2);
+  EXPECT_EQ(a2.tag(), "tag");
+  EXPECT_FALSE(a2.activeSelf());
+  EXPECT_FLOAT_EQ(a2.localPosition.z, 3.0f);
+  EXPECT_EQ(scene.find("leaf"), &scene.at(4));
+  EXPECT_EQ(scene.at(4).parent(), &a2);
+  EXPECT_EQ(scene.at(4).image()->sprite, "tile_1");
+  EXPECT_NE(scene.at(4).image(), source.at(3).image());
+  EXPECT_NE(scene.at(2).renderer()->materials[0], b.renderer()->materials[0]);
+  EXPECT_EQ(scene.at(2).button()->listenerCount(), 0u);
+  EXPECT_EQ(scene.roots(), (std::vector<GameObject*>{&before, &root2}));
 }
 
 TEST(Scene, ActiveInHierarchyNeedsEveryAncestorActive) {

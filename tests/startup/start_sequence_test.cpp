@@ -195,6 +195,44 @@ TEST(MissingObjects, AreReportedByNameAndNeverDereferenced) {
   fs::remove_all(dir);
 }
 
+// A folder read again gives the same objects in the new scene, and a changed file is read anew.
+TEST(SceneData, AFolderReadAgainGivesTheSameSceneAndSeesChanges) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / "mahjong_scene_again";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto write = [&](const char* name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+  };
+  write("1.scene", "{\"name\": \"P\", \"scripts\": [\"s\"]}\n");
+  write("2.scene",
+        "{\"name\": \"c{i}\", \"family\": {\"i\": [1, 2]}, \"parent\": \"P\"}\n"
+        "{\"name\": \"c1\", \"bad\": 1}\n");
+  platform::Scene first;
+  const platform::SceneLoad one = platform::loadScene(first, dir.string());
+  platform::Scene second;
+  second.create("P");
+  const platform::SceneLoad two = platform::loadScene(second, dir.string());
+  EXPECT_EQ(two.problems, one.problems);
+  EXPECT_EQ(two.problems, (std::vector<std::string>{"2.scene:2: unknown key \"bad\""}));
+  EXPECT_EQ(two.nameCounts, one.nameCounts);
+  ASSERT_EQ(second.size(), 5u);
+  ASSERT_EQ(two.scripts.size(), 1u);
+  EXPECT_EQ(two.scripts[0].object, &second.at(1));
+  EXPECT_EQ(second.at(2).parent(), &second.at(1));
+  EXPECT_EQ(second.at(1).children().size(), 2u);
+  EXPECT_EQ(second.find("c1"), &second.at(2));
+
+  write("2.scene", "{\"name\": \"d\", \"parent\": \"P\"}\n");
+  platform::Scene third;
+  const platform::SceneLoad three = platform::loadScene(third, dir.string());
+  EXPECT_TRUE(three.ok());
+  ASSERT_EQ(third.size(), 2u);
+  EXPECT_EQ(third.find("d")->parent(), third.find("P"));
+  EXPECT_EQ(three.scripts[0].object, third.find("P"));
+  fs::remove_all(dir);
+}
+
 TEST(SceneData, ReportsMalformedLines) {
   platform::Scene scene;
   platform::SceneLoad load;

@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -27,13 +28,20 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
+void GameObject::setName(std::string name) {
+  std::string old = std::exchange(name_, std::move(name));
+  if (scene_ != nullptr && old != name_) scene_->renamed(*this, old);
+}
+
 void GameObject::setParent(GameObject* parent) {
   for (GameObject* p = parent; p != nullptr; p = p->parent_) {
     if (p == this) return;  // would make a cycle
   }
   if (parent_ != nullptr) {
+    // An object is in its parent's list once.
     auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    const auto at = std::find(siblings.begin(), siblings.end(), this);
+    if (at != siblings.end()) siblings.erase(at);
   }
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
@@ -102,15 +110,33 @@ AudioSource& GameObject::addAudio() {
 GameObject& Scene::create(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(std::move(name)));
   GameObject& object = *objects_.back();
+  object.scene_ = this;
+  object.order_ = objects_.size() - 1;
+  firstByName_.try_emplace(object.name_, &object);
   if (parent != nullptr) object.setParent(parent);
   return object;
 }
 
-GameObject* Scene::find(const std::string& name) const {
-  for (const auto& object : objects_) {
-    if (object->name_ == name) return object.get();
+void Scene::renamed(GameObject& object, const std::string& old) {
+  if (const auto it = firstByName_.find(old); it != firstByName_.end() && it->second == &object) {
+    // The next object of the old name takes its place.
+    GameObject* next = nullptr;
+    for (std::size_t i = object.order_ + 1; i < objects_.size() && next == nullptr; ++i) {
+      if (objects_[i]->name_ == old) next = objects_[i].get();
+    }
+    if (next != nullptr) {
+      it->second = next;
+    } else {
+      firstByName_.erase(it);
+    }
   }
-  return nullptr;
+  const auto [it, added] = firstByName_.try_emplace(object.name_, &object);
+  if (!added && it->second->order_ > object.order_) it->second = &object;
+}
+
+GameObject* Scene::find(const std::string& name) const {
+  const auto it = firstByName_.find(name);
+  return it != firstByName_.end() ? it->second : nullptr;
 }
 
 GameObject* Scene::findWithTag(const std::string& tag) const {
@@ -140,8 +166,7 @@ GameObject& Scene::clone(const GameObject& original) {
   return cloneInto(original, nullptr);
 }
 
-GameObject& Scene::cloneInto(const GameObject& original, GameObject* parent) {
-  GameObject& copy = create(original.name_, parent);
+void Scene::copyData(const GameObject& original, GameObject& copy) {
   copy.tag_ = original.tag_;
   copy.active_ = original.active_;
   copy.localPosition = original.localPosition;
@@ -163,6 +188,28 @@ GameObject& Scene::cloneInto(const GameObject& original, GameObject* parent) {
   }
   copy.camera_ = copyOf(original.camera_);
   copy.audio_ = copyOf(original.audio_);
+}
+
+std::size_t Scene::append(const Scene& source) {
+  const std::size_t first = objects_.size();
+  objects_.reserve(first + source.objects_.size());
+  for (const auto& original : source.objects_) copyData(*original, create(original->name_));
+  for (std::size_t k = 0; k < source.objects_.size(); ++k) {
+    const GameObject& original = *source.objects_[k];
+    GameObject& copy = *objects_[first + k];
+    if (original.parent_ != nullptr)
+      copy.parent_ = objects_[first + original.parent_->order_].get();
+    copy.children_.reserve(original.children_.size());
+    for (const GameObject* child : original.children_) {
+      copy.children_.push_back(objects_[first + child->order_].get());
+    }
+  }
+  return first;
+}
+
+GameObject& Scene::cloneInto(const GameObject& original, GameObject* parent) {
+  GameObject& copy = create(original.name_, parent);
+  copyData(original, copy);
   // Copy the children list first: cloning adds objects to the scene.
   const std::vector<GameObject*> children = original.children_;
   for (const GameObject* child : children) cloneInto(*child, &copy);

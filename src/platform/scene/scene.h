@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace platform {
 
 class GameObject;
+class Scene;
 
 // Base of the game's own components (the controller, the table model, the message
 // records, touch and sound components), attached to scene objects and found
@@ -119,7 +121,7 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  void setName(std::string name);
   const std::string& tag() const { return tag_; }
   void setTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -181,6 +183,10 @@ class GameObject {
   friend class Scene;
 
   std::string name_;
+  // The scene that made this object and its place in the scene's creation order (none for an
+  // object made on its own).
+  Scene* scene_ = nullptr;
+  std::size_t order_ = 0;
   std::string tag_;
   bool active_ = true;
   GameObject* parent_ = nullptr;
@@ -206,6 +212,11 @@ class Scene {
   GameObject& create(std::string name, GameObject* parent = nullptr);
   // The first object (in creation order) with exactly this name, or nullptr.
   GameObject* find(const std::string& name) const;
+  // Appends a copy of every object of `source`, in its creation order, with the same parents
+  // and children order among the copies (the source's roots stay roots). Components are
+  // copied as `clone` copies them. Returns the number of objects before the copy: the copy
+  // of the source's k-th object is at(returned + k).
+  std::size_t append(const Scene& source);
   GameObject* findWithTag(const std::string& tag) const;
   std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
   // A copy of the template's current state and of its children, with no parent.
@@ -218,9 +229,14 @@ class Scene {
   GameObject& at(std::size_t index) const { return *objects_[index]; }
 
  private:
+  friend class GameObject;
   GameObject& cloneInto(const GameObject& original, GameObject* parent);
+  static void copyData(const GameObject& original, GameObject& copy);
+  void renamed(GameObject& object, const std::string& old);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  // The first object in creation order of each name, kept up to date on creation and renaming.
+  std::unordered_map<std::string, GameObject*> firstByName_;
 };
 
 }  // namespace platform

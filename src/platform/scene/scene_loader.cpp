@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 namespace platform {
 
@@ -301,37 +303,21 @@ void loadSceneText(Scene& scene, const std::string& body, const std::string& sou
   reader.finish();
 }
 
-SceneLoad loadScene(Scene& scene, const std::string& folder) {
-  SceneLoad load;
-  namespace fs = std::filesystem;
-  std::error_code error;
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".scene")
-      files.push_back(entry.path());
-  }
-  if (error || files.empty()) {
-    load.problems.push_back(folder + ": no scene files (*.scene)");
-    return load;
-  }
-  std::sort(files.begin(), files.end());
-  // One text, so that a parent may sit in an earlier file.
-  std::string all;
-  std::vector<std::pair<std::size_t, std::string>> starts;
-  for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    starts.emplace_back(all.size(), file.filename().string());
-    all += buffer.str();
-    if (!all.empty() && all.back() != '\n') all += '\n';
-  }
+namespace {
+
+struct SceneFile {
+  std::size_t start;  // where the file's text starts in the joined text
+  std::string name;
+};
+
+void readJoined(Scene& scene, SceneLoad& load, const std::string& all,
+                const std::vector<SceneFile>& files) {
   Reader reader(scene, load);
   std::size_t fileIndex = 0;
   int number = 0;
   std::size_t pos = 0;
   while (pos < all.size()) {
-    while (fileIndex + 1 < starts.size() && pos >= starts[fileIndex + 1].first) {
+    while (fileIndex + 1 < files.size() && pos >= files[fileIndex + 1].start) {
       ++fileIndex;
       number = 0;
     }
@@ -341,9 +327,72 @@ SceneLoad loadScene(Scene& scene, const std::string& folder) {
     ++number;
     const auto first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
-    reader.line(starts[fileIndex].second + ":" + std::to_string(number), line);
+    reader.line(files[fileIndex].name + ":" + std::to_string(number), line);
   }
   reader.finish();
+}
+
+// The last folder read on this thread, as it loaded: a scene of its own, what the load found,
+// and the creation index of each script's object. A folder whose files are unchanged is
+// copied from it rather than read again (the simulator boots the same scene every match).
+struct LoadedScene {
+  std::string key;  // every file's name and text
+  Scene scene;
+  SceneLoad load;
+  std::vector<std::size_t> scriptObjects;
+};
+
+}  // namespace
+
+SceneLoad loadScene(Scene& scene, const std::string& folder) {
+  SceneLoad load;
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::vector<fs::path> paths;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".scene")
+      paths.push_back(entry.path());
+  }
+  if (error || paths.empty()) {
+    load.problems.push_back(folder + ": no scene files (*.scene)");
+    return load;
+  }
+  std::sort(paths.begin(), paths.end());
+  // One text, so that a parent may sit in an earlier file.
+  std::string all;
+  std::vector<SceneFile> files;
+  std::string key;
+  for (const auto& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    files.push_back({all.size(), path.filename().string()});
+    all += buffer.str();
+    if (!all.empty() && all.back() != '\n') all += '\n';
+    key += files.back().name;
+    key += '\0';
+    key += std::to_string(files.back().start);
+    key += '\0';
+  }
+  key += all;
+
+  thread_local std::unique_ptr<LoadedScene> last;
+  if (last == nullptr || last->key != key) {
+    auto fresh = std::make_unique<LoadedScene>();
+    fresh->key = std::move(key);
+    readJoined(fresh->scene, fresh->load, all, files);
+    std::unordered_map<const GameObject*, std::size_t> order;
+    for (std::size_t i = 0; i < fresh->scene.size(); ++i) order[&fresh->scene.at(i)] = i;
+    for (const auto& script : fresh->load.scripts) {
+      fresh->scriptObjects.push_back(order.at(script.object));
+    }
+    last = std::move(fresh);
+  }
+  const std::size_t first = scene.append(last->scene);
+  load = last->load;
+  for (std::size_t k = 0; k < load.scripts.size(); ++k) {
+    load.scripts[k].object = &scene.at(first + last->scriptObjects[k]);
+  }
   return load;
 }
 
