@@ -23,10 +23,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/curl/curl_http.h"
 #include "platform/gl/bitmap.h"
 #include "platform/headless/headless.h"
 #include "platform/sdl/file_store.h"
 #include "platform/sdl/sdl_platform.h"
+#include "screens/publisher_settings.h"
 #include "sim/script_runner.h"
 #include "startup/boot.h"
 #endif
@@ -199,6 +201,11 @@ int main(int argc, char** argv) {
   }
 
   platform::sdl::SdlPlatform engine(options.seed, std::move(store));
+  if (!options.versionUrl.empty()) mahjong::publisher::setVersionFileUrl(options.versionUrl);
+  if (!options.adLevelUrl.empty()) mahjong::publisher::setAdLevelFileUrl(options.adLevelUrl);
+  if (!options.certificates.empty()) {
+    engine.setHttp(std::make_unique<platform::CurlHttp>(engine.mainThread, options.certificates));
+  }
   platform::sdl::WindowOptions window;
   window.width = options.width;
   window.height = options.height;

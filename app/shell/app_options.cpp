@@ -58,6 +58,21 @@ const std::vector<OptionRow>& rows() {
          o.script = v;
          return !v.empty();
        }},
+      {"--version-url", "URL", "https address of the version file (default: the build's)",
+       [](AppOptions& o, const std::string& v) {
+         o.versionUrl = v;
+         return v.rfind("https://", 0) == 0;
+       }},
+      {"--ad-level-url", "URL", "https address of the advertising-level file",
+       [](AppOptions& o, const std::string& v) {
+         o.adLevelUrl = v;
+         return v.rfind("https://", 0) == 0;
+       }},
+      {"--certificates", "FILE", "certificate bundle the downloads trust (default: the system's)",
+       [](AppOptions& o, const std::string& v) {
+         o.certificates = v;
+         return !v.empty();
+       }},
       {"--help", nullptr, "show this help",
        [](AppOptions& o, const std::string&) { return o.help = true; }},
   };

@@ -16,7 +16,12 @@ struct AppOptions {
   std::string assets;      // the asset folder; the build tree's by default
   std::string dataFolder;  // where the settings file lives; the user's data folder by default
   bool headless = false;   // no window: the headless platform on its virtual clock
-  std::string script;      // with headless: the script of player actions to run
+  std::string script;      // the script of player actions to run first
+  // The web checks' addresses for this run (https only), in place of the build's; empty: the
+  // build's. `certificates`: a certificate bundle to trust in place of the system's.
+  std::string versionUrl;
+  std::string adLevelUrl;
+  std::string certificates;
   bool help = false;
 };
 

@@ -187,6 +187,10 @@ TEST(AppOptions, ReadsEveryOptionAndRefusesBadOnes) {
   EXPECT_EQ(o.seed, 7u);
   EXPECT_EQ(o.width, 800);
   EXPECT_EQ(o.height, 600);
+  ASSERT_TRUE(parseAppOptions(
+      {"--version-url", "https://a.example/v.txt", "--certificates", "c.pem"}, o, error));
+  EXPECT_EQ(o.versionUrl, "https://a.example/v.txt");
+  EXPECT_EQ(o.certificates, "c.pem");
   for (const std::vector<std::string>& bad :
        std::vector<std::vector<std::string>>{{"--frames"},
                                              {"--frames", "0"},
@@ -194,6 +198,8 @@ TEST(AppOptions, ReadsEveryOptionAndRefusesBadOnes) {
                                              {"--size", "800"},
                                              {"--size", "800x-1"},
                                              {"--seed", "-3"},
+                                             {"--version-url", "http://plain.example/v.txt"},
+                                             {"--ad-level-url", "file:///etc/passwd"},
                                              {"--fly"}}) {
     AppOptions fresh;
     EXPECT_FALSE(parseAppOptions(bad, fresh, error)) << bad[0];

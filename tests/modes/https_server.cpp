@@ -132,9 +132,12 @@ void LocalHttpsServer::handle(int fd) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (auto it = routes_.find(path); it != routes_.end()) reply = it->second;
   }
-  if (reply.stall) {
-    while (!stopping_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  } else if (!request.empty()) {
+  const auto late = std::chrono::steady_clock::now() +
+                    std::chrono::milliseconds(static_cast<int>(reply.delaySeconds * 1000.0));
+  while (!stopping_ && (reply.stall || std::chrono::steady_clock::now() < late)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (!reply.stall && !stopping_ && !request.empty()) {
     std::string head = "HTTP/1.1 " + std::to_string(reply.status) +
                        " X\r\nContent-Type: " + reply.contentType +
                        "\r\nContent-Length: " + std::to_string(reply.body.size()) +

@@ -2,7 +2,7 @@
 
 // A small HTTPS server on 127.0.0.1 for the download tests, with a certificate made when the
 // tests start. Each path answers with its scripted reply; a stalled reply holds the
-// connection open without answering.
+// connection open without answering, a late one answers after its delay.
 
 #include <atomic>
 #include <map>
@@ -19,7 +19,8 @@ class LocalHttpsServer {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain";
-    bool stall = false;  // never answer (until the server stops)
+    bool stall = false;         // never answer (until the server stops)
+    double delaySeconds = 0.0;  // answer this late
   };
 
   LocalHttpsServer();

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "../modes/https_server.h"
 #include "platform/gl/bitmap.h"
 
 namespace {
@@ -136,6 +138,40 @@ TEST_F(GameScreenshot, ScriptPlaysFromTheTitleBeforeTheScreenshot) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
   EXPECT_NE(log().find("line 2: click no_such_object"), std::string::npos) << log();
   EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(GameScreenshot, WebChecksThatStallFailOrAnswerLateLeaveTheGameToPlay) {
+  mahjong::testing::LocalHttpsServer server;
+  ASSERT_TRUE(server.ok()) << server.error();
+  server.route("/stall.txt", {200, "", "text/plain", true});
+  server.route("/late.txt", {200, "0.0.1", "text/plain", false, 0.25});
+  const std::string trust = " --certificates " + server.certificateFile();
+  const std::string refused =
+      "https://127.0.0.1:" + std::to_string(mahjong::testing::LocalHttpsServer::closedPort()) +
+      "/level.txt";
+
+  // A version file whose server is not there and a level file that never comes (downloads
+  // run one after the other): the title shows, and the game quits without waiting out the
+  // stalled download's 10 s.
+  const auto start = std::chrono::steady_clock::now();
+  const Bitmap title = shoot("--frames 30 --seed 3 --version-url " + refused + " --ad-level-url " +
+                             server.url("/stall.txt") + trust);
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 8.0);
+  EXPECT_GT(count(title, 330, 50, 930, 140, warm), 5000) << log();
+  EXPECT_NE(log().find("127.0.0.1"), std::string::npos) << log();  // the refusal, logged
+
+  // The same while a match plays.
+  const Bitmap table = shoot("--auto --frames 1500 --seed 7 --version-url " +
+                             server.url("/stall.txt") + " --ad-level-url " + refused + trust);
+  EXPECT_GT(count(table, 300, 480, 560, 600, cloth), 20000) << log();
+
+  // A version file that answers late, in mid-match (the run's 400,000 frames take a few
+  // seconds): read, an older version so no notice, while the matches go on.
+  const Bitmap later =
+      shoot("--auto --frames 400000 --seed 7 --version-url " + server.url("/late.txt") + trust);
+  EXPECT_NE(log().find("0.0.1"), std::string::npos) << log();
+  EXPECT_EQ(log().find("a newer version"), std::string::npos);
+  EXPECT_GT(count(later, 20, 590, 1120, 680, bright), 40000);
 }
 
 TEST_F(GameScreenshot, SameSeedGivesTheSameFrame) {

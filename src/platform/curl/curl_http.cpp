@@ -27,6 +27,12 @@ std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
   return bytes;
 }
 
+// libcurl's progress callback: a non-zero answer aborts the transfer.
+int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  const auto* cancel = static_cast<const std::atomic<bool>*>(user);
+  return cancel != nullptr && cancel->load() ? 1 : 0;
+}
+
 void initialiseOnce() {
   static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
   (void)done;
@@ -45,6 +51,7 @@ CurlHttp::~CurlHttp() {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
   }
+  cancel_ = true;
   wake_.notify_all();
   worker_.join();
 }
@@ -78,12 +85,14 @@ void CurlHttp::run() {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    HttpResponse response = fetch(job.request, caFile_);
+    HttpResponse response = fetch(job.request, caFile_, &cancel_);
+    if (cancel_) return;  // nobody is left to hear the answer
     mainThread_.post([done = std::move(job.done), response] { done(response); });
   }
 }
 
-HttpResponse CurlHttp::fetch(const HttpRequest& request, const std::string& caFile) {
+HttpResponse CurlHttp::fetch(const HttpRequest& request, const std::string& caFile,
+                             const std::atomic<bool>* cancel) {
   initialiseOnce();
   HttpResponse response;
   if (!Http::allowed(request.url)) {
@@ -112,6 +121,11 @@ HttpResponse CurlHttp::fetch(const HttpRequest& request, const std::string& caFi
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
   curl_easy_setopt(curl, CURLOPT_USERAGENT, "mahjong/1");
   if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+  if (cancel != nullptr) {
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel));
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  }
 
   CURLcode result = curl_easy_perform(curl);
   long code = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -22,8 +23,10 @@ class CurlHttp : public Http {
 
   void get(const HttpRequest& request, Callback done) override;
 
-  // Runs one request on the calling thread; the worker uses it.
-  static HttpResponse fetch(const HttpRequest& request, const std::string& caFile);
+  // Runs one request on the calling thread; the worker uses it. A transfer under way stops
+  // (as a connection error) once `cancel` turns true.
+  static HttpResponse fetch(const HttpRequest& request, const std::string& caFile,
+                            const std::atomic<bool>* cancel = nullptr);
 
  private:
   struct Job {
@@ -38,6 +41,8 @@ class CurlHttp : public Http {
   std::condition_variable wake_;
   std::deque<Job> jobs_;
   bool stopping_ = false;
+  // Set when the object goes: a stalled download then ends at once, not at its timeout.
+  std::atomic<bool> cancel_{false};
   std::thread worker_;
 };
 
