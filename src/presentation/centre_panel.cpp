@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
 
+#include "presentation/draw_order.h"
 #include "presentation/presentation_internal.h"
 
 namespace mahjong {
@@ -59,22 +59,8 @@ void showCounter(GameController& g, int tensRow, int unitsRow, int value, float 
   }
 }
 
-// Moves a 2D object just past the last of the given siblings, so it draws over them. The side
-// panel's frame and face-down slots are bound after the stick icons and the indicators, and so
-// come later among the canvas's children.
-void drawOver(platform::GameObject* o, std::initializer_list<const platform::GameObject*> under) {
-  if (o == nullptr || o->parent() == nullptr) return;
-  std::size_t last = 0;
-  bool any = false;
-  for (const platform::GameObject* u : under) {
-    if (u == nullptr || u->parent() != o->parent()) continue;
-    last = std::max(last, u->siblingIndex());
-    any = true;
-  }
-  if (any && o->siblingIndex() < last) o->setSiblingIndex(last);
-}
-
-// A revealed indicator draws over every face-down slot of the column.
+// A revealed indicator draws over every face-down slot of the column (the slots are bound after
+// the indicators); the stick icons likewise over the side panel's frame.
 void raiseAboveFaceDown(const GameController& g, platform::GameObject* indicator) {
   for (const auto* slots : {&g.paise_dorahyouji, &g.paise_dorahyouji1}) {
     for (const platform::GameObject* slot : *slots) drawOver(indicator, {slot});

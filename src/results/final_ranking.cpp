@@ -1,6 +1,7 @@
 // The final ranking at match end: one row per placing with portrait, name plate, placing
 // image, final points and uma; the crown on the top row and the highlight on the human's.
 
+#include "presentation/draw_order.h"
 #include "results/results_internal.h"
 #include "state/messages.h"
 #include "state/table_model.h"
@@ -55,6 +56,7 @@ void GameController::JUNI_HYOUJI(int kind) {
     JyanTaku->Hancyan_Ruike[v] = goumsg->Hancyan_Ruike[s];
   }
   if (kind == 1) return;
+  const auto shownBefore = drawnChildren(yaku_back != nullptr ? yaku_back->parent() : nullptr);
 
   for (int r = 1; r <= seats; ++r) jyunikun[r] = 0;
   for (int r = 1; r <= seats; ++r) {
@@ -127,6 +129,8 @@ void GameController::JUNI_HYOUJI(int kind) {
     drawUma(*umaRows[s], tokun[s], static_cast<float>(Position_y));
   }
   showAt(button_kakunin, 450.0f, -290.0f);
+  // The ranking draws over its backdrop.
+  liftOver(backdrop, shownBefore);
 }
 
 void GameController::JYUNI_KESI() {

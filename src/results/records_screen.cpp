@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "presentation/draw_order.h"
 #include "results/results_internal.h"
 
 namespace mahjong {
@@ -83,6 +84,7 @@ void GameController::RECORD_HYOUJI_ROUTINE(int kind, int first) {
     }
   }
   results::showAt(button_kakunin, kakunin_button_x + 4, kakunin_button_y);
+  drawOver(button_kakunin, {record_back});
   if (kind < 1 || kind > 3) return;
   const int screens[4] = {0, SCREEN_SCORE1, SCREEN_SCORE2, SCREEN_SCORE3};
   SCREEN_PROCESS = screens[kind];
@@ -99,12 +101,14 @@ void GameController::RECORD_HYOUJI_ROUTINE(int kind, int first) {
   }
   if (kind == 3) {
     results::showAt(button_syoukyo, 56, kakunin_button_y);
+    drawOver(button_syoukyo, {record_back});
   } else {
     results::hide(button_syoukyo);
   }
   platform::GameObject* cover = at(record_object, 3);
   if (kind == 1 && !RECORD_KIND) {
     results::showAt(cover, -300, 110);
+    drawOver(cover, {at(record_object, 0)});
   } else {
     results::hide(cover);
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "presentation/draw_order.h"
 #include "results/results_internal.h"
 #include "state/messages.h"
 #include "state/table_model.h"
@@ -31,6 +32,7 @@ constexpr Portrait kSeriesPortrait[6] = {{-494, -39, 0.76f}, {-478, -35, 0.93f},
 }  // namespace
 
 void GameController::KYOKU_HYOUJI() {
+  const auto shownBefore = drawnChildren(yaku_back != nullptr ? yaku_back->parent() : nullptr);
   JyanTakuScript& m = *JyanTaku;
   const int hn = houra_number;
   const int B = yaku_banner_y;
@@ -181,6 +183,9 @@ void GameController::KYOKU_HYOUJI() {
   // 13. Buttons.
   showAt(rule_yaku, ok_button_x, ok_button_y + 217);
   showAt(button_ok, ok_button_x, ok_button_y);
+  // The panel draws over its backdrop, and the name plate over the frames' bottom edge.
+  liftOver(yaku_back, shownBefore);
+  drawOver(at(compname, charn), {at(hourframe, 0), at(hourframe, 1)});
 }
 
 }  // namespace mahjong

@@ -12,6 +12,40 @@ namespace {
 
 using G = GameController;
 
+// The yaku screen draws over its darkening backdrop, the table's hand row and side panel under
+// it, and the winner's name plate over the portrait frames.
+void expectYakuScreenOverItsBackdrop(BootedGame& booted) {
+  const G& g = booted.game;
+  const auto order = drawOrder(booted.engine.scene);
+  const int backdrop = order.at(g.yaku_back);
+  const platform::GameObject* plate = g.compname[static_cast<std::size_t>(g.charn)];
+  std::vector<const platform::GameObject*> over = {
+      g.button_ok, g.rule_yaku,     g.dtensu,          g.hourframe[0],
+      plate,       g.kyoku_deco[0], g.kyoku_tumoho[0], g.kyoku_tumoho[1]};
+  for (int k = 1; k <= 8; ++k) over.push_back(g.kyoku_tonkyoku[k]);
+  for (int a = 1; a <= 56; ++a) over.push_back(g.yaku[a]);
+  for (int t = 1; t <= 37; ++t) over.push_back(g.kyoku_tehai[t][1]);
+  int lifted = 0;
+  for (const platform::GameObject* o : over) {
+    if (!isShown(o)) continue;
+    ++lifted;
+    EXPECT_GT(order.at(o), backdrop) << o->name();
+  }
+  EXPECT_GE(lifted, 8);
+  EXPECT_GT(order.at(plate), order.at(g.hourframe[1]));
+  EXPECT_LT(order.at(g.leftwaku), backdrop);
+  int handTiles = 0;
+  for (int t = 1; t <= 37; ++t) {
+    for (int c = 1; c <= 4; ++c) {
+      const platform::GameObject* tile = g.tehaikun[t][c];
+      if (!isShown(tile)) continue;
+      ++handTiles;
+      EXPECT_LT(order.at(tile), backdrop) << tile->name();
+    }
+  }
+  EXPECT_GT(handTiles, 0);
+}
+
 TEST(BootedResults, AMatchEndsOnItsScreensOnTheAuthoredScene) {
   BootedGame booted;
   G& g = booted.game;
@@ -46,6 +80,7 @@ TEST(BootedResults, AMatchEndsOnItsScreensOnTheAuthoredScene) {
       if (g.SCREEN_PROCESS == g.SCREEN_YAKU) {
         ++yakuScreens;
         EXPECT_TRUE(isShown(g.yaku[g.JyanTaku->Kyoku_Yaku_Name[1][1]]));
+        expectYakuScreenOverItsBackdrop(booted);
       }
       if (g.SCREEN_PROCESS == g.SCREEN_RYUKYOKU) ++drawnScreens;
       if (g.SCREEN_PROCESS == g.SCREEN_SYUSI) ++panels;
@@ -63,6 +98,17 @@ TEST(BootedResults, AMatchEndsOnItsScreensOnTheAuthoredScene) {
     booted.engine.step(1.0f / 60.0f);
   }
   ASSERT_EQ(g.SCREEN_PROCESS, g.SCREEN_JYUNI);
+  {
+    // The ranking draws over its backdrop (the plain one, or the winner's).
+    const auto order = drawOrder(booted.engine.scene);
+    const platform::GameObject* backdrop = isShown(g.yaku_back) ? g.yaku_back : g.yaku_back_yusyou;
+    ASSERT_TRUE(isShown(backdrop));
+    for (const platform::GameObject* o : {g.button_kakunin, g.juni_result, g.juni_frame_back[1],
+                                          g.juni_frame_waku[4], g.juni_cg[1], g.compname[0]}) {
+      EXPECT_TRUE(isShown(o)) << o->name();
+      EXPECT_GT(order.at(o), order.at(backdrop)) << o->name();
+    }
+  }
   EXPECT_GE(panels, 4);
   EXPECT_EQ(notices, 1);
   EXPECT_EQ(g.rule[RULE_SCORE_NOTICE], 0);

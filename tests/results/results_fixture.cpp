@@ -108,6 +108,19 @@ bool isShown(const platform::GameObject* o) {
   return false;
 }
 
+std::map<const platform::GameObject*, int> drawOrder(const platform::Scene& scene) {
+  std::map<const platform::GameObject*, int> order;
+  int next = 0;
+  auto walk = [&](auto& self, const platform::GameObject& o) -> void {
+    order[&o] = next++;
+    for (const platform::GameObject* child : o.children()) self(self, *child);
+  };
+  for (std::size_t i = 0; i < scene.size(); ++i) {
+    if (scene.at(i).parent() == nullptr) walk(walk, scene.at(i));
+  }
+  return order;
+}
+
 ResultsMatch::ResultsMatch(std::uint64_t seed, int players)
     : world(seed),
       game(world.game),

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,9 @@ void runFrameDriver(platform::Platform& engine, GameController& game);
 
 // Whether an object is shown (its image or text enabled).
 bool isShown(const platform::GameObject* o);
+// Each object's place in the canvas's drawing walk of the roots and their children: a later
+// object covers an earlier one.
+std::map<const platform::GameObject*, int> drawOrder(const platform::Scene& scene);
 // The digit images of a table of digit sets [place][0..11 or 0..9] that are shown, left to
 // right by x, as text: "+", "-" and the digits.
 template <class Rows>

@@ -78,6 +78,13 @@ void glass(cairo_t* cr, const Recipe& s) {
   cairo_stroke(cr);
 }
 
+// An opaque full-screen shade, edge to edge: the darkening backdrops take their see-through
+// alpha from the game's fade, so the picture itself hides what lies under it.
+void shadeFill(cairo_t* cr, const Recipe& s) {
+  vGradient(cr, 0, s.h, s.c1, s.c2);
+  cairo_paint(cr);
+}
+
 // Rows of overlapping wave arcs over a gradient, darker at the edges.
 void backdrop(cairo_t* cr, const Recipe& s) {
   vGradient(cr, 0, s.h, s.c1, s.c2);
@@ -448,7 +455,7 @@ void light(cairo_t* cr, const Recipe& s) {
 }
 
 // A records page: the panel with the line labels beside the places where the records screen
-// writes its values. The page is shown at (-134, 0) on the canvas, scaled 0.6; a label is
+// writes its values. The page is shown at (-134, 0) on the canvas, scaled 0.647; a label is
 // given by the canvas position of the value it names.
 struct RecordLabel {
   double x, y;
@@ -463,7 +470,7 @@ void recordPage(cairo_t* cr, const Recipe& s, const std::vector<RecordLabel>& la
   set(cr, kGold);
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
-  constexpr double kScale = 0.6, kAtX = -134, kGap = 46;
+  constexpr double kScale = 0.647, kAtX = -134, kGap = 46;
   for (const RecordLabel& l : labels) {
     const double px = (l.x + kGap - kAtX) / kScale + s.w / 2.0;
     const double py = s.h / 2.0 - l.y / kScale;
@@ -561,6 +568,7 @@ void draw(const std::filesystem::path& sprites, const Recipe& s) {
       {"frame", frame},
       {"glass", glass},
       {"backdrop", backdrop},
+      {"shade", shadeFill},
       {"bar", bar},
       {"crown", crown},
       {"bird", [](cairo_t* cr,

@@ -1,10 +1,10 @@
-// What draws over what on the booted scene: the canvas draws its objects in the order of a walk
-// of the roots and their children, so a later object covers an earlier one.
+// What draws over what on the booted scene: the side panel's pictures over its frame, the records
+// page's buttons over its background. (The result screens over their backdrops are checked in
+// the booted match.)
 
 #include <gtest/gtest.h>
 
-#include <map>
-
+#include "results/results_fixture.h"
 #include "state/table_model.h"
 #include "support/boot_fixture.h"
 
@@ -12,20 +12,6 @@ namespace mahjong::testing {
 namespace {
 
 using platform::GameObject;
-
-// Each object's place in the drawing walk.
-std::map<const GameObject*, int> drawOrder(const platform::Scene& scene) {
-  std::map<const GameObject*, int> order;
-  int next = 0;
-  auto walk = [&](auto& self, const GameObject& o) -> void {
-    order[&o] = next++;
-    for (const GameObject* child : o.children()) self(self, *child);
-  };
-  for (std::size_t i = 0; i < scene.size(); ++i) {
-    if (scene.at(i).parent() == nullptr) walk(walk, scene.at(i));
-  }
-  return order;
-}
 
 TEST_F(BootFixture, RevealedDoraIndicatorsDrawOverTheirFaceDownSlots) {
   for (int design : {0, 1}) {
@@ -60,6 +46,21 @@ TEST_F(BootFixture, StickIconsAndCountersDrawOverTheSidePanelFrame) {
     EXPECT_GT(order.at(shown), order.at(game.leftwaku)) << shown->name();
     EXPECT_GT(order.at(shown), order.at(game.leftwaku_in)) << shown->name();
   }
+}
+
+TEST_F(BootFixture, TheRecordsPageButtonsAndCoverDrawOverTheirBackground) {
+  game.RECORD_KIND = false;  // the three-player set: the fourth-place line is covered
+  game.RECORD_HYOUJI_ROUTINE(1, 1);
+  game.RECORD_HYOUJI_ROUTINE(3, 0);
+  game.RECORD_HYOUJI_ROUTINE(1, 0);
+  const auto order = drawOrder(engine.scene);
+  for (const GameObject* o : {game.button_kakunin, game.record_object[0], game.record_option[1]}) {
+    EXPECT_TRUE(isShown(o)) << o->name();
+    EXPECT_GT(order.at(o), order.at(game.record_back)) << o->name();
+  }
+  EXPECT_GT(order.at(game.button_syoukyo), order.at(game.record_back));
+  EXPECT_TRUE(isShown(game.record_object[3]));
+  EXPECT_GT(order.at(game.record_object[3]), order.at(game.record_object[0]));
 }
 
 }  // namespace

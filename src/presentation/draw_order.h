@@ -1,0 +1,66 @@
+#pragma once
+
+// The canvas draws its children in order, so a later sibling covers an earlier one. The
+// start-up binds (and re-attaches to the canvas) in its own order, which can leave a frame or a
+// face-down slot after the picture that belongs on top of it.
+
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/scene/scene.h"
+
+namespace mahjong {
+
+// Moves `o` just past the last of `under` that shares its parent, so it draws over them; an
+// object already past them all keeps its place.
+inline void drawOver(platform::GameObject* o,
+                     std::initializer_list<const platform::GameObject*> under) {
+  if (o == nullptr || o->parent() == nullptr) return;
+  std::size_t last = 0;
+  bool any = false;
+  for (const platform::GameObject* u : under) {
+    if (u == nullptr || u->parent() != o->parent()) continue;
+    last = std::max(last, u->siblingIndex());
+    any = true;
+  }
+  if (any && o->siblingIndex() < last) o->setSiblingIndex(last);
+}
+
+// Whether the object draws now: active, with its image or text enabled.
+inline bool drawsNow(const platform::GameObject* o) {
+  if (o == nullptr || !o->activeInHierarchy()) return false;
+  if (const platform::Image* im = o->image()) return im->enabled;
+  if (const platform::Text* tx = o->text()) return tx->enabled;
+  return false;
+}
+
+// The children of `parent` that draw now.
+inline std::vector<const platform::GameObject*> drawnChildren(const platform::GameObject* parent) {
+  std::vector<const platform::GameObject*> out;
+  if (parent == nullptr) return out;
+  for (const platform::GameObject* c : parent->children()) {
+    if (drawsNow(c)) out.push_back(c);
+  }
+  return out;
+}
+
+// A screen over a darkening backdrop: every sibling before the backdrop that draws now but did
+// not draw before the screen opened (`before`) moves just over the backdrop, in its order, so the
+// screen's pictures are not darkened with the table under it.
+inline void liftOver(platform::GameObject* backdrop,
+                     const std::vector<const platform::GameObject*>& before) {
+  if (backdrop == nullptr || backdrop->parent() == nullptr) return;
+  const std::unordered_set<const platform::GameObject*> old(before.begin(), before.end());
+  std::vector<platform::GameObject*> lift;
+  for (platform::GameObject* c : backdrop->parent()->children()) {
+    if (c == backdrop) break;
+    if (drawsNow(c) && old.count(c) == 0) lift.push_back(c);
+  }
+  std::size_t lifted = 0;
+  for (platform::GameObject* c : lift) c->setSiblingIndex(backdrop->siblingIndex() + lifted++);
+}
+
+}  // namespace mahjong
