@@ -20,7 +20,7 @@ class CallRoutine {
 
   void run() {
     tableSetUp();
-    for (int s = 1; s <= g_.NINZU - 1; ++s) {
+    for (int s = 0; s <= g_.NINZU - 1; ++s) {
       if (s != g_.THINK_SUTEPAI_turn) decideFor(s);
     }
   }
@@ -375,6 +375,59 @@ class CallRoutine {
 
 void GameController::COMPUTER_SIKOU_FURO_ROUTINE() {
   CallRoutine(*this).run();
+}
+
+void GameController::callDiscardView() {
+  COMPUTER_JYOUKYOU(0);
+  THINK_SUTEPAI_turn = fe - 1;
+  THINK_kind = T_ACTION;
+  THINK_SUTEPAI_paikind = HO;
+}
+
+void GameController::callerView(int seatIndex) {
+  const int n = seatIndex;
+  if (n < 0 || n > 3) return;
+  for (int slot = 0; slot <= 13; ++slot) PLAYER_TEHAI_paikind[n][slot] = MQ_Kind[n + 1][slot + 1];
+  int dora = 0;
+  for (int slot = 1; slot <= 14; ++slot) {
+    const int t = MQ_Kind[n + 1][slot];
+    if (t == 0) continue;
+    if (MQ_Aka[n + 1][slot] == 1) ++dora;
+    if (t == DORA[0]) ++dora;
+    if (t == DORA[1]) ++dora;
+  }
+  comp_PLAYER_TEHAI_dora_n[n] = dora;
+}
+
+int GameController::computerCallAnswer(int player, const Ints<8>& offers, int& chiShape) {
+  chiShape = 0;
+  const int own = player - 1;
+  if (own < 0 || own > 3) return A_CANCEL;
+  // What the host's call decisions left, put back afterwards.
+  const IntTable<4, 8> savedOffers = PLAYER_action;
+  const Ints<4> savedAnswers = RESULT_PLAYER_action;
+  const Ints<4> savedShapes = RESULT_PLAYER_chikind;
+  const int savedKind = THINK_kind;
+  const int savedTurn = THINK_SUTEPAI_turn;
+  const int savedTile = THINK_SUTEPAI_paikind;
+  const int savedTeban = TEBAN_turn;
+
+  for (auto& row : PLAYER_action) row.fill(0);
+  PLAYER_action[own] = offers;
+  callerView(own);
+  callDiscardView();
+  computerDecide(T_ACTION, player);
+  const int answer = RESULT_PLAYER_action[own];
+  if (answer == A_CHI) chiShape = RESULT_PLAYER_chikind[own];
+
+  PLAYER_action = savedOffers;
+  RESULT_PLAYER_action = savedAnswers;
+  RESULT_PLAYER_chikind = savedShapes;
+  THINK_kind = savedKind;
+  THINK_SUTEPAI_turn = savedTurn;
+  THINK_SUTEPAI_paikind = savedTile;
+  TEBAN_turn = savedTeban;
+  return answer;
 }
 
 }  // namespace mahjong

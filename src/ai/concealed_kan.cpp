@@ -1,5 +1,6 @@
 // A computer seat's concealed kan on its own draw. An accepted kan is parked for the turn
-// controller as an own-turn kan event, carried out once every seat has acknowledged.
+// controller as an own-turn kan event, carried out once every seat has acknowledged. The
+// judgement itself answers for any seat, seat 1 included.
 
 #include <array>
 
@@ -8,9 +9,18 @@
 namespace mahjong {
 
 int GameController::KNCHECK() {
-  const int seat = MU_FF - 1;
+  const int t = computerConcealedKan(MU_FF);
+  if (t == 0) return 0;
+  GOhomsg_EP = EP_CONCEALED_KAN;
+  GOhomsg_lpno = MU_FF - 1;
+  GOhomsg_PKind = t;
+  return t;
+}
+
+int GameController::computerConcealedKan(int player) {
+  const int seat = player - 1;
   if (seat < 0 || seat > 3) return 0;
-  mQUICK(MU_FF);
+  mQUICK(player);
   std::array<int, 38> hand{};
   for (int t = 1; t <= 37; ++t) hand[t] = Q[t];
 
@@ -28,7 +38,7 @@ int GameController::KNCHECK() {
     // Does the hand still wait without the four tiles?
     int waits = 0;
     if (comp_Tenpaikun[seat] == 1) {
-      mQUICK(MU_FF);
+      mQUICK(player);
       waits = mDEKIKUN(seat, t);
     }
 
@@ -51,7 +61,8 @@ int GameController::KNCHECK() {
     // Outside riichi the hand must have sets enough, and a hand that is not tenpai makes no
     // kan against a riichi.
     if (mrichiko[seat] == 0) {
-      COMPUTER_JYOUKYOU(MU_FF);
+      COMPUTER_JYOUKYOU(player);
+      TEBAN_turn = seat;  // the view takes the deciding seat from the last computer drawer
       THINK_kind = T_KAN;
       COMPUTER_SIKOU_ROUTINE();
       if (comp_futa5 <= 1) return 0;
@@ -59,14 +70,11 @@ int GameController::KNCHECK() {
     }
 
     // A tenpai hand keeps its waits.
-    mQUICK(MU_FF);
+    mQUICK(player);
     if ((mrichiko[seat] > 0 || comp_Tenpaikun[seat] == 1) && waits <= 0 && mDEKI(seat, t) != 0) {
       return 0;
     }
 
-    GOhomsg_EP = EP_CONCEALED_KAN;
-    GOhomsg_lpno = seat;
-    GOhomsg_PKind = t;
     return t;
   }
   return 0;

@@ -223,23 +223,11 @@ void GameController::mcontrolCallOffers() {
     for (int x = 0; x <= 3; ++x) NKGOON[n][x] = 0;
     if (!any) continue;
     computerOffer = true;
-    for (int slot = 0; slot <= 13; ++slot) PLAYER_TEHAI_paikind[n][slot] = MQ_Kind[n + 1][slot + 1];
-    int dora = 0;
-    for (int slot = 1; slot <= 14; ++slot) {
-      const int t = MQ_Kind[n + 1][slot];
-      if (t == 0) continue;
-      if (MQ_Aka[n + 1][slot] == 1) ++dora;
-      if (t == DORA[0]) ++dora;
-      if (t == DORA[1]) ++dora;
-    }
-    comp_PLAYER_TEHAI_dora_n[n] = dora;
+    callerView(n);
   }
 
   if (computerOffer) {
-    COMPUTER_JYOUKYOU(0);
-    THINK_SUTEPAI_turn = fe - 1;
-    THINK_kind = T_ACTION;
-    THINK_SUTEPAI_paikind = HO;
+    callDiscardView();
     // Each seat with an offer decides for itself.
     Ints<4> answers{};
     for (int n = 1; n <= 3; ++n) {

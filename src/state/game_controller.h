@@ -1124,8 +1124,8 @@ class GameController : public platform::Behaviour {
 
   // ---- Operations: computer players (ai/) ----
   // The game's own decision of computer seat `seat` for `task` (what SeatDecider::decide
-  // asks). A call decision answers for that seat alone: the call routine sees only its row
-  // of PLAYER_action.
+  // asks; seat 1 too, for a policy that plays it as a computer player). A call decision
+  // answers for that seat alone: the call routine sees only its row of PLAYER_action.
   void computerDecide(int task, int seat);
   // The view of the table and the work copy of one decision.
   void COMPUTER_JYOUKYOU(int hiton);
@@ -1162,6 +1162,18 @@ class GameController : public platform::Behaviour {
   int IKUYON();
   void COMPUTER_SIKOU_FURO_ROUTINE();
   int KNCHECK();
+  // The concealed-kan judgement for `player` (1..4) after its draw: the tile to make a kan
+  // of, or 0. Parks nothing; KNCHECK parks what it accepts for the drawing seat MU_FF.
+  int computerConcealedKan(int player);
+  // The call routine's input: the table and the discard on offer, and the hand of one seat
+  // index with the dora it holds.
+  void callDiscardView();
+  void callerView(int seatIndex);
+  // The computer players' answer for `player` (1..4) to the calls `offers` (PLAYER_action's
+  // columns) on the discard on offer, for a seat the host does not ask (seat 1): A_CANCEL,
+  // A_CHI with the shape (CHI_*) in `chiShape`, A_PON or A_RON. The call block the host
+  // reads stays as it was.
+  int computerCallAnswer(int player, const Ints<8>& offers, int& chiShape);
 
   // ---- Operations: player client and touch input (client/) ----
   // The client's handler of a host message of kind `kind` (what SeatDecider::receive does).

@@ -7,6 +7,8 @@
 namespace mahjong::testing {
 namespace {
 
+using G = GameController;
+
 constexpr int kChi = 0, kPon = 1, kKan = 3, kRon = 5;
 
 class CallDecisions : public GameFixture {
@@ -59,6 +61,76 @@ TEST_F(CallDecisions, ASeatDecidesOnlyForItself) {
   EXPECT_EQ(game.PLAYER_action, offers);
   game.computerDecide(GameController::T_ACTION, 2);
   EXPECT_EQ(answer(1), GameController::A_RON);
+}
+
+// Seat 1 (seat index 0) is answered by the same rules as the computer seats, for a policy
+// that plays it as a computer player.
+TEST_F(CallDecisions, SeatOneIsAnsweredByTheSameRules) {
+  struct Case {
+    const char* name;
+    int tile;
+    int level;
+    const char* hand;
+    std::initializer_list<int> offers;
+    bool valuePonMade;
+    int expected;
+  };
+  for (const Case& c : {
+           Case{"a ron", 35, 5, "1234567m 12345z 9s", {kPon, kRon}, false, G::A_RON},
+           Case{"a value pon after another",
+                35,
+                2,
+                "55z 123m 46p 79s 13z 8m 9p",
+                {kPon},
+                true,
+                G::A_PON},
+           Case{"no plan, no pon", 35, 2, "55z 123m 46p 79s 13z 8m 9p", {kPon}, false, G::A_CANCEL},
+       }) {
+    SCOPED_TRACE(c.name);
+    for (const int own : {0, 1}) {
+      discard(c.tile, c.level);
+      game.THINK_SUTEPAI_turn = 3;  // seat 4 threw it
+      offer(own, c.hand, c.offers);
+      game.comp_PLAYER_ykponed[own] = c.valuePonMade ? 1 : 0;
+      game.computerDecide(G::T_ACTION, own + 1);
+      EXPECT_EQ(answer(own), c.expected) << "seat " << own + 1;
+    }
+  }
+}
+
+// Seat 1's call question, answered from the host's hand and discard as the computer seats'
+// are; the call block the host has read its own answers from stays as it was.
+TEST_F(CallDecisions, SeatOnesQuestionIsAnsweredFromTheHostsTable) {
+  discard(1, 5);
+  game.fe = 3;  // seat 3 threw the 1m
+  game.HO = 1;
+  game.mNOKORI = 50;
+  game.TONKYOKU = 1;
+  game.DORA = {};
+  game.SUTEPAI_paikind = {};
+  game.mrichiko = {};
+  for (int s = 1; s <= 4; ++s) {
+    game.TOKUU[s] = 25000;
+    game.yk[s] = 30 + s;
+  }
+  game.comp_furokazu[0] = 1;
+  game.FUROKIND0[1][35] = 1;  // a white pon already
+  game.MQ_Kind = {};
+  int slot = 1;
+  for (const int t : codes("23m 456p 78s 11z 9m")) game.MQ_Kind[1][slot++] = t;
+  offer(1, "34m 1z 2z 3z", {kPon});
+  game.RESULT_PLAYER_action = {G::A_CANCEL, G::A_PON, G::A_CANCEL, G::A_CANCEL};
+  const auto offers = game.PLAYER_action;
+  const auto answers = game.RESULT_PLAYER_action;
+
+  Ints<8> seatOne{};
+  seatOne[kChi] = 1;
+  int shape = 0;
+  EXPECT_EQ(game.computerCallAnswer(1, seatOne, shape), G::A_CHI);
+  EXPECT_EQ(shape, CHI_CALLED_LOWEST);
+  EXPECT_EQ(game.PLAYER_action, offers);
+  EXPECT_EQ(game.RESULT_PLAYER_action, answers);
+  EXPECT_EQ(game.THINK_SUTEPAI_paikind, 1);
 }
 
 TEST_F(CallDecisions, OpenKanAloneAndAnEarlierTenpaiAnswerNothing) {

@@ -10,9 +10,9 @@ namespace {
 
 class ConcealedKan : public GameFixture {
  protected:
-  // Host seat 3 (seat index 2) has drawn the 14th tile of `hand`; its waits are those of
-  // the first 13 tiles.
-  void drawn(std::string_view hand, bool inRiichi = false) {
+  // Host seat `player` (3 unless told) has drawn the 14th tile of `hand`; its waits are
+  // those of the first 13 tiles.
+  void drawn(std::string_view hand, bool inRiichi = false, int player = 3) {
     freshTable(game, 5);
     game.mNOKORI = 40;
     game.TONKYOKU = 1;
@@ -24,19 +24,19 @@ class ConcealedKan : public GameFixture {
       game.TOKUU[s] = 25000;
       game.yk[s] = 30 + s;
     }
-    game.MU_FF = 3;
-    game.mcompu_MO_FF = 3;
+    game.MU_FF = player;
+    game.mcompu_MO_FF = player;
     game.GOhomsg_EP = EP_NONE;
     game.MQ_Kind = {};
     const std::vector<int> t = codes(hand);
-    for (std::size_t x = 0; x < t.size() && x < 14; ++x) game.MQ_Kind[3][x + 1] = t[x];
+    for (std::size_t x = 0; x < t.size() && x < 14; ++x) game.MQ_Kind[player][x + 1] = t[x];
     // The waits as the host recorded them before the draw.
-    const int drawnTile = game.MQ_Kind[3][14];
-    game.MQ_Kind[3][14] = 0;
-    game.mQUICK(3);
-    game.mNANIMACHI(3, 0);
-    game.MQ_Kind[3][14] = drawnTile;
-    if (inRiichi) game.mrichiko[2] = 1;
+    const int drawnTile = game.MQ_Kind[player][14];
+    game.MQ_Kind[player][14] = 0;
+    game.mQUICK(player);
+    game.mNANIMACHI(player, 0);
+    game.MQ_Kind[player][14] = drawnTile;
+    if (inRiichi) game.mrichiko[player - 1] = 1;
   }
   int decide() { return game.KNCHECK(); }
   bool parked(int tile) {
@@ -59,6 +59,34 @@ TEST_F(ConcealedKan, KanThatBreaksARunEndsTheSearch) {
   // Without the 6p the same quad is declared.
   drawn("555p 4p 1111m 9s 23z 4z 6z 5p");
   EXPECT_EQ(decide(), 15);
+}
+
+// The judgement answers for seat 1 as for the computer seats, for a policy that plays seat 1
+// as a computer player; it parks nothing, and does not need seat 1 to be the last drawer.
+TEST_F(ConcealedKan, SeatOneIsJudgedAlikeAndNothingIsParked) {
+  struct Case {
+    const char* name;
+    const char* hand;
+    bool inRiichi;
+    bool seatFourInRiichi;
+    int tile;
+  };
+  for (const Case& c : {
+           Case{"honour quad", "777z 123m 456p 159s 2z 7z", false, false, 37},
+           Case{"not tenpai against a riichi", "777z 123m 456p 159s 2z 7z", false, true, 0},
+           Case{"breaks a run", "555p 46p 1111m 9s 23z 4z 5p", false, false, 0},
+           Case{"keeps the riichi waits", "222m 345p 678s 99s 55z 2m", true, false, 2},
+           Case{"changes the riichi waits", "2223m 345p 678s 999s 2m", true, false, 0},
+       }) {
+    SCOPED_TRACE(c.name);
+    for (const int player : {1, 3}) {
+      drawn(c.hand, c.inRiichi, player);
+      if (c.seatFourInRiichi) game.mrichiko[3] = 1;
+      game.mcompu_MO_FF = 4;  // the last computer that drew
+      EXPECT_EQ(game.computerConcealedKan(player), c.tile) << "player " << player;
+      EXPECT_EQ(game.GOhomsg_EP, EP_NONE);
+    }
+  }
 }
 
 TEST_F(ConcealedKan, NoKanWhenTheTableForbidsIt) {
