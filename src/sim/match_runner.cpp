@@ -63,6 +63,8 @@ class MatchRunner {
   bool actOnChoice();
   bool actOnCallQuestion();
   bool actAsComputer();
+  bool answerCallAsComputer(int level);
+  bool chooseAsComputer();
   // Seat 1 is played through the input path (not the game's automatic play).
   bool seat1Plays() const { return options_.randomSeat1 || options_.computerSeat1; }
   std::vector<int> discardableSlots() const;
@@ -84,6 +86,9 @@ class MatchRunner {
   platform::RandomStream policyRandom_;
   MatchReport report_;
   int handStartTotal_ = 0;
+  // The computer policy's pending choice: the chi shape, or the tile of the concealed kan.
+  int chosenChiShape_ = 0;
+  int chosenKanTile_ = 0;
   std::array<LevelSeat, 5> levelSeats_{};
   // Seat 1: the runner's bookkeeping, then the seat-1 driver and the client.
   struct Watch : SeatDecider {
@@ -232,28 +237,72 @@ bool MatchRunner::actOnCallQuestion() {
   return click(options[static_cast<std::size_t>(pick(static_cast<int>(options.size())))]);
 }
 
+// The call question, answered by the call routine as for the computer seats.
+bool MatchRunner::answerCallAsComputer(int level) {
+  Ints<8> offers{};
+  offers[0] = driver_.isOffered("button_ten2") ? 1 : 0;  // chi
+  offers[1] = driver_.isOffered("button_ten3") ? 1 : 0;  // pon
+  offers[3] = driver_.isOffered("button_ten4") ? 1 : 0;  // open kan
+  offers[5] = driver_.isOffered("button_ten5") ? 1 : 0;  // ron
+  const int saved = g_.THINK_rule[RULE_STRENGTH];
+  g_.THINK_rule[RULE_STRENGTH] = level;
+  int shape = 0;
+  const int answer = g_.computerCallAnswer(1, offers, shape);
+  g_.THINK_rule[RULE_STRENGTH] = saved;
+  if (answer == GameController::A_RON && click("button_ten5")) return true;
+  if (answer == GameController::A_PON && click("button_ten3")) return true;
+  if (answer == GameController::A_CHI) {
+    chosenChiShape_ = shape;
+    if (click("button_ten2")) return true;
+  }
+  return click("cancel_back");
+}
+
+// The chi shape or the kan the routines chose, picked in the hand; the first tile that may
+// when the choice is not among them.
+bool MatchRunner::chooseAsComputer() {
+  if (g_.cinopai == 1) {
+    const int shape = chosenChiShape_;
+    for (int which = 1; which <= 2 && shape >= 1 && shape <= 3 && g_.ChieKind != shape; ++which) {
+      const int slot = g_.chee_pm[shape][which];
+      if (slot >= 1) driver_.tap(slot);
+    }
+    if (g_.ChieKind != 0) return click("button_ten6");
+  } else if (chosenKanTile_ > 0) {
+    const int slot = driver_.slotOf(chosenKanTile_);
+    if (slot >= 1) driver_.tap(slot);
+    if (g_.kuk != 0) return click("button_ten6");
+  }
+  for (int s = 1; s <= driver_.drawnSlot(); ++s) {
+    if (g_.JyanTaku->Tehai_Pai_Kind[1][s] >= 1 && !driver_.greyed(s)) {
+      driver_.tap(s);
+      break;
+    }
+  }
+  return click("button_ten6");
+}
+
 bool MatchRunner::actAsComputer() {
   const int level = options_.levels[2];
-  if (g_.cinopai == 1 || g_.knp == 1) {
-    // Which tiles make the chi: the first that may.
-    for (int s = 1; s <= driver_.drawnSlot(); ++s) {
-      if (g_.JyanTaku->Tehai_Pai_Kind[1][s] >= 1 && !driver_.greyed(s)) {
-        driver_.tap(s);
-        break;
-      }
-    }
-    return click("button_ten6");
-  }
-  if (g_.Nyuryoku == 2) {
-    // The call routine takes every win offered on a discard; it answers only seats 2 to 4,
-    // so seat 1 makes no other call.
-    if (driver_.isOffered("button_ten5") && click("button_ten5")) return true;
-    return click("cancel_back");
-  }
+  if (g_.cinopai == 1 || g_.knp == 1) return chooseAsComputer();
+  if (g_.Nyuryoku == 2) return answerCallAsComputer(level);
   if (g_.REACHPUSHED_COUNT != 1 && driver_.isOffered("button_ten5")) {
     const auto before = driver_.messages().size();
     click("button_ten5");
     if (driver_.messages().size() != before || g_.Nyuryoku != 1) return true;
+  }
+  // A concealed kan the kan judgement takes, when the input offers that kan.
+  if (g_.REACHPUSHED_COUNT != 1 && driver_.isOffered("button_ten4")) {
+    const int saved = g_.THINK_rule[RULE_STRENGTH];
+    g_.THINK_rule[RULE_STRENGTH] = level;
+    const int savedTurn = g_.TEBAN_turn;
+    const int tile = g_.computerConcealedKan(1);
+    g_.TEBAN_turn = savedTurn;
+    g_.THINK_rule[RULE_STRENGTH] = saved;
+    if (tile > 0 && g_.uukk[tile] == 1) {
+      chosenKanTile_ = tile;
+      if (click("button_ten4")) return true;
+    }
   }
   bool riichi = false;
   const int tile = seat1AdvisedDiscard(g_, level, riichi);

@@ -23,8 +23,9 @@ struct MatchOptions {
   std::array<int, 5> levels{0, 0, 5, 5, 5};
   bool randomSeat1 = false;  // false: the game's automatic play for seat 1
   // Seat 1 decides as a computer player at levels[2], through the real input path: its
-  // discards and riichi by the discard routine, and every win offered, as the computer seats
-  // take them. It makes no chi, pon or kan (the call routine answers seats 2 to 4 only).
+  // discards and riichi by the discard routine, its answers to a discard by the call routine
+  // (every win offered, chi and pon) and its concealed kans by the kan judgement, as the
+  // computer seats decide them.
   bool computerSeat1 = false;
   bool check = false;  // run the per-hand checks
   double maxVirtualSeconds = 200000.0;
