@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "results/results_fixture.h"
 #include "state/table_model.h"
 #include "support/boot_fixture.h"
@@ -61,6 +63,63 @@ TEST_F(BootFixture, TheRecordsPageButtonsAndCoverDrawOverTheirBackground) {
   EXPECT_GT(order.at(game.button_syoukyo), order.at(game.record_back));
   EXPECT_TRUE(isShown(game.record_object[3]));
   EXPECT_GT(order.at(game.record_object[3]), order.at(game.record_object[0]));
+}
+
+// The canvas box an image covers (its size scaled, placed by its pivot).
+struct Box {
+  float left, right, bottom, top;
+};
+Box boxOf(const GameObject* o) {
+  const platform::Image& im = *o->image();
+  const float w = im.rect.width * o->localScale.x, h = im.rect.height * o->localScale.y;
+  const float left = im.rect.x - im.pivot.x * w, bottom = im.rect.y - im.pivot.y * h;
+  return {left, left + w, bottom, bottom + h};
+}
+bool inside(float x, float y, const Box& b) {
+  return x >= b.left && x <= b.right && y >= b.bottom && y <= b.top;
+}
+
+TEST_F(BootFixture, ScorePanelFramesSitApartEachHoldingItsSeat) {
+  game.hito = 4;
+  for (int s = 1; s <= 4; ++s) {
+    game.CharDataSetting[s].charno = s + 1;
+    game.JyanTaku->Kyoku_Syuusi_Houraten[1][s] = s == 2 ? 8000 : -2000;
+    game.JyanTaku->Kyoku_Syuusi_Mototen[1][s] = 25000;
+  }
+  game.SYUSI_HYOUJI(0);
+  const ObjectRows<6>* points[5] = {nullptr, &game.tensu1, &game.tensu2, &game.tensu3,
+                                    &game.tensu4};
+  std::array<Box, 5> frames{};
+  for (int s = 1; s <= 4; ++s) {
+    SCOPED_TRACE(s);
+    ASSERT_TRUE(isShown(game.kyoku_frame_waku[s]));
+    frames[s] = boxOf(game.kyoku_frame_waku[s]);
+    EXPECT_GE(frames[s].left, -640.0f);
+    EXPECT_LE(frames[s].right, 640.0f);
+    EXPECT_LE(frames[s].top, 360.0f);
+    const Box back = boxOf(game.kyoku_frame_back[s]);
+    EXPECT_NEAR(back.left, frames[s].left, 8.0f);
+    EXPECT_NEAR(back.top, frames[s].top, 8.0f);
+    // The seat's points digits and its name plate's middle lie inside its frame.
+    int digits = 0;
+    for (const auto& place : *points[s]) {
+      for (const GameObject* d : place) {
+        if (!isShown(d)) continue;
+        ++digits;
+        EXPECT_TRUE(inside(d->image()->rect.x, d->image()->rect.y, frames[s])) << d->name();
+      }
+    }
+    EXPECT_EQ(digits, 5);
+    const GameObject* plate = game.compname[s == 1 ? 0 : s + 1];
+    EXPECT_TRUE(inside(plate->image()->rect.x, plate->image()->rect.y, frames[s]));
+  }
+  for (int a = 1; a <= 4; ++a) {
+    for (int b = a + 1; b <= 4; ++b) {
+      const bool apart = frames[a].right <= frames[b].left || frames[b].right <= frames[a].left ||
+                         frames[a].top <= frames[b].bottom || frames[b].top <= frames[a].bottom;
+      EXPECT_TRUE(apart) << "frames " << a << " and " << b << " overlap";
+    }
+  }
 }
 
 }  // namespace
