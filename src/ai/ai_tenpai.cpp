@@ -53,17 +53,36 @@ bool suitSplits(const std::array<int, 10>& saved) {
   return emptySuit(s);
 }
 
-// suitSplits by the suit's counts in base 5, kept as they are asked for (-1 not yet known).
-bool suitSplitsCached(const std::array<int, 10>& s) {
+// suitSplits by a suit's counts in base 5 (digit d counts 5^(d-1)), kept as they are asked
+// for (-1 not yet known).
+bool splitsByKey(int key) {
   thread_local std::vector<std::int8_t> known(1953125, -1);  // 5^9
+  std::int8_t& slot = known[static_cast<std::size_t>(key)];
+  if (slot < 0) {
+    std::array<int, 10> s{};
+    for (int dd = 1; dd <= 9; ++dd, key /= 5) s[dd] = key % 5;
+    slot = suitSplits(s) ? 1 : 0;
+  }
+  return slot == 1;
+}
+
+// A suit's counts in base 5, -1 when a count is outside 0..4.
+int suitKey(const std::array<int, 38>& q, int b) {
+  int key = 0;
+  for (int dd = 9; dd >= 1; --dd) {
+    if (q[b + dd] > 4 || q[b + dd] < 0) return -1;
+    key = key * 5 + q[b + dd];
+  }
+  return key;
+}
+
+bool suitSplitsCached(const std::array<int, 10>& s) {
   int key = 0;
   for (int dd = 9; dd >= 1; --dd) {
     if (s[dd] > 4 || s[dd] < 0) return suitSplits(s);
     key = key * 5 + s[dd];
   }
-  std::int8_t& slot = known[static_cast<std::size_t>(key)];
-  if (slot < 0) slot = suitSplits(s) ? 1 : 0;
-  return slot == 1;
+  return splitsByKey(key);
 }
 
 // What COMPUTER_SIKOU_TENNP_ROUTINE answers for the counts, without touching them.
@@ -82,6 +101,114 @@ bool setsOnly(const std::array<int, 38>& q) {
   }
   return true;
 }
+
+constexpr std::array<int, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
+
+// Every tile code in ascending order.
+constexpr std::array<int, 34> kTileCodes = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13,
+                                            14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26,
+                                            27, 28, 29, 31, 32, 33, 34, 35, 36, 37};
+
+bool honourLeftOver(int n) {
+  return n != 0 && n != 3;
+}
+
+// The hand, with one discard taken out at a time, asked whether it reads as sets alone once a
+// wait tile is added and a pair taken out: setsOnly of those counts, from each suit's reading
+// kept aside and changed only in the suits the tiles touch.
+class HandLessOne {
+ public:
+  explicit HandLessOne(const std::array<int, 38>& hand) : rest_(hand) {
+    for (int t = 1; t <= 37; ++t) groups_[static_cast<std::size_t>(t / 10)] += hand[t];
+    for (int s = 0; s < 3; ++s) {
+      keys_[s] = suitKey(hand, 10 * s);
+      if (keys_[s] < 0) keyed_ = false;
+    }
+    if (keyed_) {
+      for (int s = 0; s < 3; ++s) handSplits_[s] = splits(s);
+    }
+    for (int t = 31; t <= 37; ++t) leftOver_ += honourLeftOver(hand[t]) ? 1 : 0;
+  }
+
+  const std::array<int, 38>& rest() const { return rest_; }
+  int group(int g) const { return groups_[static_cast<std::size_t>(g)]; }
+
+  // Takes one tile of `code` out; putBack puts it back, for the whole hand again.
+  void take(int code) { change(code, -1); }
+  void putBack(int code) { change(code, 1); }
+
+  // setsOnly of the rest with `wait` added and two of `pair` taken out.
+  bool setsOnlyWith(int wait, int pair) const {
+    if (!keyed_) {
+      std::array<int, 38> q = rest_;
+      ++q[wait];
+      q[pair] -= 2;
+      return setsOnly(q);
+    }
+    int leftOver = leftOver_;
+    auto honour = [&](int t, int change) {
+      if (t < 31) return;
+      leftOver += (honourLeftOver(rest_[t] + change) ? 1 : 0) - (honourLeftOver(rest_[t]) ? 1 : 0);
+    };
+    if (wait == pair) {
+      honour(wait, -1);
+    } else {
+      honour(wait, 1);
+      honour(pair, -2);
+    }
+    if (leftOver != 0) return false;
+    for (int s = 0; s < 3; ++s) {
+      const bool hasWait = wait < 30 && wait / 10 == s;
+      const bool hasPair = pair < 30 && pair / 10 == s;
+      if (!hasWait && !hasPair) {
+        if (!splits_[s]) return false;
+        continue;
+      }
+      int key = keys_[s];
+      int tiles = groups_[static_cast<std::size_t>(s)];
+      if (hasWait) {
+        key += kPow5[static_cast<std::size_t>(wait % 10 - 1)];
+        ++tiles;
+      }
+      if (hasPair) {
+        key -= 2 * kPow5[static_cast<std::size_t>(pair % 10 - 1)];
+        tiles -= 2;
+      }
+      if (tiles % 3 != 0 || !splitsByKey(key)) return false;
+    }
+    return true;
+  }
+
+ private:
+  bool splits(int s) const {
+    return groups_[static_cast<std::size_t>(s)] % 3 == 0 && splitsByKey(keys_[s]);
+  }
+
+  void change(int code, int by) {
+    if (code >= 31) {
+      leftOver_ -= honourLeftOver(rest_[code]) ? 1 : 0;
+      rest_[code] += by;
+      leftOver_ += honourLeftOver(rest_[code]) ? 1 : 0;
+      groups_[3] += by;
+      return;
+    }
+    const int s = code / 10;
+    rest_[code] += by;
+    groups_[static_cast<std::size_t>(s)] += by;
+    if (!keyed_) return;
+    keys_[s] += by * kPow5[static_cast<std::size_t>(code % 10 - 1)];
+    splits_ = handSplits_;
+    if (by < 0) splits_[s] = splits(s);
+  }
+
+  std::array<int, 38> rest_;
+  std::array<int, 4> groups_{};  // tiles per suit, then the honours
+  std::array<int, 3> keys_{};
+  std::array<bool, 3> handSplits_{};
+  std::array<bool, 3> splits_{};  // each suit of the rest splits into sets
+  bool keyed_ = true;
+  int leftOver_ = 0;
+};
 
 }  // namespace
 
@@ -111,44 +238,52 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
   int row = 0;
   int column = 0;
   int lastDiscard = 0;
-  std::array<int, 38> rest{};
   // The counts are tested without the test's own scratch; the last tested are laid into
   // comp_Q at the end, as the test leaves them.
-  std::array<int, 38> trial{};
-  bool tested = false;
+  int testedDiscard = 0;
+  int testedWait = 0;
+  int testedPair = 0;
+  HandLessOne hand(comp_EQ);
+  const std::array<int, 38>& rest = hand.rest();
   for (int di = 1; di <= 37; ++di) {
     if (!isTile(di) || comp_EQ[di] <= 0) continue;
-    // The hand less the discard, and its tiles per suit and in the honours.
-    rest = comp_EQ;
-    --rest[di];
-    int groups[4] = {0, 0, 0, 0};
-    for (int t = 1; t <= 37; ++t) groups[t / 10] += rest[t];
-    for (int k = 1; k <= 37; ++k) {
-      if (!isTile(k) || rest[k] > 3) continue;
-      // The wait tile needs a tile beside it, or a copy of itself.
-      const bool below = k >= 2 && k <= 29 && isTile(k - 1) && rest[k - 1] >= 1;
-      const bool above = k <= 29 && isTile(k + 1) && rest[k + 1] >= 1;
-      if (!below && !above && rest[k] < 1) continue;
-      // With the wait added every group but the pair's must split into sets of three: only
-      // a group holding two tiles more than a multiple of three can hold the pair.
+    // With the wait added every group but the pair's must split into sets of three: only a
+    // group holding two tiles more than a multiple of three can hold the pair. By the wait's
+    // group: the pair's group, or -1 when no pair fits.
+    hand.take(di);
+    std::array<int, 4> pairGroups{};
+    bool anyFits = false;
+    for (int waitGroup = 0; waitGroup < 4; ++waitGroup) {
       int pairGroup = -1;
       bool sized = true;
       for (int g = 0; g < 4; ++g) {
-        const int r = (groups[g] + (g == k / 10 ? 1 : 0)) % 3;
+        const int r = (hand.group(g) + (g == waitGroup ? 1 : 0)) % 3;
         if (r == 2 && pairGroup < 0) {
           pairGroup = g;
         } else if (r != 0) {
           sized = false;
         }
       }
-      if (!sized || pairGroup < 0) continue;
+      pairGroups[static_cast<std::size_t>(waitGroup)] = sized ? pairGroup : -1;
+      anyFits = anyFits || (sized && pairGroup >= 0);
+    }
+    if (!anyFits) {
+      hand.putBack(di);
+      continue;
+    }
+    for (const int k : kTileCodes) {
+      const int pairGroup = pairGroups[static_cast<std::size_t>(k / 10)];
+      if (pairGroup < 0 || rest[k] > 3) continue;
+      // The wait tile needs a tile beside it, or a copy of itself.
+      const bool below = k >= 2 && k <= 29 && isTile(k - 1) && rest[k - 1] >= 1;
+      const bool above = k <= 29 && isTile(k + 1) && rest[k + 1] >= 1;
+      if (!below && !above && rest[k] < 1) continue;
       for (int l = 10 * pairGroup + 1; l <= 10 * pairGroup + 9 && l <= 37; ++l) {
         if (rest[l] + (l == k ? 1 : 0) < 2) continue;
-        trial = rest;
-        ++trial[k];
-        trial[l] -= 2;
-        tested = true;
-        if (!setsOnly(trial)) continue;
+        testedDiscard = di;
+        testedWait = k;
+        testedPair = l;
+        if (!hand.setsOnlyWith(k, l)) continue;
 
         comp_in_tennpai = 1;
         if (row == 0 || di != lastDiscard) {
@@ -168,9 +303,13 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
         }
       }
     }
+    hand.putBack(di);
   }
-  if (tested) {
-    comp_Q = trial;
+  if (testedDiscard != 0) {
+    comp_Q = comp_EQ;
+    --comp_Q[testedDiscard];
+    ++comp_Q[testedWait];
+    comp_Q[testedPair] -= 2;
     COMPUTER_SIKOU_TENNP_ROUTINE();
   }
   if (comp_in_tennpai == 1) return;
