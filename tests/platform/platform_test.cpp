@@ -513,6 +513,38 @@ TEST(Scene, SiblingOrder) {
   EXPECT_EQ(canvas.parent(), nullptr);
 }
 
+// Many children leaving a long list, from its front, its middle and its end: the rest keep
+// their order and know their places.
+TEST(Scene, ChildrenKeepTheirOrderAsOthersLeave) {
+  Scene scene;
+  GameObject& canvas = scene.create("Canvas");
+  GameObject& other = scene.create("other");
+  std::vector<GameObject*> all;
+  for (int i = 0; i < 300; ++i) all.push_back(&scene.create(std::to_string(i), &canvas));
+  std::vector<GameObject*> kept;
+  std::vector<GameObject*> moved;
+  for (int i = 0; i < 300; ++i) {
+    GameObject* o = all[static_cast<std::size_t>(i)];
+    if (i % 3 == 0 || i >= 290) {
+      o->setParent(&other);
+      moved.push_back(o);
+    } else {
+      kept.push_back(o);
+    }
+  }
+  kept[5]->setParent(&canvas);  // again under the same parent: now the last
+  kept.push_back(kept[5]);
+  kept.erase(kept.begin() + 5);
+  EXPECT_EQ(canvas.children(), kept);
+  EXPECT_EQ(other.children(), moved);
+  for (std::size_t i = 0; i < kept.size(); ++i) ASSERT_EQ(kept[i]->siblingIndex(), i);
+  kept[10]->setAsFirstSibling();
+  EXPECT_EQ(canvas.children()[0], kept[10]);
+  EXPECT_EQ(kept[11]->siblingIndex(), 11u);
+  EXPECT_EQ(canvas.findChild("4"), all[4]);
+  EXPECT_EQ(canvas.findChild("3"), nullptr);
+}
+
 TEST(SpriteLibrary, LoadsAFilesSpritesInOrder) {
   SpriteLibrary sprites;
   sprites.add("digits", "1");

@@ -37,37 +37,57 @@ void GameObject::setParent(GameObject* parent) {
   for (GameObject* p = parent; p != nullptr; p = p->parent_) {
     if (p == this) return;  // would make a cycle
   }
-  if (parent_ != nullptr) {
-    // An object is in its parent's list once.
-    auto& siblings = parent_->children_;
-    const auto at = std::find(siblings.begin(), siblings.end(), this);
-    if (at != siblings.end()) siblings.erase(at);
-  }
+  if (parent_ != nullptr) parent_->release(*this);
   parent_ = parent;
-  if (parent_ != nullptr) parent_->children_.push_back(this);
+  if (parent_ != nullptr) {
+    slot_ = parent_->children_.size();
+    parent_->children_.push_back(this);
+  }
+}
+
+void GameObject::release(GameObject& child) {
+  children_[child.slot_] = nullptr;
+  ++gaps_;
+  while (!children_.empty() && children_.back() == nullptr) {
+    children_.pop_back();
+    --gaps_;
+  }
+  if (gaps_ > 64 && 2 * gaps_ > children_.size()) compact();
+}
+
+void GameObject::compact() const {
+  if (gaps_ == 0) return;
+  children_.erase(std::remove(children_.begin(), children_.end(), nullptr), children_.end());
+  gaps_ = 0;
+  renumberChildren();
+}
+
+void GameObject::renumberChildren() const {
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
 }
 
 std::size_t GameObject::siblingIndex() const {
   if (parent_ == nullptr) return 0;
-  const auto& siblings = parent_->children_;
-  return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) -
-                                  siblings.begin());
+  parent_->compact();
+  return slot_;
 }
 
 void GameObject::setSiblingIndex(std::size_t index) {
   if (parent_ == nullptr) return;
+  parent_->compact();
   auto& siblings = parent_->children_;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(slot_));
   index = std::min(index, siblings.size());
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
+  parent_->renumberChildren();
 }
 
 void GameObject::setAsLastSibling() {
-  if (parent_ != nullptr) setSiblingIndex(parent_->children_.size());
+  if (parent_ != nullptr) setSiblingIndex(parent_->children().size());
 }
 
 GameObject* GameObject::findChild(const std::string& name) const {
-  for (GameObject* child : children_) {
+  for (GameObject* child : children()) {
     if (child->name_ == name) return child;
   }
   for (GameObject* child : children_) {
@@ -199,9 +219,11 @@ std::size_t Scene::append(const Scene& source) {
     GameObject& copy = *objects_[first + k];
     if (original.parent_ != nullptr)
       copy.parent_ = objects_[first + original.parent_->order_].get();
-    copy.children_.reserve(original.children_.size());
+    copy.children_.reserve(original.children().size());
     for (const GameObject* child : original.children_) {
-      copy.children_.push_back(objects_[first + child->order_].get());
+      GameObject& childCopy = *objects_[first + child->order_];
+      childCopy.slot_ = copy.children_.size();
+      copy.children_.push_back(&childCopy);
     }
   }
   return first;
@@ -211,7 +233,7 @@ GameObject& Scene::cloneInto(const GameObject& original, GameObject* parent) {
   GameObject& copy = create(original.name_, parent);
   copyData(original, copy);
   // Copy the children list first: cloning adds objects to the scene.
-  const std::vector<GameObject*> children = original.children_;
+  const std::vector<GameObject*> children = original.children();
   for (const GameObject* child : children) cloneInto(*child, &copy);
   return copy;
 }

@@ -139,7 +139,10 @@ class GameObject {
   GameObject* parent() const { return parent_; }
   // Moves this object under `parent` (or to the root with nullptr), as its last child.
   void setParent(GameObject* parent);
-  const std::vector<GameObject*>& children() const { return children_; }
+  const std::vector<GameObject*>& children() const {
+    compact();
+    return children_;
+  }
   std::size_t siblingIndex() const;
   void setSiblingIndex(std::size_t index);
   void setAsLastSibling();
@@ -189,8 +192,17 @@ class GameObject {
   std::size_t order_ = 0;
   std::string tag_;
   bool active_ = true;
+  // Takes a child out of the list, leaving a gap that the next read of the list closes.
+  void release(GameObject& child);
+  void compact() const;
+  void renumberChildren() const;
+
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
+  // The children in order, with gaps (nullptr) where children moved away since the list was
+  // last read: moving a child costs no shift of the others.
+  mutable std::vector<GameObject*> children_;
+  mutable std::size_t gaps_ = 0;
+  std::size_t slot_ = 0;  // this object's index in its parent's children_
   std::unique_ptr<Image> image_;
   std::unique_ptr<Text> text_;
   std::unique_ptr<Button> button_;
