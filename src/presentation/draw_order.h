@@ -47,20 +47,34 @@ inline std::vector<const platform::GameObject*> drawnChildren(const platform::Ga
   return out;
 }
 
+// Moves the siblings before `backdrop` that `pick` chooses just over it, in their order.
+template <class Pick>
+void liftOverIf(platform::GameObject* backdrop, Pick pick) {
+  if (backdrop == nullptr || backdrop->parent() == nullptr) return;
+  std::vector<platform::GameObject*> lift;
+  for (platform::GameObject* c : backdrop->parent()->children()) {
+    if (c == backdrop) break;
+    if (pick(c)) lift.push_back(c);
+  }
+  std::size_t lifted = 0;
+  for (platform::GameObject* c : lift) c->setSiblingIndex(backdrop->siblingIndex() + lifted++);
+}
+
 // A screen over a darkening backdrop: every sibling before the backdrop that draws now but did
 // not draw before the screen opened (`before`) moves just over the backdrop, in its order, so the
 // screen's pictures are not darkened with the table under it.
 inline void liftOver(platform::GameObject* backdrop,
                      const std::vector<const platform::GameObject*>& before) {
-  if (backdrop == nullptr || backdrop->parent() == nullptr) return;
   const std::unordered_set<const platform::GameObject*> old(before.begin(), before.end());
-  std::vector<platform::GameObject*> lift;
-  for (platform::GameObject* c : backdrop->parent()->children()) {
-    if (c == backdrop) break;
-    if (drawsNow(c) && old.count(c) == 0) lift.push_back(c);
-  }
-  std::size_t lifted = 0;
-  for (platform::GameObject* c : lift) c->setSiblingIndex(backdrop->siblingIndex() + lifted++);
+  liftOverIf(backdrop,
+             [&](const platform::GameObject* c) { return drawsNow(c) && old.count(c) == 0; });
+}
+
+// A page on a background: the page's pictures (shown now or later) move just over the
+// background, in their order.
+inline void liftPageOver(platform::GameObject* background,
+                         const std::unordered_set<const platform::GameObject*>& page) {
+  liftOverIf(background, [&](const platform::GameObject* c) { return page.count(c) != 0; });
 }
 
 }  // namespace mahjong

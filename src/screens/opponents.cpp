@@ -1,5 +1,6 @@
 // The portrait grid: choosing the opponents before a match and the human's own character.
 
+#include "presentation/draw_order.h"
 #include "screens/screens_internal.h"
 
 namespace mahjong {
@@ -81,6 +82,7 @@ void GameController::model_hyouji(int kind) {
     pos_face[static_cast<std::size_t>(c)] = slot;
     placeShow(at(model_back0, c), slot.x, slot.y);
     placeShow(at(model, c), slot.x, slot.y - 69.0f);
+    drawOver(at(model, c), {at(model_back0, c)});  // the portrait stands on its slot's back
     screens::tint(at(model, c), c <= unlocked ? screens::kWhite : screens::kBlack);
     if (kind == 1 && c > unlocked) placeShow(at(premium, c - 18), slot.x, slot.y - 52.0f);
   }

@@ -2,7 +2,9 @@
 // pause menu, their layout and highlights, and the option buttons that edit the working copy.
 
 #include <algorithm>
+#include <unordered_set>
 
+#include "presentation/draw_order.h"
 #include "screens/screens_internal.h"
 #include "screens/settings_pages.h"
 
@@ -164,10 +166,18 @@ float rowY(const GameController& g, float top, int r) {
   return top - g.rule_during_y * static_cast<float>(r);
 }
 
-// Places and shows a page's labels and option buttons.
+// Places and shows a page's labels and option buttons, all of them (and their highlights, shown
+// later) drawn over the page's background.
 void layOut(GameController& g, Page page, float labelX) {
   placeShow(g.r_back, 0.0f, 0.0f);
   const auto rows = screens::settingsRows(g, page);
+  std::unordered_set<const platform::GameObject*> onPage = {g.button_decide, g.button_torikesi,
+                                                            g.button_config_tojiru};
+  for (const SettingsRow& row : rows) {
+    onPage.insert(row.label);
+    onPage.insert(row.set.begin(), row.set.end());
+  }
+  liftPageOver(g.r_back, onPage);
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const SettingsRow& row = rows[r];
     placeShow(row.label, labelX, rowY(g, g.rule_posi_y, static_cast<int>(r)));
@@ -193,6 +203,8 @@ void redraw(GameController& g, Page page) {
       if (static_cast<int>(c) == column) {
         placeShow(highlight, columnX(g, row, column),
                   rowY(g, g.rule_posi_b_y, static_cast<int>(r)));
+        // The chosen column's highlight covers its button.
+        for (const int b : row.buttons) drawOver(highlight, {member(row, b)});
       } else {
         hide(highlight);
       }

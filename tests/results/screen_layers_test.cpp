@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <span>
 
 #include "results/results_fixture.h"
 #include "state/table_model.h"
@@ -63,6 +64,58 @@ TEST_F(BootFixture, TheRecordsPageButtonsAndCoverDrawOverTheirBackground) {
   EXPECT_GT(order.at(game.button_syoukyo), order.at(game.record_back));
   EXPECT_TRUE(isShown(game.record_object[3]));
   EXPECT_GT(order.at(game.record_object[3]), order.at(game.record_object[0]));
+}
+
+TEST_F(BootFixture, SettingsPagesDrawOverTheirBackgroundWithTheChoiceOnTop) {
+  for (int kind : {0, 1, 2}) {
+    SCOPED_TRACE(kind);
+    game.Click_button_config(kind);
+    const auto order = drawOrder(engine.scene);
+    const int back = order.at(game.r_back);
+    ASSERT_TRUE(isShown(game.r_back));
+    int shown = 0;
+    for (const GameObject* o : game.rconfig) {
+      if (o == nullptr || !isShown(o)) continue;
+      ++shown;
+      EXPECT_GT(order.at(o), back) << o->name();
+    }
+    using Row = std::span<GameObject* const>;
+    for (Row row : {Row(game.rconfig0_button), Row(game.rconfig1_button), Row(game.rconfig8_button),
+                    Row(game.rconfig9_button), Row(game.rconfig5_button)}) {
+      for (const GameObject* o : row) {
+        if (o != nullptr && isShown(o)) EXPECT_GT(order.at(o), back) << o->name();
+      }
+    }
+    EXPECT_GE(shown, 2);
+    EXPECT_GT(order.at(game.button_decide), back);
+    game.config_kesi();
+  }
+  // The environment page: the chosen music (column 0, entry 0) and its effects choice cover the
+  // buttons beside them.
+  game.Click_button_config(0);
+  const auto order = drawOrder(engine.scene);
+  using Row = std::span<GameObject* const>;
+  for (Row row : {Row(game.rconfig100_button), Row(game.rconfig8_button)}) {
+    const GameObject* chosen = nullptr;
+    for (std::size_t h : {0u, 1u}) {
+      if (isShown(row[h])) chosen = row[h];
+    }
+    ASSERT_NE(chosen, nullptr);
+    for (const GameObject* o : row) {
+      if (o != chosen && o != nullptr && isShown(o)) {
+        EXPECT_GT(order.at(chosen), order.at(o)) << chosen->name() << " under " << o->name();
+      }
+    }
+  }
+}
+
+TEST_F(BootFixture, OpponentPortraitsStandOnTheirSlotBacks) {
+  game.title_kesite_memberhyouji();
+  const auto order = drawOrder(engine.scene);
+  for (int c = 1; c <= 18; ++c) {
+    ASSERT_TRUE(isShown(game.model[c])) << c;
+    EXPECT_GT(order.at(game.model[c]), order.at(game.model_back0[c])) << c;
+  }
 }
 
 // The canvas box an image covers (its size scaled, placed by its pivot).

@@ -54,7 +54,9 @@ const std::map<std::string, Style>& styles() {
        {Font::SansBold, 56, hex(0xffffff), hex(0xffffff), hex(0x0b2f5c), 4, {}, 0, 440, 120}},
       {"tab", {Font::SansBold, 40, hex(0x1d2433), hex(0x1d2433), {}, 0, {}, 0, 220, 90}},
       {"tab_on", {Font::SansBold, 40, hex(0x3b2200), hex(0x3b2200), {}, 0, {}, 0, 220, 90}},
-      {"row", {Font::SansBold, 36, hex(0x1d2433), hex(0x1d2433), {}, 0, {}, 0, 0, 0}},
+      // The settings rows' labels: one canvas for every label, the scene's 220 x 56 twice over, so
+      // a short label is not stretched.
+      {"row", {Font::SansBold, 64, hex(0x1d2433), hex(0x1d2433), {}, 0, {}, 0, 440, 112}},
       {"rank", {Font::SerifBold, 88, hex(0xfff2a8), hex(0xd88a00), hex(0x5a1000), 9, {}, 0, 0, 0}},
       {"round3d", {Font::SansBold, 72, hex(0xffffff), hex(0xffffff), {}, 0, {}, 0, 240, 96}},
       {"wind3d", {Font::SerifBold, 100, hex(0x17224a), hex(0x17224a), {}, 0, {}, 0, 128, 128}},
