@@ -131,6 +131,66 @@ TEST_F(HandResultTest, WinIsCopiedAnnouncedAndRevealedAfterThePause) {
   EXPECT_EQ(game.goldn, 2);
 }
 
+// The fullest win the host writes reaches the result screens whole: nineteen yaku lines,
+// five dora and five ura-dora indicators with their red flags, fourteen hand tiles and four
+// melds with every red flag.
+TEST_F(HandResultTest, TheFullestWinReachesTheResultScreensWhole) {
+  win(1, 3, 1, -7700);
+  auto& rec = r();
+  for (int x = 1; x <= 19; ++x) {
+    rec.KYOKU_Yaku_Name.at(0).at(x) = x;
+    rec.KYOKU_Yaku_Number.at(0).at(x) = 20 + x;
+  }
+  rec.KYOKU_YakuMax[0] = 19;
+  for (int x = 1; x <= 5; ++x) {
+    rec.KYOKU_OmoteDora_Kind.at(0).at(x) = x;
+    rec.KYOKU_OmoteDora_Aka.at(0).at(x) = 1;
+    rec.KYOKU_UraDora_Kind.at(0).at(x) = 10 + x;
+    rec.KYOKU_UraDora_Aka.at(0).at(x) = 1;
+  }
+  for (int s = 1; s <= 14; ++s) {
+    rec.KYOKU_Houra_Pai_Kind.at(0).at(s) = s;
+    rec.KYOKU_Houra_Pai_Aka.at(0).at(s) = 1;
+    rec.KYOKU_Houra_Pai_CGKind.at(0).at(s) = 1;
+  }
+  const auto meldRows = [](auto& m) {
+    return std::array{
+        &m.KYOKU_Houra_Furo_Kind, &m.KYOKU_Houra_Furo_FromKind, &m.KYOKU_Houra_Furo_Pai1,
+        &m.KYOKU_Houra_Furo_Pai2, &m.KYOKU_Houra_Furo_Pai3,     &m.KYOKU_Houra_Furo_Pai4,
+        &m.KYOKU_Houra_Furo_Aka1, &m.KYOKU_Houra_Furo_Aka2,     &m.KYOKU_Houra_Furo_Aka3,
+        &m.KYOKU_Houra_Furo_Aka4, &m.KYOKU_Houra_Furo_Aka5,     &m.KYOKU_Houra_Furo_Aka6};
+  };
+  for (auto* row : meldRows(rec)) {
+    for (int m = 1; m <= 4; ++m) row->at(0).at(m) = m;
+  }
+  game.KYOKUROUTINE();
+
+  for (int x = 1; x <= 19; ++x) {
+    EXPECT_EQ(model.Kyoku_Yaku_Name.at(1).at(x), x);
+    EXPECT_EQ(model.Kyoku_Yaku_Number.at(1).at(x), 20 + x);
+  }
+  EXPECT_EQ(model.Kyoku_YakuMax[1], 19);
+  for (int x = 1; x <= 5; ++x) {
+    EXPECT_EQ(model.Kyoku_OmoteDora_Kind.at(1).at(x), x);
+    EXPECT_EQ(model.Kyoku_OmoteDora_Aka.at(1).at(x), 1);
+    EXPECT_EQ(model.Kyoku_UraDora_Kind.at(1).at(x), 10 + x);
+    EXPECT_EQ(model.Kyoku_UraDora_Aka.at(1).at(x), 1);
+  }
+  for (int s = 1; s <= 14; ++s) {
+    EXPECT_EQ(model.Kyoku_Houra_Pai_Kind.at(1).at(s), s);
+    EXPECT_EQ(model.Kyoku_Houra_Pai_Aka.at(1).at(s), 1);
+    EXPECT_EQ(model.Kyoku_Houra_Pai_CGKind.at(1).at(s), 1);
+  }
+  const auto modelRows = std::array{
+      &model.Kyoku_Houra_Furo_Kind, &model.Kyoku_Houra_Furo_FromKind, &model.Kyoku_Houra_Furo_Pai1,
+      &model.Kyoku_Houra_Furo_Pai2, &model.Kyoku_Houra_Furo_Pai3,     &model.Kyoku_Houra_Furo_Pai4,
+      &model.Kyoku_Houra_Furo_Aka1, &model.Kyoku_Houra_Furo_Aka2,     &model.Kyoku_Houra_Furo_Aka3,
+      &model.Kyoku_Houra_Furo_Aka4, &model.Kyoku_Houra_Furo_Aka5,     &model.Kyoku_Houra_Furo_Aka6};
+  for (std::size_t k = 0; k < modelRows.size(); ++k) {
+    for (int m = 1; m <= 4; ++m) EXPECT_EQ(modelRows[k]->at(1).at(m), m) << "row " << k;
+  }
+}
+
 TEST_F(HandResultTest, YakumanShowsNoFuOrHanButACountedYakumanKeepsThem) {
   const int limits[] = {GameController::TENSUU_YAKUMAN, GameController::TENSUU_DOUBLE_YAKUMAN,
                         GameController::TENSUU_KAZOE_YAKUMAN, GameController::TENSUU_3BAIMAN};

@@ -4,16 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "sim_fixture.h"
+
 namespace {
 
-const std::string kSimulator = std::string(MAHJONG_BINARY_DIR) + "/app/mahjong-sim";
 const std::string kReference = std::string(MAHJONG_SOURCE_DIR) + "/tests/data/sim_reference.txt";
 
 struct ReferenceRun {
@@ -36,23 +35,16 @@ std::vector<ReferenceRun> readReference() {
   return runs;
 }
 
+// The run's output without its "seconds" line, then "exit <status>".
 std::string simulate(const std::string& arguments) {
+  const mahjong::testing::SimRun run = mahjong::testing::runSimulator(arguments + " --check");
   std::string out;
-  const std::string command = kSimulator + " " + arguments + " --check 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::array<char, 4096> buffer{};
-  std::string all;
-  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-    all += buffer.data();
-  }
-  const int status = pclose(pipe);
-  std::istringstream lines(all);
+  std::istringstream lines(run.out);
   std::string line;
   while (std::getline(lines, line)) {
     if (line.rfind("seconds ", 0) != 0) out += line + "\n";
   }
-  return out + "exit " + std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + "\n";
+  return out + "exit " + std::to_string(run.status) + "\n";
 }
 
 TEST(SimulatorReference, SameSeedsGiveTheRecordedOutput) {

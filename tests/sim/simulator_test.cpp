@@ -3,39 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "sim_fixture.h"
+
 namespace {
 
-struct SimRun {
-  int status = -1;
-  std::string out;
-};
-
-const std::string kSimulator = std::string(MAHJONG_BINARY_DIR) + "/app/mahjong-sim";
+using mahjong::testing::SimRun;
 
 SimRun simulate(const std::string& arguments) {
-  SimRun run;
-  if (!std::filesystem::exists(kSimulator)) {
-    run.out = kSimulator + " is not built (build the target mahjong-sim)";
-    return run;
-  }
-  const std::string command = kSimulator + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe) != nullptr) {
-    run.out += buffer.data();
-  }
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return mahjong::testing::runSimulator(arguments);
 }
 
 // The output without its last line, the run's real time.

@@ -75,18 +75,13 @@ TEST_F(GameFixture, RecordsAreBoundToTheObjectsOfTheirNames) {
   EXPECT_EQ(game.lphomsg->EP, 50);
 }
 
+// The result and first-deal records' rows are checked by what they carry (the client's
+// hand-result tests, the fresh controller's first deal); these are left.
 TEST(MessageRecords, ConstantsAndShapes) {
   mgoumsgscript result;
   EXPECT_EQ(result.PLAYER_MAX, 4);
   EXPECT_EQ(result.KYOKU_MAX, 3);
   EXPECT_EQ(result.TEHAI_MAX, 14);
-  EXPECT_EQ(result.KYOKU_Yaku_Name[0].size(), 21u);
-  EXPECT_EQ(result.KYOKU_OmoteDora_Kind[0].size(), 7u);
-  EXPECT_EQ(result.KYOKU_Houra_Furo_Aka6.size(), 4u);
-  mgfirstscript first;
-  EXPECT_EQ(first.MQ_Kind.size(), 5u);
-  EXPECT_EQ(first.MQ_Kind[0].size(), 15u);
-  EXPECT_EQ(first.M_Kind.size(), 11u);
   mgnkclmsgscript call;
   EXPECT_EQ(call.Furo_PaiKind.size(), 5u);
   EXPECT_EQ(call.Furo_Aka.size(), 7u);

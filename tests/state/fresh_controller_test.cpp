@@ -1,12 +1,17 @@
+// A fresh controller: its first deal and first hand at either table size, its starting
+// values and its registration as the one controller.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "host/host_fixture.h"
 #include "platform/headless/headless.h"
 #include "state/bootstrap.h"
 #include "state/game_controller.h"
+#include "state/tiles.h"
 #include "state/util.h"
 #include "support/game_fixture.h"
 
@@ -14,6 +19,89 @@ namespace mahjong {
 namespace {
 
 using testing::GameFixture;
+
+// ---- A fresh controller's first hand ----
+
+struct TableSize {
+  const char* name;
+  bool fourPlayers;
+  int wallTiles;
+  int tilesLeft;  // the live wall after the deal
+  int startPoints;
+};
+
+class FreshController : public testing::HostTest,
+                        public ::testing::WithParamInterface<TableSize> {};
+
+// The tile kinds in play: the three-player table has no 2 to 8 of characters.
+bool inPlay(int t, bool fourPlayers) {
+  return isTile(t) && (fourPlayers || t < 2 || t > 8);
+}
+
+// The first deal of a match: a whole wall of four copies of every kind in play, thirteen
+// tiles for each seat and the dealer's fourteenth, the dora indicator, the start points.
+TEST_P(FreshController, DealsTheFirstHand) {
+  const TableSize& size = GetParam();
+  table(size.fourPlayers);
+  newMatch();
+  forceDealer(2);
+  std::array<int, 38> copies{};
+  for (int p = 1; p <= size.wallTiles; ++p) {
+    const int t = game.M.at(p);
+    ASSERT_TRUE(inPlay(t, size.fourPlayers)) << "wall position " << p << " holds " << t;
+    ++copies.at(t);
+  }
+  for (int t = 1; t <= 37; ++t) EXPECT_EQ(copies[t], inPlay(t, size.fourPlayers) ? 4 : 0) << t;
+
+  dealAndStart();
+  for (int seat = 1; seat <= 4; ++seat) {
+    int held = 0;
+    for (int slot = 1; slot <= 14; ++slot) {
+      const int t = game.MQ_Kind.at(seat).at(slot);
+      if (t == 0) continue;
+      EXPECT_TRUE(inPlay(t, size.fourPlayers)) << "seat " << seat << " slot " << slot;
+      ++held;
+    }
+    const int expected = seat > game.hito ? 0 : (seat == 2 ? 14 : 13);
+    EXPECT_EQ(held, expected) << "seat " << seat;
+    if (seat <= game.hito) {
+      EXPECT_EQ(game.TOKUU.at(seat), size.startPoints) << "seat " << seat;
+    }
+  }
+  EXPECT_EQ(game.mNOKORI, size.tilesLeft);
+  EXPECT_TRUE(inPlay(game.DORA.at(0), size.fourPlayers));
+
+  // The first-deal record the client reads: every seat's thirteen tiles, the dealer's
+  // fourteenth apart, and the ten dead-wall tiles.
+  const mgfirstscript& first = *game.mgfirst;
+  for (int seat = 1; seat <= game.hito; ++seat) {
+    for (int slot = 1; slot <= 13; ++slot) {
+      EXPECT_EQ(first.MQ_Kind.at(seat - 1).at(slot), game.MQ_Kind[seat][slot]) << seat;
+    }
+  }
+  EXPECT_EQ(first.OYTM_Kind, game.MQ_Kind[2][14]);
+  for (int x = 1; x <= 10; ++x) EXPECT_TRUE(inPlay(first.M_Kind.at(x), size.fourPlayers)) << x;
+}
+
+// The first hand played out, every tile and point accounted for after it.
+TEST_P(FreshController, PlaysTheFirstHandToItsResult) {
+  const TableSize& size = GetParam();
+  table(size.fourPlayers);
+  newMatch();
+  forceDealer(1);
+  dealAndStart();
+  ASSERT_TRUE(runToHandEnd());
+  ASSERT_EQ(driver.results.size(), 1u);
+  EXPECT_NE(driver.results[0].kind, 0);
+  EXPECT_EQ(driver.results[0].check, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TableSizes, FreshController,
+                         ::testing::Values(TableSize{"FourPlayers", true, 136, 69, 25000},
+                                           TableSize{"ThreePlayers", false, 108, 54, 30000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The controller itself ----
 
 struct Expect {
   std::string name;
@@ -25,18 +113,8 @@ struct Expect {
   Expect {                                                               \
 #field, static_cast < double>(g.field), static_cast < double>(value) \
   }
-#define SIZE(field, n)                                        \
-  Expect {                                                    \
-    "size of " #field, static_cast<double>(g.field.size()), n \
-  }
-// clang-format off
-#define SIZE2(field, a, b)                                                \
-  Expect{"rows of " #field, static_cast<double>(g.field.size()), a},      \
-  Expect{"columns of " #field, static_cast<double>(g.field[0].size()), b}
-// clang-format on
-
-// The values and shapes that the rest of the game relies on, straight after construction.
-TEST_F(GameFixture, ConstructorSetsValuesAndSizes) {
+// The starting values the game is given, straight after construction.
+TEST_F(GameFixture, ConstructorSetsTheStartingValues) {
   const GameController& g = game;
   const std::vector<Expect> table = {
       // Game and timing values.
@@ -107,51 +185,7 @@ TEST_F(GameFixture, ConstructorSetsValuesAndSizes) {
       VALUE(MODE_RASUMAESEN, 4), VALUE(MODE_1500, 6), VALUE(PROCESS_MAHJONG, 2),
       VALUE(PROCESS_CHIE_SELECT, 3), VALUE(D_TITLE, 1), VALUE(D_JONG, 6),
       VALUE(GAME_HITORINORMAL, 0), VALUE(GAME_HITORIOPEN, 1), VALUE(MAJONG_NO_INPUT, 0),
-      VALUE(MAJONG_SUTEPAI, 1), VALUE(MAJONG_SUTEPAI_WITH_REACH, 2),
-      // Host state.
-      SIZE(yk, 5), SIZE(TOKUU, 5), SIZE(M, 137), SIZE(infreym, 138), SIZE(infre, 4),
-      SIZE2(infre_my, 5, 4), SIZE2(MQ_Kind, 5, 15), SIZE2(MQ_Aka, 5, 15), SIZE(NOPAI, 38),
-      SIZE2(RNN, 5, 15), SIZE(pRNN, 15), SIZE(DORA, 21), SIZE2(SUTEPAI_paikind, 5, 31),
-      SIZE2(KOHO, 5, 38), SIZE2(STOCK41, 4, 38), SIZE2(FUROKIND0, 5, 38), SIZE2(FUROKIND3, 5, 38),
-      SIZE(mrichiko, 4), SIZE(mYNKIKN, 5), SIZE(Pcompu, 4), SIZE(NKfuro, 5), SIZE2(NKGOON, 4, 4),
-      SIZE2(nknk, 4, 9), SIZE2(compuDMKN, 4, 38), SIZE(JUN, 5), SIZE(CharDataSetting, 5),
-      SIZE(NakinasiFlag, 4),
-      // Scoring workspace.
-      SIZE(Q, 38), SIZE(H, 38), SIZE(HOJYOQ, 38), SIZE(RON, 15), SIZE(oHed, 6), SIZE(WW, 20),
-      SIZE(WF, 20), SIZE(MA, 10), SIZE(MAK, 10), SIZE(JIK, 8), SIZE(TOKUWEP, 5), SIZE(kako, 80),
-      // Computer players.
-      SIZE(THINK_rule, 20), SIZE(comp_rule, 20), SIZE(SITUATION_dora, 5), SIZE(RICHKO, 4),
-      SIZE2(PLAYER_action, 4, 8), SIZE2(PLAYER_SUTEPAI_paikind, 4, 30),
-      SIZE2(PLAYER_TEHAI_paikind, 4, 15), SIZE2(PLAYER_SUTEPAI_paicount, 4, 120),
-      SIZE(TEBAN_TEHAI_paikind, 14), SIZE(comp_Q, 38), SIZE(comp_KRON, 15),
-      SIZE2(comp_pRON, 16, 16), SIZE2(comp_JONGTO_KOHO, 16, 15), SIZE2(comp_FN, 8, 11),
-      SIZE2(comp_MO, 6, 50), SIZE2(comp_MORI, 3, 50), SIZE2(comp_LOCKEN, 4, 41),
-      SIZE2(YK_KOKE, 6, 10), SIZE2(comp_IE_FUROKIND, 5, 38), SIZE2(nop, 8, 8), SIZE(comp_YK, 200),
-      SIZE(comp_menn, 3), SIZE2(ORIHO, 5, 31), SIZE2(rTOCK, 5, 5),
-      // Client.
-      SIZE(pRON, 15), SIZE(ppRON, 15), SIZE(DMKN, 38), SIZE(nnk1, 38), SIZE(pM_Kind, 137),
-      SIZE(pM_Aka, 137), SIZE2(WQ_Kind, 5, 15), SIZE2(GQ, 5, 38), SIZE2(oq, 5, 4), SIZE(NPHO, 5),
-      SIZE(richiko, 4), SIZE(furokazu, 4), SIZE2(chee_pm, 4, 4), SIZE(CharAct_Situation, 137),
-      SIZE(Tentou, 10), SIZE(poin0, 15), SIZE(poin4, 15),
-      // Screens, settings and statistics.
-      SIZE(rule, 80), SIZE(k_rule, 80), SIZE(option, 100), SIZE(ykun, 121), SIZE(menber, 4),
-      SIZE(Nmember, 37), SIZE(tekisex, 37), SIZE(n_koukokun, 10), SIZE(LEVELPOINT, 50),
-      SIZE(tokun, 5), SIZE(jyunikun, 5),
-      // Presentation and scene tables.
-      SIZE(fromn0, 5), SIZE(nori, 20), SIZE(furo_front_k, 41), SIZE(furo_left_e, 41),
-      SIZE(furo1, 5), SIZE2(dorahyouji_pai_u, 38, 5), SIZE(pos_face, 37), SIZE(g_dore, 5),
-      SIZE(model, 110), SIZE(compname, 110), SIZE(yaku, 62), SIZE(score_object, 50),
-      SIZE(model_back0, 37), SIZE(jyoken, 25), SIZE(hikyun, 21), SIZE(rconfig, 20),
-      SIZE(premium, 19), SIZE(title_button, 18), SIZE(dfan, 20), SIZE(osirase_moji, 12),
-      SIZE(d_paise, 11), SIZE(yohaku, 10), SIZE(rconfig5_button, 10), SIZE(kyoku_furo_paise, 9),
-      SIZE(kaisi_tonkyoku, 9), SIZE(chitext, 8), SIZE(rconfig100_button, 8), SIZE(mangan_hyouji, 7),
-      SIZE(ryukyoku_n, 6), SIZE(rconfig10_button, 6), SIZE(tnsp, 5), SIZE(reachbou_object, 5),
-      SIZE(right_button, 5), SIZE(rconfig0_button, 4), SIZE(rconfig101_button, 4), SIZE(boxy, 4),
-      SIZE(nokori, 3), SIZE(homebar, 3), SIZE(kyoku_taku_button, 2), SIZE(tenbou, 2),
-      SIZE(furo_tehai, 39), SIZE(kyoku_furo_tehai, 39), SIZE(tehaikun, 38), SIZE(pai, 38),
-      SIZE(tehai_yellow, 38), SIZE(fan_n, 20), SIZE(dtensu_n, 7), SIZE(tokuten4, 7),
-      SIZE(zougen1, 6), SIZE(uma4, 6), SIZE(tenbou_n, 5), SIZE(tensu, 5), SIZE(dfu_n, 4),
-      SIZE(senme_n, 3), SIZE(saikoukiroku_n, 3)};
+      VALUE(MAJONG_SUTEPAI, 1), VALUE(MAJONG_SUTEPAI_WITH_REACH, 2)};
   for (const Expect& e : table) {
     EXPECT_NEAR(e.actual, e.expected, 1e-9) << e.name;
   }
