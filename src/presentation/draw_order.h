@@ -77,4 +77,29 @@ inline void liftPageOver(platform::GameObject* background,
   liftOverIf(background, [&](const platform::GameObject* c) { return page.count(c) != 0; });
 }
 
+// A box that opens over whatever is on screen: the box and everything it showed among `from`'s
+// children (what draws now but did not before it opened) move into the root `front`, drawn after
+// the others, just after its child `after`, the box first, the rest in their order. So the box
+// covers what `front` holds up to `after` (pictures that stay where the scene puts them, such
+// as the title's buttons) and stays under the panels that follow, which may hold its texts.
+inline void bringToFront(platform::GameObject* box, const platform::GameObject* from,
+                         const std::vector<const platform::GameObject*>& before,
+                         platform::GameObject* front, const platform::GameObject* after) {
+  if (box == nullptr || from == nullptr || front == nullptr || after == nullptr ||
+      after->parent() != front) {
+    return;
+  }
+  const std::unordered_set<const platform::GameObject*> old(before.begin(), before.end());
+  std::vector<platform::GameObject*> moving{box};
+  for (platform::GameObject* c : from->children()) {
+    if (c != box && drawsNow(c) && old.count(c) == 0) moving.push_back(c);
+  }
+  for (platform::GameObject* o : moving) o->setParent(nullptr);
+  std::size_t at = after->siblingIndex() + 1;
+  for (platform::GameObject* o : moving) {
+    o->setParent(front);
+    o->setSiblingIndex(at++);
+  }
+}
+
 }  // namespace mahjong

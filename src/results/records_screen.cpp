@@ -84,7 +84,8 @@ void GameController::RECORD_HYOUJI_ROUTINE(int kind, int first) {
     }
   }
   results::showAt(button_kakunin, kakunin_button_x + 4, kakunin_button_y);
-  drawOver(button_kakunin, {record_back});
+  drawOver(button_kakunin,
+           {record_back, at(record_object, 0), at(record_object, 1), at(record_object, 2)});
   if (kind < 1 || kind > 3) return;
   const int screens[4] = {0, SCREEN_SCORE1, SCREEN_SCORE2, SCREEN_SCORE3};
   SCREEN_PROCESS = screens[kind];
@@ -101,7 +102,8 @@ void GameController::RECORD_HYOUJI_ROUTINE(int kind, int first) {
   }
   if (kind == 3) {
     results::showAt(button_syoukyo, 56, kakunin_button_y);
-    drawOver(button_syoukyo, {record_back});
+    drawOver(button_syoukyo,
+             {record_back, at(record_object, 0), at(record_object, 1), at(record_object, 2)});
   } else {
     results::hide(button_syoukyo);
   }

@@ -1,6 +1,7 @@
 // The notice box, the game's one modal dialog, and the OK that answers it; the rank mode's
 // welcome screen and the closing of the top-rank screen.
 
+#include "presentation/draw_order.h"
 #include "screens/screens_internal.h"
 
 namespace mahjong {
@@ -52,6 +53,8 @@ void GameController::OSIRASE(int kind) {
     }
     update_notice_pending = false;
   }
+  platform::GameObject* canvas = engine.scene.find("Canvas");
+  const auto shownBefore = drawnChildren(canvas);
   placeShow(osirase_back, 0.0f, 0.0f);
   switch (kind) {
     case 0:
@@ -112,6 +115,11 @@ void GameController::OSIRASE(int kind) {
     default:  // the box alone
       break;
   }
+  // The box opens over the screen it interrupts, the records' values, the action buttons and
+  // the title's buttons (which stay in the overlay drawn after the canvas) included; the rank
+  // mode's panel after them holds texts and buttons of some notices.
+  bringToFront(osirase_back, canvas, shownBefore, engine.scene.find("Overlay"),
+               engine.scene.find("TitleMenu"));
 }
 
 void GameController::Click_button_kakunin_dialog() {

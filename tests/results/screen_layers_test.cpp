@@ -118,6 +118,32 @@ TEST_F(BootFixture, OpponentPortraitsStandOnTheirSlotBacks) {
   }
 }
 
+TEST_F(BootFixture, ANoticeOpensOverTheScreenItInterrupts) {
+  // Over the title and its buttons (which the overlay draws after the canvas).
+  game.OSIRASE(1);
+  auto order = drawOrder(engine.scene);
+  EXPECT_GT(order.at(game.osirase_back), order.at(game.title_button[1]));
+  EXPECT_GT(order.at(game.osirase_moji[1]), order.at(game.osirase_back));
+  EXPECT_GT(order.at(game.button_kakunin_dialog), order.at(game.osirase_back));
+  game.osirase_kesi();
+  // Over the records page and its values: the erase question.
+  game.RECORD_HYOUJI_ROUTINE(3, 1);
+  game.OSIRASE(5);
+  order = drawOrder(engine.scene);
+  for (const GameObject* under :
+       {game.record_object[2], game.score_object[1], game.button_syoukyo, game.button_kakunin}) {
+    EXPECT_GT(order.at(game.osirase_back), order.at(under)) << under->name();
+  }
+  EXPECT_GT(order.at(game.button_record_yes), order.at(game.osirase_back));
+  EXPECT_GT(order.at(game.button_record_no), order.at(game.osirase_back));
+  game.osirase_kesi();
+  // The failed rank match: its text stays in the rank mode's panel, over the box.
+  game.OSIRASE(13);
+  order = drawOrder(engine.scene);
+  EXPECT_GT(order.at(game.document_fail), order.at(game.osirase_back));
+  EXPECT_GT(order.at(game.button_kakunin_dialog), order.at(game.osirase_back));
+}
+
 // The canvas box an image covers (its size scaled, placed by its pivot).
 struct Box {
   float left, right, bottom, top;
