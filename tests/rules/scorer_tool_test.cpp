@@ -213,5 +213,52 @@ TEST(ScorerTool, HostileLinesCostNothingButThemselves) {
   }
 }
 
+// Plain lines are read by a quick reader and all others by the full one: each line here, as
+// written and with its "hand" key spelt with an escape (which only the full reader takes),
+// gives the same output byte for byte, results and errors alike.
+TEST(ScorerTool, BothReadersGiveTheSameOutput) {
+  const std::vector<std::string> lines = {
+      R"({"id": "a-1", "hand": "123m456p789s11z333z", "win_tile": "3z", "tsumo": true})",
+      R"({"id": -12, "hand": "234m406p345678s22z", "win_tile": "0p", "riichi": true,)"
+      R"( "ura": "1s", "dora": "4p", "honba": 2, "riichi_sticks": 1, "expect": {"a": [1, [],)"
+      R"( {}], "b": null, "c": "x", "d": false}})",
+      R"({"hand": "456p789s11z333z", "win_tile": "3z", "melds": ["chi:123m"], "id": true})",
+      R"({"id": null, "hand": "11z", "win_tile": "1z", "melds": ["pon:222z", "ankan:3333z",)"
+      R"( "kan:4444z", "kakan:5555z"], "seat_wind": "E", "round_wind": "S", "players": 3})",
+      R"({"id": 5, "hand": 5, "win_tile": "1m"})",
+      R"({"id": 6, "hand": "123m456p789s11z333z", "win_tile": "3z", "tsumo": 1})",
+      R"({"id": 7, "hand": "123m456p789s11z333z", "win_tile": "3z", "honba": "2"})",
+      R"({"id": 8, "hand": "123m456p789s11z333z", "win_tile": "3z", "honba": 1001})",
+      R"({"id": 9, "hand": "123m456p789s11z333z", "win_tile": "3z", "melds": "pon:111z"})",
+      R"({"id": 10, "hand": "123m456p789s11z333z", "win_tile": "3z", "melds": [1]})",
+      R"({"id": 11, "hand": "123m456p789s11z333z", "win_tile": "3z", "melds": ["x"]})",
+      R"({"id": 12, "hand": "123m456p789s11z333z", "win_tile": "3z", "seat_wind": "Q"})",
+      R"({"id": 13, "hand": "123m456p789s11z333z", "win_tile": "3z", "ippatsu": true})",
+      R"({"id": 14, "hand": "123m456p789s11z333z", "win_tile": "3z", "players": 5})",
+      R"({"id": 15, "hand": "123m456p789s11z33z", "win_tile": "3z", "dora": "9x"})",
+      R"({"id": 16})",
+      R"( { "id" : 17 , "hand" : "123m456p789s11z333z" , "win_tile" : "3z" } )",
+  };
+  std::vector<std::string> both;
+  for (const std::string& line : lines) {
+    both.push_back(line);
+    std::string escaped = line;
+    const std::size_t key = escaped.find("\"hand\"");
+    if (key != std::string::npos) escaped.replace(key, 6, R"("\u0068and")");
+    both.push_back(escaped);
+  }
+  const std::string file = scratchFile("scorer_readers.jsonl");
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& l : both) out << l << '\n';
+  }
+  const std::vector<std::string> results = runTool(file);
+  ASSERT_EQ(results.size(), both.size());
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    EXPECT_EQ(results[2 * n], results[2 * n + 1]) << lines[n];
+    EXPECT_TRUE(json::accept(results[2 * n])) << results[2 * n];
+  }
+}
+
 }  // namespace
 }  // namespace mahjong
