@@ -34,6 +34,12 @@ void GameController::cyudan_button_hyouji() {
   for (int i = 0; i <= 4; ++i) {
     placeShow(at(button_config, i), 0.0f, 224.0f - 133.0f * static_cast<float>(i));
   }
+  // The menu covers the table, the action buttons offered before it opened included.
+  for (platform::GameObject* o :
+       {cyudan_back, at(button_config, 0), at(button_config, 1), at(button_config, 2),
+        at(button_config, 3), at(button_config, 4)}) {
+    if (o != nullptr) o->setAsLastSibling();
+  }
 }
 
 void GameController::Click_button_yohaku(int /*kind*/) {}

@@ -144,6 +144,22 @@ TEST_F(BootFixture, ANoticeOpensOverTheScreenItInterrupts) {
   EXPECT_GT(order.at(game.button_kakunin_dialog), order.at(game.osirase_back));
 }
 
+TEST_F(BootFixture, ThePauseMenuCoversAnActionButtonOfferedBeforeIt) {
+  // A chi offered at the table: its button is attached to the canvas, last.
+  GameObject* chi = engine.scene.find("button_ten2");
+  ASSERT_NE(chi, nullptr);
+  chi->setParent(engine.scene.find("Canvas"));
+  chi->image()->enabled = true;
+  game.SCREEN_PROCESS = game.SCREEN_JONG;
+  game.Click_right_button(1);
+  ASSERT_TRUE(game.cyudan_flag);
+  const auto order = drawOrder(engine.scene);
+  EXPECT_GT(order.at(game.cyudan_back), order.at(chi));
+  for (const GameObject* b : game.button_config) {
+    if (b != nullptr && isShown(b)) EXPECT_GT(order.at(b), order.at(game.cyudan_back)) << b->name();
+  }
+}
+
 // The canvas box an image covers (its size scaled, placed by its pivot).
 struct Box {
   float left, right, bottom, top;
