@@ -111,8 +111,15 @@ constexpr std::array<int, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 3
 constexpr std::array<int, 4> kSuitFirst = {1, 11, 21, 31};
 constexpr std::array<int, 4> kSuitDigits = {9, 9, 9, 7};
 
+constexpr std::array<int, 38> kSuitOfCode = [] {
+  std::array<int, 38> suits{};
+  for (int code = 0; code < 38; ++code)
+    suits[code] = code < 10 ? 0 : code < 20 ? 1 : code < 30 ? 2 : 3;
+  return suits;
+}();
+
 int suitOf(int code) {
-  return code < 10 ? 0 : code < 20 ? 1 : code < 30 ? 2 : 3;
+  return kSuitOfCode[static_cast<std::size_t>(code)];
 }
 
 // A suit's counts in base 5, -1 when a count is above 4.
@@ -131,9 +138,10 @@ int suitKey(const Counts& h, int suit) {
 // one more are kept for the next question.
 class ReadHand {
  public:
-  explicit ReadHand(const Counts& counts) : h_(counts) {
+  // The hand `counts`, whose suit keys are `keys` (-1 where they must be worked out).
+  ReadHand(const Counts& counts, const std::array<int, 4>& keys) : h_(counts), keys_(keys) {
     for (int suit = 0; suit < 4; ++suit) {
-      keys_[suit] = suitKey(h_, suit);
+      if (keys_[suit] < 0) keys_[suit] = suitKey(h_, suit);
       readings_[suit] = readSuitCached(&h_[kSuitFirst[suit]], kSuitDigits[suit], keys_[suit]);
     }
     less_.fill(-1);
@@ -148,14 +156,24 @@ class ReadHand {
   // The same once `out` is the tile taken.
   bool mayWinWithout(int out) const { return unread(suitOf(out)) <= 1; }
 
+  // The suits other than `out`'s that do not read, as bits: with `out` taken, a tile put in
+  // can make a win only when these are at most its own suit.
+  unsigned unreadBesides(int out) const {
+    const int so = suitOf(out);
+    unsigned bits = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+      if (suit != so && readings_[suit] == 0) bits |= 1u << suit;
+    }
+    return bits;
+  }
+
   // Whether the hand without `out` and with `in` reads as a win; its pair's code in `pair`.
-  bool readsAsWin(int out, int in, int& pair) {
+  // `unread` is unreadBesides(out).
+  bool readsAsWin(int out, int in, unsigned unread, int& pair) {
     const int so = suitOf(out);
     const int si = suitOf(in);
     // A suit the two tiles leave alone reads as it did.
-    for (int suit = 0; suit < 4; ++suit) {
-      if (suit != so && suit != si && readings_[suit] == 0) return false;
-    }
+    if ((unread & ~(1u << si)) != 0) return false;
     std::array<int, 4> r = readings_;
     if (so == si) {
       r[so] = reread(so, out, in);
@@ -217,6 +235,14 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
   for (auto& v : comp_ODPN10) v = 0;
   zeroAll(nop);
 
+  // The winning tiles asked about, as the candidate list gives them.
+  std::array<int, 13> winCandidates{};
+  int winCandidateCount = 0;
+  for (int kw = 0; kw <= 12; ++kw) {
+    const int K = comp_LOCKEN_p[0][kw];
+    if (K > 0 && K <= 37) winCandidates[static_cast<std::size_t>(winCandidateCount++)] = K;
+  }
+
   std::array<int, 13> thin{};
   int thinCount = 0;
   int lastFirst = 0;
@@ -228,13 +254,21 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
     Counts perDraw{};
     Counts afterFirst = hand;
     --afterFirst[E];
+    std::array<int, 4> firstKeys{};
+    for (int suit = 0; suit < 4; ++suit) firstKeys[suit] = suitKey(afterFirst, suit);
 
     for (int l = 0; l <= 12; ++l) {
       const int G = comp_LOCKEN_p[0][l];
       if (G <= 0 || G > 37 || G == E) continue;
       Counts afterDraw = afterFirst;
       ++afterDraw[G];
-      ReadHand reader(afterDraw);
+      std::array<int, 4> drawKeys = firstKeys;
+      const int drawSuit = suitOf(G);
+      int& drawKey = drawKeys[static_cast<std::size_t>(drawSuit)];
+      drawKey = drawKey < 0 || afterDraw[G] > 4
+                    ? -1
+                    : drawKey + kPow5[static_cast<std::size_t>(G - kSuitFirst[drawSuit])];
+      ReadHand reader(afterDraw, drawKeys);
       if (!reader.mayWin()) continue;  // no second discard and winning tile make a win
       int m = 0;
       int lastSecond = 0;
@@ -245,15 +279,16 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
         if (C < 1 || C > 37 || C == G || C == lastSecond || afterDraw[C] <= 0) continue;
         lastSecond = C;
         if (!reader.mayWinWithout(C)) continue;
+        const unsigned unread = reader.unreadBesides(C);
         int wins = 0;
         bool furiten = false;
         int live = 0;
 
-        for (int kw = 0; kw <= 12; ++kw) {
-          const int K = comp_LOCKEN_p[0][kw];
-          if (K <= 0 || K > 37 || K == E || K == C) continue;
+        for (int kw = 0; kw < winCandidateCount; ++kw) {
+          const int K = winCandidates[static_cast<std::size_t>(kw)];
+          if (K == E || K == C) continue;
           int pair = 0;
-          if (!reader.readsAsWin(C, K, pair)) continue;
+          if (!reader.readsAsWin(C, K, unread, pair)) continue;
           Counts trial = afterDraw;
           --trial[C];
           ++trial[K];
