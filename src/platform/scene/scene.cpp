@@ -76,10 +76,14 @@ void GameObject::setSiblingIndex(std::size_t index) {
   if (parent_ == nullptr) return;
   parent_->compact();
   auto& siblings = parent_->children_;
-  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(slot_));
+  const std::size_t from = slot_;
+  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
   index = std::min(index, siblings.size());
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
-  parent_->renumberChildren();
+  // Only the children between the old place and the new one moved.
+  for (std::size_t i = std::min(from, index); i <= std::max(from, index); ++i) {
+    siblings[i]->slot_ = i;
+  }
 }
 
 void GameObject::setAsLastSibling() {
