@@ -83,7 +83,9 @@ TEST_F(BootFixture, SettingsPagesDrawOverTheirBackgroundWithTheChoiceOnTop) {
     for (Row row : {Row(game.rconfig0_button), Row(game.rconfig1_button), Row(game.rconfig8_button),
                     Row(game.rconfig9_button), Row(game.rconfig5_button)}) {
       for (const GameObject* o : row) {
-        if (o != nullptr && isShown(o)) EXPECT_GT(order.at(o), back) << o->name();
+        if (o != nullptr && isShown(o)) {
+          EXPECT_GT(order.at(o), back) << o->name();
+        }
       }
     }
     EXPECT_GE(shown, 2);
@@ -156,7 +158,9 @@ TEST_F(BootFixture, ThePauseMenuCoversAnActionButtonOfferedBeforeIt) {
   const auto order = drawOrder(engine.scene);
   EXPECT_GT(order.at(game.cyudan_back), order.at(chi));
   for (const GameObject* b : game.button_config) {
-    if (b != nullptr && isShown(b)) EXPECT_GT(order.at(b), order.at(game.cyudan_back)) << b->name();
+    if (b != nullptr && isShown(b)) {
+      EXPECT_GT(order.at(b), order.at(game.cyudan_back)) << b->name();
+    }
   }
 }
 

@@ -1,6 +1,6 @@
 // The riichi and kan checks of the human's buttons and the host's kan checks in riichi.
 
-#include "rules_helpers.h"
+#include "rules_fixture.h"
 #include "state/table_model.h"
 #include "support/game_fixture.h"
 

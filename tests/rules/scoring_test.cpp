@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "rules/scoring_codes.h"
-#include "rules_helpers.h"
+#include "rules_fixture.h"
 #include "state/messages.h"
 
 namespace mahjong {

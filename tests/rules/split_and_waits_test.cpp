@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "rules/meld_split.h"
-#include "rules_helpers.h"
+#include "rules_fixture.h"
 #include "state/table_model.h"
 #include "support/game_fixture.h"
 

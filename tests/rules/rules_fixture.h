@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers of the scoring tests: hands in short notation, wait lists as vectors.
+// The scoring tests' fixture: hands in short notation, wait lists as vectors.
 
 #include <gtest/gtest.h>
 
