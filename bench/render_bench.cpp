@@ -112,7 +112,7 @@ void FullTableFrame(benchmark::State& state) {
   state.counters["quads"] = engine->renderer().stats().quads;
 }
 // Every tile of the set on the table, with a canvas of tiles, digits and labels.
-BENCHMARK(FullTableFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(FullTableFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // Boots the real game (scene, art and start-up) into `engine`; with `autoPlay` straight into
 // a match that seat 1 plays by itself.
@@ -144,7 +144,7 @@ void MatchInPlayFrame(benchmark::State& state) {
   state.counters["draw_calls"] = engine->renderer().stats().drawCalls;
   state.counters["meshes"] = engine->renderer().stats().meshes;
 }
-BENCHMARK(MatchInPlayFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(MatchInPlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
 // From nothing to the first drawn title frame: the window, the GL context, the scene, the
 // start-up and the frame's pictures.

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kMaxQuads = 4096;
 
+// Fragment shaders take high precision where the device has it: software GL runs it faster
+// than the medium precision it would convert to and from.
 const char* const kVertex3D = R"(
 attribute vec3 aPosition;
 attribute vec3 aNormal;
@@ -32,7 +34,11 @@ void main() {
 )";
 
 const char* const kFragment3D = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 varying vec2 vUv;
@@ -58,7 +64,11 @@ void main() {
 )";
 
 const char* const kFragmentBatch = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D uTexture;
 varying vec2 vUv;
 varying vec4 vColor;
@@ -86,7 +96,11 @@ void main() {
 )";
 
 const char* const kFragment2D = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D uTexture;
 uniform float uAlphaOnly;
 varying vec2 vUv;
@@ -190,6 +204,8 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   glGenBuffers(1, &batch3DVertexBuffer_);
   glGenBuffers(1, &batch3DIndexBuffer_);
   batch3DVertices_.reserve(65536);
+  opaque_.reserve(4096);
+  seeThrough_.reserve(1024);
   batch3DIndices_.reserve(65536 * 3);
   Program3D& p3 = program3D_;
   p3.position = glGetAttribLocation(p3.id, "aPosition");
@@ -264,6 +280,19 @@ Renderer::GpuMesh Renderer::upload(const MeshData& data) {
                static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                data.indices.data(), GL_STATIC_DRAW);
   m.groups = data.groups;
+  for (const MeshData::Group& group : data.groups) {
+    Vec3 low{1e30f, 1e30f, 1e30f};
+    Vec3 high{-1e30f, -1e30f, -1e30f};
+    for (std::size_t i = group.first; i < group.first + group.count; ++i) {
+      const float* v =
+          &data.vertices[static_cast<std::size_t>(data.indices[i]) * MeshData::kFloatsPerVertex];
+      low = Vec3{std::min(low.x, v[0]), std::min(low.y, v[1]), std::min(low.z, v[2])};
+      high = Vec3{std::max(high.x, v[0]), std::max(high.y, v[1]), std::max(high.z, v[2])};
+    }
+    m.centres.push_back(group.count == 0 ? Vec3{}
+                                         : Vec3{(low.x + high.x) / 2.0f, (low.y + high.y) / 2.0f,
+                                                (low.z + high.z) / 2.0f});
+  }
   const std::size_t vertexCount = data.vertexCount();
   std::vector<int> remap(vertexCount, -1);
   for (const MeshData::Group& group : data.groups) {
@@ -359,6 +388,7 @@ void Renderer::flush3D() {
   ++stats_.drawCalls;
   batch3DVertices_.clear();
   batch3DIndices_.clear();
+  boundMesh_ = nullptr;  // the batch took the attribute pointers
   use3D();
 }
 
@@ -468,29 +498,46 @@ void Renderer::drawCamera(const Scene& scene, const GameObject& cameraObject, co
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  use3D();
   viewProjection_ = viewProjection;
-  batch3DTexture_ = 0;
+  opaque_.clear();
+  seeThrough_.clear();
   for (std::size_t i = 0; i < scene.size(); ++i) {
     const GameObject& object = scene.at(i);
-    if (object.parent() == nullptr) draw3D(object, Mat4::identity(), viewProjection);
+    if (object.parent() == nullptr) collect3D(object, Mat4::identity(), viewProjection);
   }
+  // Opaque groups nearest first, without blending, so that what they cover (the cloth under
+  // the tiles, the frame under the cloth) fails the depth test before it is shaded. The small
+  // batched groups (tiles, plates) go first, all in one draw call per atlas page.
+  std::stable_sort(opaque_.begin(), opaque_.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+  glDisable(GL_BLEND);
+  use3D();
+  boundMesh_ = nullptr;
+  batch3DTexture_ = 0;
+  for (const DrawItem& item : opaque_) {
+    if (item.mesh->cpu[item.group].batched) drawItem(item);
+  }
+  flush3D();
+  for (const DrawItem& item : opaque_) {
+    if (!item.mesh->cpu[item.group].batched) drawItem(item);
+  }
+  // What shows through (a see-through tint or picture) after, in the scene's order, blended.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const DrawItem& item : seeThrough_) drawItem(item);
   flush3D();
   glDisableVertexAttribArray(program3D_.position);
   glDisableVertexAttribArray(program3D_.normal);
   glDisableVertexAttribArray(program3D_.uv);
 }
 
-void Renderer::draw3D(const GameObject& object, const Mat4& parent, const Mat4& viewProjection) {
+void Renderer::collect3D(const GameObject& object, const Mat4& parent, const Mat4& viewProjection) {
   if (!object.activeSelf()) return;
   const Mat4 world = parent * localMatrix(object);
   if (const platform::Renderer* r = object.renderer(); r != nullptr && r->enabled) {
     const GpuMesh& m = mesh(r->mesh);
     const Mat4 mvp = viewProjection * world;
-    bool bound = false;
     for (std::size_t g = 0; g < m.groups.size(); ++g) {
       const MeshData::Group& group = m.groups[g];
       const Material* material = nullptr;
@@ -499,43 +546,60 @@ void Renderer::draw3D(const GameObject& object, const Mat4& parent, const Mat4& 
             std::min(static_cast<std::size_t>(group.slot), r->materials.size() - 1);
         material = r->materials[index].get();
       }
-      const Color tint =
+      DrawItem item;
+      item.mesh = &m;
+      item.group = g;
+      item.world = world;
+      item.tint =
           clampColor(material != nullptr ? times(clampColor(material->color), clampColor(r->color))
                                          : clampColor(r->color));
-      if (m.cpu[g].batched) {
-        batch3D(
-            m.cpu[g], world,
-            material != nullptr ? materialAtlas_.get(material->texture) : materialAtlas_.white(),
-            tint);
-        continue;
+      TextureCache& cache = m.cpu[g].batched ? materialAtlas_ : materials_;
+      item.region = material != nullptr ? cache.get(material->texture) : cache.white();
+      const Vec3 c = m.centres[g];
+      const float z = mvp.at(2, 0) * c.x + mvp.at(2, 1) * c.y + mvp.at(2, 2) * c.z + mvp.at(2, 3);
+      const float w = mvp.at(3, 0) * c.x + mvp.at(3, 1) * c.y + mvp.at(3, 2) * c.z + mvp.at(3, 3);
+      item.depth = w > 1e-6f ? z / w : 1e30f;
+      if (item.tint.a >= 1.0f && item.region.opaque) {
+        opaque_.push_back(item);
+      } else {
+        seeThrough_.push_back(item);
       }
-      const TextureRegion& region =
-          material != nullptr ? materials_.get(material->texture) : materials_.white();
-      if (!bound) {
-        glUniformMatrix4fv(program3D_.mvp, 1, GL_FALSE, mvp.m.data());
-        glUniformMatrix4fv(program3D_.model, 1, GL_FALSE, world.m.data());
-        glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
-        const GLsizei stride = MeshData::kFloatsPerVertex * sizeof(float);
-        glVertexAttribPointer(program3D_.position, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-        glVertexAttribPointer(program3D_.normal, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(3 * sizeof(float)));
-        glVertexAttribPointer(program3D_.uv, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(6 * sizeof(float)));
-        bound = true;
-      }
-      glBindTexture(GL_TEXTURE_2D, region.texture);
-      // Mesh coordinates have v up; the sprite's rows run down from v0.
-      glUniform4f(program3D_.uvRect, region.u0, region.v1, region.u1 - region.u0,
-                  region.v0 - region.v1);
-      glUniform4f(program3D_.color, tint.r, tint.g, tint.b, tint.a);
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group.count), GL_UNSIGNED_SHORT,
-                     reinterpret_cast<const void*>(group.first * sizeof(std::uint16_t)));
-      ++stats_.drawCalls;
     }
     ++stats_.meshes;
   }
-  for (const GameObject* child : object.children()) draw3D(*child, world, viewProjection);
+  for (const GameObject* child : object.children()) collect3D(*child, world, viewProjection);
+}
+
+void Renderer::drawItem(const DrawItem& item) {
+  const GpuMesh& m = *item.mesh;
+  if (m.cpu[item.group].batched) {
+    batch3D(m.cpu[item.group], item.world, item.region, item.tint);
+    return;
+  }
+  const MeshData::Group& group = m.groups[item.group];
+  const Mat4 mvp = viewProjection_ * item.world;
+  glUniformMatrix4fv(program3D_.mvp, 1, GL_FALSE, mvp.m.data());
+  glUniformMatrix4fv(program3D_.model, 1, GL_FALSE, item.world.m.data());
+  if (boundMesh_ != &m) {
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+    const GLsizei stride = MeshData::kFloatsPerVertex * sizeof(float);
+    glVertexAttribPointer(program3D_.position, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribPointer(program3D_.normal, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
+    glVertexAttribPointer(program3D_.uv, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(6 * sizeof(float)));
+    boundMesh_ = &m;
+  }
+  const TextureRegion& region = item.region;
+  glBindTexture(GL_TEXTURE_2D, region.texture);
+  // Mesh coordinates have v up; the sprite's rows run down from v0.
+  glUniform4f(program3D_.uvRect, region.u0, region.v1, region.u1 - region.u0,
+              region.v0 - region.v1);
+  glUniform4f(program3D_.color, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group.count), GL_UNSIGNED_SHORT,
+                 reinterpret_cast<const void*>(group.first * sizeof(std::uint16_t)));
+  ++stats_.drawCalls;
 }
 
 void Renderer::draw2D(const GameObject& object, float scaleX, float scaleY, float angle) {

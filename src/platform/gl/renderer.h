@@ -72,6 +72,16 @@ class Renderer {
     GLuint indexBuffer = 0;
     std::vector<MeshData::Group> groups;
     std::vector<CpuGroup> cpu;  // by group
+    std::vector<Vec3> centres;  // by group: the middle of its bounding box
+  };
+  // One material group of one object, waiting to be drawn.
+  struct DrawItem {
+    const GpuMesh* mesh = nullptr;
+    std::size_t group = 0;
+    Mat4 world;
+    TextureRegion region;
+    Color tint;
+    float depth = 0.0f;  // of the group's centre, in clip space: smaller is nearer
   };
   struct Vertex3D {
     float x, y, z, u, v, r, g, b, a;
@@ -99,7 +109,9 @@ class Renderer {
   GpuMesh upload(const MeshData& data);
   void drawCamera(const Scene& scene, const GameObject& cameraObject, const Camera& camera,
                   const PixelBox& box, int drawableHeight);
-  void draw3D(const GameObject& object, const Mat4& parent, const Mat4& viewProjection);
+  // Collects the object's groups and its children's into the opaque and the see-through lists.
+  void collect3D(const GameObject& object, const Mat4& parent, const Mat4& viewProjection);
+  void drawItem(const DrawItem& item);
   void draw2D(const GameObject& object, float scaleX, float scaleY, float angle);
   void drawText(const GameObject& object, const Text& text, float scaleX, float scaleY);
   void quad(GLuint texture, bool alphaOnly, const std::array<Vec2, 4>& corners, float u0, float v0,
@@ -125,6 +137,9 @@ class Renderer {
   std::vector<std::uint16_t> batch3DIndices_;
   GLuint batch3DTexture_ = 0;
   Mat4 viewProjection_;
+  std::vector<DrawItem> opaque_;
+  std::vector<DrawItem> seeThrough_;
+  const GpuMesh* boundMesh_ = nullptr;
   Font font_;
   std::unordered_map<std::string, GpuMesh> meshes_;
   GpuMesh box_;

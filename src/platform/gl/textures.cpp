@@ -59,6 +59,14 @@ TextureCache::Page& TextureCache::newPage() {
 }
 
 TextureRegion TextureCache::pack(const Bitmap& bitmap) {
+  TextureRegion region = place(bitmap);
+  for (std::size_t i = 3; i < bitmap.rgba.size() && region.opaque; i += 4) {
+    region.opaque = bitmap.rgba[i] == 255;
+  }
+  return region;
+}
+
+TextureRegion TextureCache::place(const Bitmap& bitmap) {
   const int w = bitmap.width + 2;
   const int h = bitmap.height + 2;
   if (!atlas_ || bitmap.width > kMaxPacked || bitmap.height > kMaxPacked) {
@@ -68,7 +76,7 @@ TextureRegion TextureCache::pack(const Bitmap& bitmap) {
     if (!atlas_ && powerOfTwo(bitmap.width) && powerOfTwo(bitmap.height)) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
       glGenerateMipmap(GL_TEXTURE_2D);
     }
     return TextureRegion{id, 0.0f, 0.0f, 1.0f, 1.0f, bitmap.width, bitmap.height};

@@ -22,6 +22,7 @@ struct TextureRegion {
   float v1 = 1.0f;
   int width = 0;
   int height = 0;
+  bool opaque = true;  // no pixel of the picture lets anything show through
 };
 
 // The sprites by name, each loaded once on first use and kept. Small sprites share atlas
@@ -65,6 +66,8 @@ class TextureCache {
     int shelfHeight = 0;
   };
   TextureRegion pack(const Bitmap& bitmap);
+  // Puts the picture on a page (or a texture of its own) and returns where.
+  TextureRegion place(const Bitmap& bitmap);
   Page& newPage();
 
   std::string folder_;
