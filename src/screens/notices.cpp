@@ -178,6 +178,7 @@ void GameController::Click_button_kakunin_dialog() {
 }
 
 void GameController::youkoso_hyouji() {
+  const auto shownBefore = drawnChildren(yaku_back != nullptr ? yaku_back->parent() : nullptr);
   screens::tint(yaku_back, screens::kWhite);
   placeShow(yaku_back, 0.0f, 0.0f);
   placeShow(at(decorate, 0), -570.0f, 290.0f);
@@ -191,6 +192,7 @@ void GameController::youkoso_hyouji() {
   placeShow(tori1_r, -250.0f, 248.0f);
   placeShow(at(button_sinki, 0), -160.0f, -255.0f);
   placeShow(at(button_sinki, 1), 160.0f, -255.0f);
+  liftOver(yaku_back, shownBefore);  // the welcome draws over its backdrop
 }
 
 void GameController::Click_button_firework_tojiru(int /*kind*/) {

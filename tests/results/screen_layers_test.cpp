@@ -164,6 +164,17 @@ TEST_F(BootFixture, ThePauseMenuCoversAnActionButtonOfferedBeforeIt) {
   }
 }
 
+TEST_F(BootFixture, TheRankWelcomeDrawsOverItsBackdrop) {
+  game.youkoso_hyouji();
+  const auto order = drawOrder(engine.scene);
+  for (const GameObject* o :
+       {game.document_youkoso0, game.document_youkoso1, game.document_youkoso2,
+        game.button_sinki[0], game.button_sinki[1], game.tori1, game.decorate[0]}) {
+    EXPECT_TRUE(isShown(o)) << o->name();
+    EXPECT_GT(order.at(o), order.at(game.yaku_back)) << o->name();
+  }
+}
+
 // The canvas box an image covers (its size scaled, placed by its pivot).
 struct Box {
   float left, right, bottom, top;
