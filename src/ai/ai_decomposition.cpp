@@ -2,8 +2,10 @@
 // level, the reduction of the hand to sets, partial shapes and pairs, the table of discard
 // candidates with the tiles that would improve the hand, and the first choice of a discard.
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <unordered_map>
 
 #include "state/game_controller.h"
 #include "state/tiles.h"
@@ -390,10 +392,55 @@ class Decomposition {
     }
   }
 
-  // The shapes are tried in a fixed order, numbered on the right; each takes what it finds
-  // out of the counts before the next is tried.
+  // The counting pass of one suit depends on the suit's counts alone: what it finds (sets,
+  // pairs and partial shapes) and the counts it leaves are kept by the suit's counts in base 5,
+  // as they are asked for.
   void countSuit(int s) {
     base_ = 10 * s;
+    const int key = suitKey(cnt_);
+    thread_local std::unordered_map<int, std::uint32_t> known;
+    if (key >= 0) {
+      if (const auto it = known.find(key); it != known.end()) {
+        const std::uint32_t found = it->second;
+        const int sets = static_cast<int>(found & 7u);
+        g_.comp_futa = sets;
+        g_.comp_toitu += static_cast<int>((found >> 3) & 15u);
+        g_.comp_muni += static_cast<int>((found >> 7) & 15u);
+        g_.comp_futa5 += sets;
+        int left = static_cast<int>(found >> 11);
+        for (int d = 1; d <= 9; ++d, left /= 5) cnt_[base_ + d] = left % 5;
+        return;
+      }
+    }
+    const int toitu = g_.comp_toitu;
+    const int muni = g_.comp_muni;
+    countSuitShapes();
+    const int pairs = g_.comp_toitu - toitu;
+    const int partial = g_.comp_muni - muni;
+    const int left = suitKey(cnt_);
+    if (key >= 0 && left >= 0 && g_.comp_futa >= 0 && g_.comp_futa <= 7 && pairs >= 0 &&
+        pairs <= 15 && partial >= 0 && partial <= 15) {
+      known.emplace(key, static_cast<std::uint32_t>(g_.comp_futa) |
+                             static_cast<std::uint32_t>(pairs) << 3 |
+                             static_cast<std::uint32_t>(partial) << 7 |
+                             static_cast<std::uint32_t>(left) << 11);
+    }
+  }
+
+  // The current suit's counts in base 5 (digit d counts 5^(d-1)); -1 when one is outside 0..4.
+  int suitKey(const std::array<int, 38>& a) const {
+    int key = 0;
+    for (int d = 9; d >= 1; --d) {
+      const int n = a[base_ + d];
+      if (n < 0 || n > 4) return -1;
+      key = key * 5 + n;
+    }
+    return key;
+  }
+
+  // The shapes are tried in a fixed order, numbered on the right; each takes what it finds
+  // out of the counts before the next is tried.
+  void countSuitShapes() {
     g_.comp_futa = 0;
     setsAt(0, 5, "011110", 1);         // 1
     setsAt(1, 5, "01210", 1);          // 2
