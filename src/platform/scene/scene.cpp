@@ -77,10 +77,14 @@ void GameObject::setSiblingIndex(std::size_t index) {
   parent_->compact();
   auto& siblings = parent_->children_;
   const std::size_t from = slot_;
-  siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
-  index = std::min(index, siblings.size());
-  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), this);
-  // Only the children between the old place and the new one moved.
+  index = std::min(index, siblings.size() - 1);
+  // Only the children between the old place and the new one move.
+  const auto at = [&](std::size_t i) { return siblings.begin() + static_cast<std::ptrdiff_t>(i); };
+  if (index < from) {
+    std::rotate(at(index), at(from), at(from + 1));
+  } else if (index > from) {
+    std::rotate(at(from), at(from + 1), at(index + 1));
+  }
   for (std::size_t i = std::min(from, index); i <= std::max(from, index); ++i) {
     siblings[i]->slot_ = i;
   }
