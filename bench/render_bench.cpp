@@ -157,6 +157,9 @@ void StartToFirstTitleFrame(benchmark::State& state) {
     }
     engine->step(1.0f / 60.0f);
     glFinish();
+    state.counters["draw_calls"] = engine->renderer().stats().drawCalls;
+    state.counters["meshes"] = engine->renderer().stats().meshes;
+    state.counters["quads"] = engine->renderer().stats().quads;
   }
 }
 BENCHMARK(StartToFirstTitleFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

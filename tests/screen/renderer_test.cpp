@@ -131,6 +131,31 @@ TEST_F(RendererTest, TintsMultiplyAndAreClampedToTheDisplay) {
   EXPECT_NEAR(dim.r, p.r / 2, 4);
 }
 
+TEST_F(RendererTest, SeeThroughTilesBlendAndAPictureOverTheWholeCanvasHidesTheWorld) {
+  open(640, 360);
+  cameras();
+  GameObject& t = tile(Vec3{}, Vec3{});
+  auto glass = std::make_shared<platform::Material>();
+  glass->color = Color{1.0f, 0.0f, 0.0f, 0.5f};
+  t.renderer()->materials = {glass};
+  Pixel p = pixelAt(frame(), 320, 180);
+  EXPECT_GT(p.r, p.g + 40);
+  EXPECT_GT(p.g, 40) << "the grey behind shows through";
+
+  // An opaque picture over the whole canvas: the world behind it is not drawn at all.
+  GameObject& cover = image("cover", Rect{0, 0, 1280, 720}, "blue");
+  EXPECT_TRUE(near(pixelAt(frame(), 320, 180), 0, 0, 255, 3));
+  EXPECT_EQ(engine->renderer().stats().meshes, 0);
+  // See-through or short of the edges, it hides nothing.
+  for (const auto& [rect, alpha] :
+       {std::pair{Rect{0, 0, 1280, 720}, 0.5f}, std::pair{Rect{0, 0, 1200, 720}, 1.0f}}) {
+    cover.image()->rect = rect;
+    cover.image()->color.a = alpha;
+    frame();
+    EXPECT_EQ(engine->renderer().stats().meshes, 1) << rect.width << " " << alpha;
+  }
+}
+
 TEST_F(RendererTest, CanvasIsLetterboxedAtFourByThreeAndTwentyOneByNine) {
   struct Case {
     int width, height;

@@ -430,7 +430,15 @@ void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
   std::stable_sort(cameras_.begin(), cameras_.end(), [](const GameObject* a, const GameObject* b) {
     return a->camera()->depth < b->camera()->depth;
   });
+  // A picture that hides the whole canvas (the title's background) hides the 3D world too:
+  // only the cameras that paint the bars then draw.
+  bool covered = false;
+  for (std::size_t i = 0; i < scene.size() && !covered; ++i) {
+    const GameObject& object = scene.at(i);
+    if (object.parent() == nullptr) covered = coversCanvas(object, 1.0f, 1.0f, 0.0f);
+  }
   for (const GameObject* object : cameras_) {
+    if (covered && object->camera()->cullingMask != 0) continue;
     drawCamera(scene, *object, *object->camera(), box, drawableHeight);
   }
 
@@ -600,6 +608,34 @@ void Renderer::drawItem(const DrawItem& item) {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group.count), GL_UNSIGNED_SHORT,
                  reinterpret_cast<const void*>(group.first * sizeof(std::uint16_t)));
   ++stats_.drawCalls;
+}
+
+bool Renderer::coversCanvas(const GameObject& object, float scaleX, float scaleY, float angle) {
+  if (!object.activeSelf()) return false;
+  scaleX *= object.localScale.x;
+  scaleY *= object.localScale.y;
+  angle += object.localEulerAngles.z;
+  if (const Image* image = object.image(); image != nullptr && image->enabled &&
+                                           image->color.a >= 1.0f &&
+                                           std::fmod(angle, 360.0f) == 0.0f) {
+    const Rect& rect = image->rect;
+    const float w = std::fabs(rect.width * scaleX);
+    const float h = std::fabs(rect.height * scaleY);
+    const float left = rect.x - (scaleX < 0 ? 1.0f - image->pivot.x : image->pivot.x) * w;
+    const float bottom = rect.y - (scaleY < 0 ? 1.0f - image->pivot.y : image->pivot.y) * h;
+    // Within a canvas unit or two of each edge (the title's background is 1278 wide): the
+    // strips left show the background camera's colour rather than a sliver of the table.
+    constexpr float kSlack = 2.0f;
+    if (left <= -kCanvasWidth / 2 + kSlack && bottom <= -kCanvasHeight / 2 + kSlack &&
+        left + w >= kCanvasWidth / 2 - kSlack && bottom + h >= kCanvasHeight / 2 - kSlack &&
+        textures_.get(image->sprite).opaque) {
+      return true;
+    }
+  }
+  for (const GameObject* child : object.children()) {
+    if (coversCanvas(*child, scaleX, scaleY, angle)) return true;
+  }
+  return false;
 }
 
 void Renderer::draw2D(const GameObject& object, float scaleX, float scaleY, float angle) {

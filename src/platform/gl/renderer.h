@@ -113,6 +113,8 @@ class Renderer {
   void collect3D(const GameObject& object, const Mat4& parent, const Mat4& viewProjection);
   void drawItem(const DrawItem& item);
   void draw2D(const GameObject& object, float scaleX, float scaleY, float angle);
+  // Whether an opaque, unturned image in the object's tree hides the whole canvas.
+  bool coversCanvas(const GameObject& object, float scaleX, float scaleY, float angle);
   void drawText(const GameObject& object, const Text& text, float scaleX, float scaleY);
   void quad(GLuint texture, bool alphaOnly, const std::array<Vec2, 4>& corners, float u0, float v0,
             float u1, float v1, const Color& color);
