@@ -2,6 +2,7 @@
 // round banner and the hand-start message.
 
 #include "host/host_internal.h"
+#include "presentation/draw_order.h"
 #include "state/timed_routine.h"
 
 namespace mahjong {
@@ -75,10 +76,13 @@ void GameController::hostShowOpeningSeats(bool series) {
     if (k != 1 && charno >= 0 && charno < static_cast<int>(compname.size()))
       plate = compname[charno];
     placeImage(plate, x, y - 98);
+    // The plate and the portrait lie on the seat's frame (bound after them).
+    drawOver(plate, {kaisi_frame_back[k], kaisi_frame_waku[k]});
 
     platform::GameObject* portrait =
         charno >= 0 && charno < static_cast<int>(model.size()) ? model[charno] : nullptr;
     if (!portrait) continue;
+    drawOver(portrait, {kaisi_frame_back[k], kaisi_frame_waku[k]});
     if (series && charno >= 101 && charno <= 106) {
       static constexpr float kScale[7] = {0, 0.76f, 0.93f, 0.58f, 0.71f, 0.77f, 0.86f};
       static constexpr int kDx[7] = {0, 10, 26, 0, 0, -21, -5};

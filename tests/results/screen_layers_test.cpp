@@ -175,6 +175,25 @@ TEST_F(BootFixture, TheRankWelcomeDrawsOverItsBackdrop) {
   }
 }
 
+TEST_F(BootFixture, TheDrawnHandScreenDrawsOverItsPanel) {
+  game.JyanTaku->Message_Ryukyoku = 2;
+  game.ryukyoku_back->image()->enabled = true;
+  game.timer_taikyoku_kaisi_expansion_flag = 4;
+  game.timercount_ryukyoku_back = 1.0f;  // the fade is done
+  game.ontimer_yaku_back();
+  ASSERT_EQ(game.SCREEN_PROCESS, game.SCREEN_RYUKYOKU);
+  const auto order = drawOrder(engine.scene);
+  int kinds = 0;
+  for (const GameObject* o : game.ryukyoku_n) {
+    if (o == nullptr || !isShown(o)) continue;
+    ++kinds;
+    EXPECT_GT(order.at(o), order.at(game.ryukyoku_back)) << o->name();
+  }
+  EXPECT_EQ(kinds, 1);
+  EXPECT_GT(order.at(game.ryukyoku_moji), order.at(game.ryukyoku_back));
+  EXPECT_GT(order.at(game.button_ok), order.at(game.ryukyoku_back));
+}
+
 // The canvas box an image covers (its size scaled, placed by its pivot).
 struct Box {
   float left, right, bottom, top;
@@ -229,6 +248,33 @@ TEST_F(BootFixture, ScorePanelFramesSitApartEachHoldingItsSeat) {
                          frames[a].top <= frames[b].bottom || frames[b].top <= frames[a].bottom;
       EXPECT_TRUE(apart) << "frames " << a << " and " << b << " overlap";
     }
+  }
+}
+
+TEST_F(BootFixture, TheOpeningCardHoldsEachSeatInItsFrameAndLeavesTheTitleRowFree) {
+  game.hito = 4;
+  for (int s = 1; s <= 4; ++s) game.CharDataSetting[s].charno = s + 4;
+  game.hostShowOpeningSeats(false);
+  const auto order = drawOrder(engine.scene);
+  std::array<Box, 5> frames{};
+  for (int s = 1; s <= 4; ++s) {
+    SCOPED_TRACE(s);
+    frames[s] = boxOf(game.kaisi_frame_waku[s]);
+    EXPECT_GE(frames[s].bottom, -360.0f);
+    EXPECT_LE(frames[s].top, 360.0f);
+    const GameObject* plate = game.compname[s == 1 ? 0 : s + 4];
+    const GameObject* portrait = game.model[game.CharDataSetting[s].charno];
+    for (const GameObject* o : {plate, portrait}) {
+      EXPECT_GT(order.at(o), order.at(game.kaisi_frame_back[s])) << o->name();
+      EXPECT_GT(order.at(o), order.at(game.kaisi_frame_waku[s])) << o->name();
+    }
+    EXPECT_TRUE(inside(plate->image()->rect.x, plate->image()->rect.y, frames[s]));
+  }
+  // The title letters' row (y 0, x -159 to 159) lies between the frames.
+  for (int s = 1; s <= 4; ++s) {
+    const Box& f = frames[s];
+    const bool clear = f.bottom > 60.0f || f.top < -60.0f || f.left > 215.0f || f.right < -215.0f;
+    EXPECT_TRUE(clear) << "frame " << s << " covers the title row";
   }
 }
 
