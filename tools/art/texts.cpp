@@ -58,6 +58,10 @@ const std::map<std::string, Style>& styles() {
       // a short label is not stretched.
       {"row", {Font::SansBold, 64, hex(0x1d2433), hex(0x1d2433), {}, 0, {}, 0, 440, 112}},
       {"rank", {Font::SerifBold, 88, hex(0xfff2a8), hex(0xd88a00), hex(0x5a1000), 9, {}, 0, 0, 0}},
+      // The rank's numbers and units, which stand side by side at fixed places: one canvas for
+      // every glyph, so a narrow digit is not stretched to a wide one's size.
+      {"rank_glyph",
+       {Font::SerifBold, 88, hex(0xfff2a8), hex(0xd88a00), hex(0x5a1000), 9, {}, 0, 400, 140}},
       {"round3d", {Font::SansBold, 72, hex(0xffffff), hex(0xffffff), {}, 0, {}, 0, 240, 96}},
       {"wind3d", {Font::SerifBold, 100, hex(0x17224a), hex(0x17224a), {}, 0, {}, 0, 128, 128}},
   };
