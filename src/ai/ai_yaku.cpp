@@ -6,12 +6,12 @@
 
 namespace mahjong {
 
-void GameController::COMPUTER_SIKOU_YAKU_PREPARE1() {
+int GameController::COMPUTER_SIKOU_YAKU_PREPARE1() {
   YK_tann = comp_JONGTO == comp_RONNPAI ? 1 : 0;
   YK_JONGTO = comp_JONGTO;
   if (isTile(comp_JONGTO)) comp_Q[comp_JONGTO] -= 2;
   for (int t = 1; t <= 37; ++t) comp_DQ[t] = comp_Q[t];
-  COMPUTER_SIKOU_YAKU_PREPARE2();
+  return COMPUTER_SIKOU_YAKU_PREPARE2();
 }
 
 int GameController::COMPUTER_SIKOU_YAKU_PREPARE2() {

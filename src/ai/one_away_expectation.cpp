@@ -226,6 +226,121 @@ class ReadHand {
   std::array<int, 38> more_{};  // by the tile put: the reading of its suit with it
 };
 
+// The han estimate of each complete hand the routine values, by its counts and winning tile
+// (the pair follows from the counts). The estimate works in the controller's scratch, which
+// must end as the last estimate in the routine's order leaves it: `finish` runs again the last
+// one and, before it, the last one that went through the whole estimate, when either was
+// answered from what was kept. A hand is named by the routine's hand and the four tiles that
+// make it: the first discard, the draw, the second discard and the winning tile.
+class HanEstimates {
+ public:
+  HanEstimates(GameController& g, const Counts& hand) : g_(g), hand_(hand) {}
+
+  int han(const Counts& trial, int pair, const std::array<int, 4>& tiles) {
+    Entry probe{};
+    const bool keyed = keyOf(trial, tiles[3], probe);
+    if (keyed) {
+      for (std::size_t k = 0; k < count_; ++k) {
+        const Entry& e = entries_[k];
+        if (e.low == probe.low && e.high == probe.high) {
+          note(tiles, pair, e.whole, true);
+          return e.han;
+        }
+      }
+    }
+    const bool whole = run(trial, tiles[3], pair);
+    note(tiles, pair, whole, false);
+    if (keyed && count_ < entries_.size()) {
+      probe.han = g_.YK_nn;
+      probe.whole = whole;
+      entries_[count_++] = probe;
+    }
+    return g_.YK_nn;
+  }
+
+  void finish() {
+    if (!lastKept_ && !(wholeKept_ && wholeSeen_)) return;
+    if (wholeSeen_ && !lastWhole_) run(whole_);
+    run(last_);
+  }
+
+ private:
+  struct Entry {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    int han = 0;
+    bool whole = false;
+  };
+  struct Asked {
+    std::array<int, 4> tiles{};
+    int pair = 0;
+  };
+
+  // Counts 1..37 at three bits each and the winning tile; false when a count does not fit.
+  static bool keyOf(const Counts& trial, int win, Entry& e) {
+    for (int t = 1; t <= 37; ++t) {
+      if (trial[t] < 0 || trial[t] > 7) return false;
+      const auto bits = static_cast<std::uint64_t>(trial[t]);
+      if (t <= 21) {
+        e.low |= bits << (3 * (t - 1));
+      } else {
+        e.high |= bits << (3 * (t - 22));
+      }
+    }
+    e.high |= static_cast<std::uint64_t>(win) << 48;
+    return true;
+  }
+
+  void run(const Asked& asked) {
+    Counts trial = hand_;
+    --trial[asked.tiles[0]];
+    ++trial[asked.tiles[1]];
+    --trial[asked.tiles[2]];
+    ++trial[asked.tiles[3]];
+    run(trial, asked.tiles[3], asked.pair);
+  }
+
+  // The estimate itself, in the controller's scratch; true when it went through whole (the
+  // split held), which is when it writes the whole-hand counts.
+  bool run(const Counts& trial, int win, int pair) {
+    for (int t = 1; t <= 37; ++t) g_.comp_Q[t] = trial[t];
+    g_.compaka = 0;
+    for (const int five : {5, 15, 25}) {
+      if (g_.comp_Q[five] <= 0) continue;
+      for (int s = 0; s < 14; ++s) {
+        if (g_.TEBAN_TEHAI_paikind[s] == five && g_.TEBAN_TEHAI_aka[s] > 0) ++g_.compaka;
+      }
+    }
+    g_.comp_RONNPAI = win;
+    g_.comp_Kcoro1 = g_.comp_Mn;
+    g_.INITIALIZE_YK();
+    g_.comp_JONGTO = pair;
+    return g_.COMPUTER_SIKOU_YAKU_PREPARE1() == 1 && g_.comp_Mn >= 0 && g_.comp_Mn <= 3;
+  }
+
+  void note(const std::array<int, 4>& tiles, int pair, bool whole, bool kept) {
+    last_ = Asked{tiles, pair};
+    lastKept_ = kept;
+    lastWhole_ = whole;
+    if (whole) {
+      whole_ = last_;
+      wholeSeen_ = true;
+      wholeKept_ = kept;
+    }
+  }
+
+  GameController& g_;
+  const Counts& hand_;
+  std::array<Entry, 64> entries_{};
+  std::size_t count_ = 0;
+  Asked last_;
+  Asked whole_;
+  bool lastKept_ = false;
+  bool lastWhole_ = false;
+  bool wholeSeen_ = false;
+  bool wholeKept_ = false;
+};
+
 }  // namespace
 
 void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
@@ -243,6 +358,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
     if (K > 0 && K <= 37) winCandidates[static_cast<std::size_t>(winCandidateCount++)] = K;
   }
 
+  HanEstimates estimates(*this, hand);
   std::array<int, 13> thin{};
   int thinCount = 0;
   int lastFirst = 0;
@@ -293,21 +409,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
           --trial[C];
           ++trial[K];
 
-          for (int t = 1; t <= 37; ++t) comp_Q[t] = trial[t];
-          compaka = 0;
-          for (const int five : {5, 15, 25}) {
-            if (comp_Q[five] <= 0) continue;
-            for (int s = 0; s < 14; ++s) {
-              if (TEBAN_TEHAI_paikind[s] == five && TEBAN_TEHAI_aka[s] > 0) ++compaka;
-            }
-          }
-          comp_RONNPAI = K;
-          comp_Kcoro1 = comp_Mn;
-          INITIALIZE_YK();
-          comp_JONGTO = pair;
-          COMPUTER_SIKOU_YAKU_PREPARE1();
-
-          const int worth = winWorth(YK_nn);
+          const int worth = winWorth(estimates.han(trial, pair, {E, G, C, K}));
           if (C != previousWinSecond) {
             ++m;
             previousWinSecond = C;
@@ -358,6 +460,8 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
     }
     for (int t = 1; t <= 37; ++t) comp_ODPN10[E] += perDraw[t];
   }
+
+  estimates.finish();
 
   for (int t = 1; t <= 29; ++t) {
     if (!isTile(t) || comp_ODPN10[t] <= 0) continue;

@@ -1146,7 +1146,7 @@ class GameController : public platform::Behaviour {
   void COMPUTER_SIKOU_TENNPAI_ROUTINE();
   int COMPUTER_SIKOU_CHITOI_TENNP_ROUTINE();
   // Yaku estimate.
-  void COMPUTER_SIKOU_YAKU_PREPARE1();
+  int COMPUTER_SIKOU_YAKU_PREPARE1();  // 1 when the split held and the estimate ran
   int COMPUTER_SIKOU_YAKU_PREPARE2();
   void COMPUTER_SIKOU_YAKU_ROUTINE1();
   void COMPUTER_SIKOU_YAKU_ROUTINE2(int tennpai);
