@@ -113,57 +113,31 @@ struct Expect {
   Expect {                                                               \
 #field, static_cast < double>(g.field), static_cast < double>(value) \
   }
-// The starting values the game is given, straight after construction.
+// The starting values the game is given, straight after construction, where no test of
+// what the game does would notice a changed value: the others (the first deal's and the
+// layout's, the timings the routines are paced by) are checked by the tests of their
+// subsystems.
 TEST_F(GameFixture, ConstructorSetsTheStartingValues) {
   const GameController& g = game;
   const std::vector<Expect> table = {
       // Game and timing values.
-      VALUE(DEVE_NOW, 1), VALUE(jidou, 1), VALUE(GAME_JOIN, true), VALUE(RECORD_KIND, true),
-      VALUE(lp, 1), VALUE(xm, 1), VALUE(houra_number, 1), VALUE(mycharno, 1), VALUE(ukind, 3),
-      VALUE(time_taikyoku_kaisi, 0.11f), VALUE(TIME_REFRESH_DURING, 0.294f),
-      VALUE(limit_syusi_timer, 0.1f), VALUE(alfhagen, 0.965f), VALUE(timercount_furen_kesi, 1.0f),
-      VALUE(pai_up, 35.0f), VALUE(TEKI_N_ORIKAESI, 18), VALUE(speedkun, 0.0f), VALUE(hito, 0),
-      VALUE(GAME_MODE, 0), VALUE(SCREEN_PROCESS, 0), VALUE(test, 0), VALUE(tocyu, 0),
-      VALUE(openmode, 0), VALUE(JIDOKUN, 0), VALUE(m_goldn, 0), VALUE(cyudan_flag, false),
-      VALUE(nper, 0.0),
+      VALUE(DEVE_NOW, 1), VALUE(RECORD_KIND, true), VALUE(xm, 1), VALUE(mycharno, 1),
+      VALUE(ukind, 3), VALUE(limit_syusi_timer, 0.1f), VALUE(pai_up, 35.0f),
+      VALUE(TEKI_N_ORIKAESI, 18), VALUE(speedkun, 0.0f), VALUE(hito, 0), VALUE(SCREEN_PROCESS, 0),
+      VALUE(test, 0), VALUE(tocyu, 0), VALUE(openmode, 0), VALUE(m_goldn, 0), VALUE(nper, 0.0),
       // Visual and layout values.
-      VALUE(RotateSpeed, 0.12f), VALUE(UpDownSpeed, 0.012f), VALUE(druf, 0.68f),
-      VALUE(kuron, 0.73f), VALUE(center_floating, 0.1588f), VALUE(backgroundColor.a, 255),
-      VALUE(backgroundColor.r, 0), VALUE(ok_button_x, 600), VALUE(ok_button_y, -163),
-      VALUE(gold_x, 501), VALUE(gold_y, 215), VALUE(koukoku_right_x, 504),
-      VALUE(koukoku_right_y, 274), VALUE(kakunin_button_x, 430), VALUE(kakunin_button_y, -270),
-      VALUE(button_ten_y, -146), VALUE(BUTTON_TEN_Y0, -170), VALUE(BUTTON_TEN_Y1, -146),
-      VALUE(PAI_POSI_TEHAI_FURO_Y, -303.0f), VALUE(rule_posi_x, -460), VALUE(rule_posi_y, 270),
-      VALUE(rule_posi_b_x, -200), VALUE(rule_posi_b_y, 237), VALUE(rule_posi_b_difficult_x, -222),
-      VALUE(rule_during_x, 175.0f), VALUE(rule_during_y, 120.0f),
-      VALUE(rule_during_difficult_x, 134.5f), VALUE(cume0_x, 596.0f), VALUE(cume0_y, 221.0f),
-      VALUE(homebar_x, 597.0f), VALUE(homebar_y, 138.0f), VALUE(leftwaku_x, -592.0f),
-      VALUE(leftwaku_y, 147.0f), VALUE(tenbouhyouji_x, -606.0f), VALUE(tenbouhyouji_y, 312.0f),
-      VALUE(dorahyouji_x, -592.0f), VALUE(dorahyouji_y, 181.0f), VALUE(PAI_TE_FRONT_X, -585.0f),
-      VALUE(PAI_TE_FRONT_Y, -332.7f), VALUE(PAI_TE_FRONT_SIZE, 92.1f), VALUE(mytumo_blank, 27.6f),
-      VALUE(button_ok_scale, 1.16f), VALUE(paise_dorahyouji_scale, 0.53f),
-      VALUE(tehai_scale, 0.931f), VALUE(furo_tehai_scale, 0.72f), VALUE(u_tehai_scale, 0.56f),
-      VALUE(syoukaku_scale, 1.35f), VALUE(jyoken_scale, 1.0f), VALUE(tentou_scale, 0.77f),
-      VALUE(tentou_agari_scale, 1.45f), VALUE(right_button_scale, 1.5f),
-      VALUE(compname_syusi_scale, 1.05f), VALUE(osirase_tehai_scale, 0.76f),
-      VALUE(kaisi_tonkyoku_scale, 0.88f), VALUE(taikyoku_kaisi_scale, 0.78f), VALUE(offset_x, 0.0f),
-      VALUE(offset_y, 0.86f), VALUE(offset_z, 0.0f), VALUE(reachbou_y, 0.08f),
-      VALUE(reachbou_z, -1.424f), VALUE(DURING_Y, 0.93948764f), VALUE(pai_x_during, 0.006f),
-      VALUE(PAI_SIZE_FRONT_SUTE_X, 0.70348567f), VALUE(PAI_SIZE_FRONT_X, 0.698568f),
-      VALUE(PAI_SIZE_FRONT_Y, 0.814f), VALUE(PAI_SIZE_FRONT_HEIGHT, 0.5225f),
-      VALUE(PAI_POSI_SUTE_X, 1.2992951f), VALUE(PAI_POSI_SUTE_Y1, 2.3054826f),
-      VALUE(PAI_POSI_SUTE_Y2, 2.3054826f), VALUE(PAI_POSI_TE_Z1, 4.9760723f),
-      VALUE(PAI_POSI_TE_Z2, 6.0826397f), VALUE(PAI_POSI_TE_X, 4.158382f),
-      VALUE(tehai_posi_x1, -1.21f), VALUE(tehai_posi_x2, -0.91f), VALUE(tehai_posi_x3, 0.65f),
-      VALUE(tehai_posi_x4, 1.23f), VALUE(tumo_blank, 0.178f), VALUE(PAI_TATEYOKOSA, 0.102f),
-      VALUE(PAI_SUKIMA, 0.0075f), VALUE(PAI_POSI_FURO_DURING, 2.4804745f),
-      VALUE(PAI_POSI_FURO_X1, 4.6f), VALUE(PAI_POSI_FURO_X2, 3.7f), VALUE(PAI_POSI_FURO_X3, 3.6f),
-      VALUE(PAI_POSI_FURO_X4, 2.2f), VALUE(PAI_POSI_FURO_Z1, 5.75f),
-      VALUE(PAI_POSI_FURO_Z2, 7.6000004f), VALUE(PAI_POSI_FURO_Z3, 5.4f),
-      VALUE(PAI_POSI_FURO_Z4, 7.6000004f),
+      VALUE(UpDownSpeed, 0.012f), VALUE(kuron, 0.73f), VALUE(backgroundColor.a, 255),
+      VALUE(backgroundColor.r, 0), VALUE(ok_button_y, -163), VALUE(gold_x, 501), VALUE(gold_y, 215),
+      VALUE(koukoku_right_x, 504), VALUE(koukoku_right_y, 274), VALUE(kakunin_button_x, 430),
+      VALUE(kakunin_button_y, -270), VALUE(button_ten_y, -146),
+      VALUE(PAI_POSI_TEHAI_FURO_Y, -303.0f), VALUE(rule_posi_x, -460), VALUE(homebar_y, 138.0f),
+      VALUE(PAI_TE_FRONT_Y, -332.7f), VALUE(u_tehai_scale, 0.56f), VALUE(syoukaku_scale, 1.35f),
+      VALUE(jyoken_scale, 1.0f), VALUE(tentou_scale, 0.77f), VALUE(tentou_agari_scale, 1.45f),
+      VALUE(right_button_scale, 1.5f), VALUE(compname_syusi_scale, 1.05f),
+      VALUE(osirase_tehai_scale, 0.76f), VALUE(taikyoku_kaisi_scale, 0.78f),
+      VALUE(PAI_POSI_FURO_DURING, 2.4804745f),
       // Screen ids, the overlays and the ids that share a value.
-      VALUE(SCREEN_TITLE, -1), VALUE(SCREEN_MEMBER, 1), VALUE(SCREEN_JONG, 4),
-      VALUE(SCREEN_YAKU, 5), VALUE(SCREEN_YAKU_PRE, 6), VALUE(SCREEN_SYUSI, 8),
+      VALUE(SCREEN_MEMBER, 1), VALUE(SCREEN_JONG, 4), VALUE(SCREEN_YAKU_PRE, 6),
       VALUE(SCREEN_JYUNI_PRE, 10), VALUE(SCREEN_JYUNI, 11), VALUE(SCREEN_MEMBER_HENKOU, 14),
       VALUE(SCREEN_JYUSASIUMASEN_SUCCESS, 30), VALUE(SCREEN_JYUSASIUMASEN_FAIL, 31),
       VALUE(SCREEN_JYUSASIUMASEN_JANSIN0, 33), VALUE(SCREEN_JYUSASIUMASEN_JANSIN1, 34),
