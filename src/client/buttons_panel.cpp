@@ -14,7 +14,13 @@ namespace input_detail {
 void showButton(GameController& g, const std::string& name, float x, float y, float scale) {
   platform::GameObject* button = g.engine.scene.find(name);
   if (button == nullptr) return;
-  if (platform::GameObject* canvas = g.engine.scene.find("Canvas")) button->setParent(canvas);
+  if (platform::GameObject* canvas = g.engine.scene.find("Canvas")) {
+    button->setParent(canvas);
+    // Offered while the pause menu is open, the button waits under the menu's backdrop.
+    if (g.cyudan_flag && g.cyudan_back != nullptr && g.cyudan_back->parent() == canvas) {
+      button->setSiblingIndex(g.cyudan_back->siblingIndex());
+    }
+  }
   placeImage(button, x, y);
   button->localScale = platform::Vec3{scale, scale, scale};
   enableImage(button, true);

@@ -146,7 +146,7 @@ TEST_F(BootFixture, ANoticeOpensOverTheScreenItInterrupts) {
   EXPECT_GT(order.at(game.button_kakunin_dialog), order.at(game.osirase_back));
 }
 
-TEST_F(BootFixture, ThePauseMenuCoversAnActionButtonOfferedBeforeIt) {
+TEST_F(BootFixture, ThePauseMenuCoversTheActionButtonsOfferedBeforeAndWhileItIsOpen) {
   // A chi offered at the table: its button is attached to the canvas, last.
   GameObject* chi = engine.scene.find("button_ten2");
   ASSERT_NE(chi, nullptr);
@@ -162,6 +162,13 @@ TEST_F(BootFixture, ThePauseMenuCoversAnActionButtonOfferedBeforeIt) {
       EXPECT_GT(order.at(b), order.at(game.cyudan_back)) << b->name();
     }
   }
+  // A pon offered while the menu is open waits under it.
+  game.JyanTaku->NakiKind[2] = 1;
+  game.Tentou_routine();
+  const GameObject* pon = engine.scene.find("button_ten3");
+  ASSERT_TRUE(isShown(pon));
+  const auto later = drawOrder(engine.scene);
+  EXPECT_LT(later.at(pon), later.at(game.cyudan_back));
 }
 
 TEST_F(BootFixture, TheRankWelcomeDrawsOverItsBackdrop) {
