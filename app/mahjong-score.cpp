@@ -580,7 +580,7 @@ void scoreAndPrint(mahjong::scoring::ScoringTable& table, const std::string& rea
     printError(nullptr, idText, readError);
     return;
   }
-  const WinOutcome outcome = table.score(situation);
+  const WinOutcome outcome = table.scoreNext(situation);
   if (!outcome.error.empty()) {
     printError(nullptr, idText, outcome.error);
     return;

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kStartingPoints = 25000;
 constexpr int kLiveTilesLeft = 50;  // any count above 0: the win is not on the last tile
+// The wall position of the first dora indicator at each table size.
+constexpr int kFirstIndicator4 = 127;
+constexpr int kFirstIndicator3 = 99;
 
 int meldCode(MeldKind kind) {
   switch (kind) {
@@ -208,7 +211,49 @@ std::string ScoringTable::validate(const WinSituation& s) {
   return {};
 }
 
+void ScoringTable::clearTables(bool everything) {
+  GameController& g = *game_;
+  JyanTakuScript& model = *g.JyanTaku;
+  auto clear = [&](auto& table, std::size_t row) {
+    if (everything) {
+      for (auto& r : table) r.fill(0);
+    } else {
+      table[row].fill(0);
+    }
+  };
+  // A hand writes the winner's rows: seat 1 of the hand, its waits and the table model, seat
+  // index 0 of the host's meld tables, every kind of the winner's meld kinds.
+  clear(g.MQ_Kind, 1);
+  clear(g.MQ_Aka, 1);
+  clear(g.RNN, 1);
+  for (auto* table : {&g.STOCK11, &g.STOCK21, &g.STOCK31, &g.STOCK41}) clear(*table, 0);
+  for (auto& row : g.FUROKIND0) row.fill(0);
+  for (auto* table : {&model.Tehai_Furo_Kind, &model.Tehai_Furo_FromKind, &model.Tehai_Furo_Pai1,
+                      &model.Tehai_Furo_Pai2, &model.Tehai_Furo_Pai3, &model.Tehai_Furo_Pai4,
+                      &model.Tehai_Furo_Aka1, &model.Tehai_Furo_Aka2, &model.Tehai_Furo_Aka3,
+                      &model.Tehai_Furo_Aka4, &model.Tehai_Furo_Aka5, &model.Tehai_Furo_Aka6}) {
+    clear(*table, 1);
+  }
+  // Tables no hand writes, and the dead wall: a hand writes only the indicator positions of
+  // the two table sizes.
+  if (everything) {
+    for (auto& row : g.KOHO) row.fill(0);
+    for (auto* table : {&g.FUROKIND1, &g.FUROKIND2, &g.FUROKIND3}) {
+      for (auto& row : *table) row.fill(0);
+    }
+    g.M.fill(0);
+    g.infreym.fill(0);
+  } else {
+    std::fill(g.M.begin() + kFirstIndicator3, g.M.end(), 0);
+    std::fill(g.infreym.begin() + kFirstIndicator3, g.infreym.end(), 0);
+  }
+}
+
 void ScoringTable::setUp(const WinSituation& s) {
+  layOut(s, true);
+}
+
+void ScoringTable::layOut(const WinSituation& s, bool everything) {
   GameController& g = *game_;
   JyanTakuScript& model = *g.JyanTaku;
   const bool four = s.players == 4;
@@ -233,16 +278,7 @@ void ScoringTable::setUp(const WinSituation& s) {
   g.NOPAI.fill(4);
 
   // Per-seat state of the hand.
-  for (auto& row : g.MQ_Kind) row.fill(0);
-  for (auto& row : g.MQ_Aka) row.fill(0);
-  for (auto& row : g.RNN) row.fill(0);
-  for (auto& row : g.KOHO) row.fill(0);
-  for (auto* table : {&g.STOCK11, &g.STOCK21, &g.STOCK31, &g.STOCK41}) {
-    for (auto& row : *table) row.fill(0);
-  }
-  for (auto* table : {&g.FUROKIND0, &g.FUROKIND1, &g.FUROKIND2, &g.FUROKIND3}) {
-    for (auto& row : *table) row.fill(0);
-  }
+  clearTables(everything);
   g.mfurokazu.fill(0);
   g.mYNKIKN.fill(0);
   g.mrichiko.fill(0);
@@ -262,12 +298,6 @@ void ScoringTable::setUp(const WinSituation& s) {
 
   // The winner's melds: the table model by view seat (seat 1 is view seat 1) and the host's
   // meld tables.
-  for (auto* table : {&model.Tehai_Furo_Kind, &model.Tehai_Furo_FromKind, &model.Tehai_Furo_Pai1,
-                      &model.Tehai_Furo_Pai2, &model.Tehai_Furo_Pai3, &model.Tehai_Furo_Pai4,
-                      &model.Tehai_Furo_Aka1, &model.Tehai_Furo_Aka2, &model.Tehai_Furo_Aka3,
-                      &model.Tehai_Furo_Aka4, &model.Tehai_Furo_Aka5, &model.Tehai_Furo_Aka6}) {
-    for (auto& row : *table) row.fill(0);
-  }
   int meldNumber = 0;
   for (const Meld& m : s.melds) {
     ++meldNumber;
@@ -332,10 +362,8 @@ void ScoringTable::setUp(const WinSituation& s) {
   g.mgoumsg->clearForHost();
 
   // The dead wall: dora indicators at the odd positions, ura indicators beneath them.
-  g.M.fill(0);
-  g.infreym.fill(0);
   g.DORA.fill(0);
-  const int firstIndicator = four ? 127 : 99;
+  const int firstIndicator = four ? kFirstIndicator4 : kFirstIndicator3;
   for (std::size_t x = 0; x < s.dora.size() && x < 5; ++x) {
     const int pos = firstIndicator + 2 * static_cast<int>(x);
     g.M[pos] = s.dora[x].code;
@@ -478,12 +506,22 @@ WinOutcome ScoringTable::readOutcome() {
 }
 
 WinOutcome ScoringTable::score(const WinSituation& situation) {
+  return scoreOn(situation, true);
+}
+
+WinOutcome ScoringTable::scoreNext(const WinSituation& situation) {
+  const bool everything = !scoredBefore_;
+  scoredBefore_ = true;
+  return scoreOn(situation, everything);
+}
+
+WinOutcome ScoringTable::scoreOn(const WinSituation& situation, bool everything) {
   if (std::string err = validate(situation); !err.empty()) {
     WinOutcome out;
     out.error = err;
     return out;
   }
-  setUp(situation);
+  layOut(situation, everything);
   checkWin();
   if (game_->cyonbo_kind != kValidWin) {
     WinOutcome out;

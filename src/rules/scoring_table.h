@@ -101,8 +101,15 @@ class ScoringTable {
 
   // validate, setUp, checkWin and, for a valid win, settleWin; then reads the result.
   WinOutcome score(const WinSituation& situation);
+  // The same for a table that nothing but scoreNext has used since it was made: the set-up
+  // clears only what the last hand wrote (the scorer tool scores line after line this way).
+  WinOutcome scoreNext(const WinSituation& situation);
 
  private:
+  WinOutcome scoreOn(const WinSituation& situation, bool everything);
+  void layOut(const WinSituation& situation, bool everything);
+  // Clears the hand's tables: all of them, or the rows a hand writes.
+  void clearTables(bool everything);
   WinOutcome readOutcome();
 
   platform::headless::HeadlessPlatform engine_;
@@ -111,6 +118,7 @@ class ScoringTable {
   bool tsumo_ = false;
   int winCode_ = 0;
   bool winRed_ = false;
+  bool scoredBefore_ = false;
 };
 
 }  // namespace mahjong::scoring

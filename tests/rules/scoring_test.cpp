@@ -376,5 +376,43 @@ TEST_F(ScoringTest, SelfDrawPaymentsByRole) {
   EXPECT_EQ(three.total, 1100);
 }
 
+// One table scoring hand after hand clears only what the last hand wrote: every hand, after
+// each of the others (melds of every kind, indicators at both table sizes, self-draws and
+// wins on a discard, no wins), scores as it does on a fresh table.
+TEST(ScoringTableReuse, EachHandAfterAnyOtherScoresAsOnAFreshTable) {
+  const std::vector<WinSituation> hands = {
+      situation("11z", "1z", "meld=pon:222z meld=ankan:3333z meld=kan:4444z meld=kakan:5555z"),
+      situation("234m567p234678s99s", "6s", "tsumo honba=1 dora=1m ura=2p"),
+      situation("111m456p789s11z333z", "3z",
+                "riichi seat=S round=S dora=9s ura=6z sticks=2 "
+                "players=3"),
+      situation("456p789s11z333z", "3z", "meld=chi:123m seat=W"),
+      situation("123m406p789s11z333z", "1z", "tsumo seat=E dora=4p dora=1z"),
+      situation("1357m2468p1357s11z", "1z"),
+      situation("123m456p789s11z333z", "3z"),
+  };
+  auto same = [](const WinOutcome& a, const WinOutcome& b) {
+    return a.win == b.win && a.reason == b.reason && a.han == b.han && a.fu == b.fu &&
+           a.yakuman == b.yakuman && a.yaku == b.yaku && a.ron == b.ron &&
+           a.tsumoDealer == b.tsumoDealer && a.tsumoOther == b.tsumoOther && a.total == b.total &&
+           a.error == b.error;
+  };
+  std::vector<WinOutcome> alone;
+  for (const WinSituation& h : hands) {
+    ScoringTable fresh;
+    alone.push_back(fresh.score(h));
+  }
+  ASSERT_TRUE(alone[0].win);
+  ASSERT_FALSE(alone[5].win);
+  for (std::size_t before = 0; before < hands.size(); ++before) {
+    ScoringTable table;
+    for (std::size_t after = 0; after < hands.size(); ++after) {
+      table.scoreNext(hands[before]);
+      EXPECT_TRUE(same(table.scoreNext(hands[after]), alone[after]))
+          << "hand " << after << " after hand " << before;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mahjong
