@@ -19,6 +19,7 @@
 
 #include "platform/web/test_hook.h"
 #include "platform/web/web_platform.h"
+#include "screens/script_view.h"
 #else
 #include <fstream>
 #include <iostream>
@@ -124,8 +125,13 @@ int main() {
   platform::setAssetsDir("/assets");
   if (!engine.open(platform::assetsDir())) return 1;
   engine.openAudio(platform::assetsDir() + "/sounds");
-  if (bootGame(engine, false) == nullptr) return 1;
+  mahjong::GameController* game = bootGame(engine, false);
+  if (game == nullptr) return 1;
   platform::web::exposeTestHook(engine);
+  platform::web::exposeGameProbe({[game] { return mahjong::screens::scriptView(engine, *game); },
+                                  [game](const std::string& name) {
+                                    return mahjong::screens::scriptObjectView(engine, *game, name);
+                                  }});
   engine.run();
   return 0;
 }

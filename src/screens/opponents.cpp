@@ -111,6 +111,12 @@ void GameController::DOCUMENT_TAIKYOKU_HYOUJI() {
 }
 
 void GameController::FRAMEON() {
+  // The frames and numbers mark the picks; a touch goes through them to the portraits.
+  for (platform::GameObject* mark :
+       {member_frame0, member_frame[1], member_frame[2], member_frame[3], member_num[1],
+        member_num[2], member_num[3]}) {
+    if (mark != nullptr && mark->image() != nullptr) mark->image()->raycastTarget = false;
+  }
   if (SCREEN_PROCESS == SCREEN_MEMBER) {
     for (int j = 1; j <= 3; ++j) {
       const int c = menber[static_cast<std::size_t>(j)];

@@ -375,6 +375,8 @@ void GameController::Click_config_tojiru() {
 void GameController::webrule_hyouji() {
   placeShow(rule_back, 0.0f, 0.0f);
   placeShow(button_vertical_tojiru, ok_button_x, ok_button_y);
+  // Opened from the title, the page and its close button draw over the title's backdrop.
+  liftPageOver(title_back, {rule_back, button_vertical_tojiru});
   place(rule_online, 535.0f, 220.0f);
   setGamePageVisible(true);
 }

@@ -1,6 +1,7 @@
 // The title screen, its mode panel and the mode start, the match start once every opponent
 // seat is filled, and the automatic free match of the developer switch.
 
+#include "presentation/draw_order.h"
 #include "screens/screens_internal.h"
 
 namespace mahjong {
@@ -41,6 +42,8 @@ void GameController::TITLE_DRAW() {
   placeShow(title_vemolt, -10.0f, 263.0f);
   placeShow(nyumon, 490.0f, -337.0f);
   placeShow(title_tojiru, -576.0f, 300.0f);
+  // The rules button, bound before the backdrop, draws over it and takes its touches.
+  liftPageOver(title_back, {nyumon});
 }
 
 namespace {

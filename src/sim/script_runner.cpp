@@ -2,12 +2,11 @@
 
 #include <charconv>
 #include <istream>
-#include <nlohmann/json.hpp>
 #include <ostream>
-#include <sstream>
 #include <utility>
 
-#include "sim/screen_names.h"
+#include "platform/input.h"
+#include "screens/script_view.h"
 
 namespace mahjong::sim {
 
@@ -28,26 +27,6 @@ bool parseSeconds(const std::string& text, double& value) {
   return ec == std::errc() && ptr == end && value >= 0.0 && value <= 86400.0;
 }
 
-void collect(const platform::GameObject& object, const ScreenNames& names, nlohmann::json& images,
-             nlohmann::json& texts) {
-  if (!object.activeSelf()) return;
-  const auto field = names.names.find(&object);
-  const std::string& name = field != names.names.end() ? field->second : object.name();
-  if (const platform::Image* image = object.image(); image != nullptr && image->enabled) {
-    images.push_back({{"name", name}, {"x", image->rect.x}, {"y", image->rect.y}});
-  }
-  if (const platform::Text* text = object.text(); text != nullptr && text->enabled) {
-    const platform::Image* image = object.image();
-    texts.push_back({{"name", name},
-                     {"text", text->text},
-                     {"x", image != nullptr ? image->rect.x : object.localPosition.x},
-                     {"y", image != nullptr ? image->rect.y : object.localPosition.y}});
-  }
-  for (const platform::GameObject* child : object.children()) {
-    collect(*child, names, images, texts);
-  }
-}
-
 }  // namespace
 
 ScriptRunner::ScriptRunner(platform::headless::HeadlessPlatform& engine, GameController& game)
@@ -61,9 +40,7 @@ ScriptRunner::ScriptRunner(platform::Platform& engine, GameController& game,
 }
 
 platform::GameObject* ScriptRunner::resolve(const std::string& name) const {
-  const ScreenNames names = screenNames(game_);
-  if (const auto it = names.objects.find(name); it != names.objects.end()) return it->second;
-  return engine_.scene.find(name);
+  return screens::scriptObject(engine_.scene, game_, name);
 }
 
 bool ScriptRunner::step(const std::string& line, std::string& error) {
@@ -86,10 +63,17 @@ bool ScriptRunner::step(const std::string& line, std::string& error) {
       error = "no object named " + argument;
       return false;
     }
-    if (!driver_.tapObject(*object)) {
+    if (!platform::Input::takesPointer(*object)) {
       error = argument + " takes no touch now (inactive or its image disabled)";
       return false;
     }
+    // A touch at the object's place goes to the top-most image there, as on a screen.
+    const platform::Rect area = platform::Input::area(*object);
+    if (const platform::GameObject* top = engine_.input.hit({area.x, area.y}); top != object) {
+      error = argument + " lies under " + screens::scriptName(game_, *top);
+      return false;
+    }
+    driver_.tapObject(*object);
     return true;
   }
   if (verb == "tap") {
@@ -157,19 +141,7 @@ int ScriptRunner::run(std::istream& script, std::ostream& out, std::ostream& err
 }
 
 std::string ScriptRunner::view() const {
-  nlohmann::json images = nlohmann::json::array();
-  nlohmann::json texts = nlohmann::json::array();
-  const ScreenNames names = screenNames(game_);
-  for (const platform::GameObject* root : engine_.scene.roots()) {
-    collect(*root, names, images, texts);
-  }
-  const nlohmann::json view = {{"time", engine_.routines.now()},
-                               {"screen", game_.SCREEN_PROCESS},
-                               {"over", game_.SCREEN_OVER},
-                               {"paused", game_.cyudan_flag},
-                               {"images", images},
-                               {"texts", texts}};
-  return view.dump();
+  return screens::scriptView(engine_, game_);
 }
 
 }  // namespace mahjong::sim

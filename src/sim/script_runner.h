@@ -2,7 +2,8 @@
 
 // Scripts of player actions on a headless game, one action a line:
 //   click NAME      a click on the object of that name, refused as a touch is when the object
-//                   is inactive or its image disabled; NAME is a field of the controller
+//                   is inactive or its image disabled, or lies under another image that takes
+//                   touches at the middle of its touch area; NAME is a field of the controller
 //                   ("button_decide"), an entry of a table of objects ("title_button[9]"), or
 //                   else the object's name in the scene
 //   tap SLOT        a discard gesture on hand slot 1..14 in the current tap style

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "client/touch_components.h"
+#include "screens/script_view.h"
 
 namespace mahjong::sim {
 
@@ -194,9 +195,7 @@ void Seat1Driver::syncHandRow() {
 platform::GameObject* Seat1Driver::slotObject(int slot) {
   if (slot < 1 || slot > 14) return nullptr;
   syncHandRow();
-  const auto& p = game.poin0[slot];
-  if (p.k < 1 || p.k > 37 || p.u < 1 || p.u > 4) return nullptr;
-  return game.tehaikun[p.k][p.u];
+  return screens::handSlotObject(game, slot);
 }
 
 bool Seat1Driver::press(int slot) {
@@ -299,12 +298,11 @@ bool Seat1Driver::advanceUntil(const std::function<bool()>& done, double maxSeco
 }
 
 bool Seat1Driver::myTurn() const {
-  return game.SCREEN_PROCESS == game.SCREEN_JONG && game.Nyuryoku == 1 && game.cinopai != 1 &&
-         game.knp != 1;
+  return screens::humanMayDiscard(game);
 }
 
 bool Seat1Driver::callQuestionOpen() const {
-  return game.SCREEN_PROCESS == game.SCREEN_JONG && game.Nyuryoku == 2;
+  return screens::callOffered(game);
 }
 
 bool Seat1Driver::waitForTurn(double maxSeconds) {
@@ -338,7 +336,7 @@ int Seat1Driver::slotOf(int code) const {
 }
 
 int Seat1Driver::drawnSlot() const {
-  return 14 - 3 * game.furokazu[0];
+  return screens::drawnSlot(game);
 }
 
 bool Seat1Driver::greyed(int slot) const {

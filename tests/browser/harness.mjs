@@ -4,6 +4,7 @@ import { chromium } from "playwright-core";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { execFileSync } from "node:child_process";
 import { servePage } from "../../tools/serve-page.mjs";
 
 export function argument(flag, fallback) {
@@ -11,7 +12,7 @@ export function argument(flag, fallback) {
   return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
 }
 
-export async function openPhone(pageDir, { width = 844, height = 390 } = {}) {
+export async function openPhone(pageDir, { width = 844, height = 390, pixelRatio = 2 } = {}) {
   const { server, url } = await servePage(pageDir);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "mahjong-chromium-"));
   const args = ["--disable-gpu", "--disable-background-networking", "--disable-component-update",
@@ -21,7 +22,7 @@ export async function openPhone(pageDir, { width = 844, height = 390 } = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true, args, viewport: { width, height }, hasTouch: true, isMobile: true,
-    deviceScaleFactor: 2,
+    deviceScaleFactor: pixelRatio,
   });
   const page = context.pages()[0] || (await context.newPage());
   const errors = [];
@@ -78,4 +79,130 @@ export function sceneOf(page, failedShot) {
   const handTiles = async () =>
     (await list("tehaikun")).filter((o) => o.image && o.image.enabled && o.image.y < -250);
   return { object, list, shown, until, toPage, handTiles };
+}
+
+// The actions of a script file (tests/screens/scripts), as the headless runner reads them:
+// { number, text } for every line that is neither blank nor a comment.
+export function scriptActions(file) {
+  return fs.readFileSync(file, "utf8").split("\n").map((text, i) => ({ number: i + 1, text: text.trim() }))
+    .filter((a) => a.text !== "" && !a.text.startsWith("#"));
+}
+
+// The views the headless game prints for a script, one per action: `mahjong --headless --script`.
+export function headlessViews(mahjong, file, seed = 1) {
+  const out = execFileSync(mahjong, ["--headless", "--script", file, "--seed", String(seed)],
+                           { encoding: "utf8", maxBuffer: 256 << 20 });
+  return out.trim().split("\n").map((line) => JSON.parse(line));
+}
+
+// Plays script actions on the page as a player would: every click and tap is a touch at the
+// object's place on the screen, found through the game's own names (`mahjongTest.find`).
+// After each action the page must come to what the headless run showed after it: the same
+// screen, pause flag and touchable buttons. The page's clock runs `rate` frames per drawn frame.
+//
+// Where the page differs from the headless run, and how the actions allow for it:
+// - The page's time runs on its own: a click waits until its object takes a touch (the
+//   headless run finds it ready at once), and the check after it waits for the page to settle.
+// - The page's deals are its own (seeded at random): `until-turn` passes on a call offered on
+//   the way (a tap on the pass area), where the seeded headless run, which stops there, had none;
+//   the hand tiles, rivers and dora differ, so only the screen's buttons are compared.
+export function scriptPlayer(page, { failedShot = "mahjong-script-failed.png", rate = 1 } = {}) {
+  const scene = sceneOf(page, failedShot);
+  const game = () => page.evaluate(() => window.mahjongTest.game());
+  const find = (name) => page.evaluate((n) => window.mahjongTest.find(n), name);
+  const clock = async () => (await game()).time;
+  async function touchAt(x, y) {
+    const p = await scene.toPage(x, y);
+    await page.touchscreen.tap(p.x, p.y);
+  }
+  // Waits up to `seconds` of game time (and a real minute at most) for `test` of the view.
+  async function waitFor(test, seconds) {
+    const start = await clock();
+    const end = Date.now() + 60000;
+    for (;;) {
+      const view = await game();
+      if (await test(view)) return view;
+      if (view.time - start > seconds || Date.now() > end) return null;
+      await page.waitForTimeout(40);
+    }
+  }
+  async function shot() {
+    await page.screenshot({ path: `${process.env.TMPDIR || "/tmp"}/${failedShot}` });
+  }
+  async function fail(where, why) {
+    await shot();
+    throw new Error(`${where}: ${why} (screenshot: ${failedShot})`);
+  }
+  // The screens' buttons a player may press now: enabled images under a controller field's
+  // name that take a touch and act on it. The pass area of a call offer follows the deal, so it
+  // is left out.
+  const buttons = (view) =>
+    new Set(view.images.filter((i) => i.touch && i.acts && i.field && i.name !== "cancel_back")
+                       .map((i) => i.name));
+  async function click(name, where) {
+    const view = await waitFor(async () => (await find(name))?.touch, 10);
+    const o = await find(name);
+    if (!o || !o.found) await fail(where, `no object named ${name}`);
+    if (!view || !o.touch) await fail(where, `${name} takes no touch now (inactive or its image disabled)`);
+    await touchAt(o.cx, o.cy);
+  }
+  async function tapSlot(slot, where) {
+    let view = await waitFor((v) => v.hand[slot - 1]?.touch, 10);
+    if (!view) await fail(where, `hand slot ${slot} takes no touch now`);
+    const taps = view.tapStyle === 1 ? 2 : 1;
+    for (let i = 0; i < taps; ++i) {
+      const tile = view.hand[slot - 1];
+      if (!tile || !tile.touch) break;  // the first tap already threw it
+      await touchAt(tile.cx, tile.cy);
+      await page.waitForTimeout(120);
+      view = await game();
+    }
+  }
+  async function untilTurn(where) {
+    const view = await waitFor(async (v) => {
+      if (v.offer) {
+        const pass = await find("cancel_back");
+        if (pass?.touch) await touchAt(pass.cx, pass.cy);
+      }
+      return v.turn;
+    }, 600);
+    if (!view) await fail(where, `the human's turn did not come (screen ${(await game()).screen})`);
+  }
+  // One action; `expected` is the headless run's view after it, `next` the one after the next
+  // action: the page's clock runs between the actions, so it may already show that one.
+  async function act({ number, text }, expected, next) {
+    const where = `line ${number}: ${text}`;
+    const [verb, ...rest] = text.split(/\s+/);
+    const argument = rest.join(" ");
+    if (verb === "click") await click(argument, where);
+    else if (verb === "tap") await tapSlot(Number(argument), where);
+    else if (verb === "wait") {
+      const start = await clock();
+      await waitFor((v) => v.time - start >= Number(argument), Number(argument) + 1);
+    } else if (verb === "until-turn") await untilTurn(where);
+    else if (verb !== "dump") await fail(where, `unknown action '${verb}'`);
+    if (!expected) return;
+    const shows = (v, want) => {
+      const have = buttons(v), need = buttons(want);
+      return v.screen === want.screen && v.paused === want.paused && have.size === need.size &&
+             [...need].every((n) => have.has(n));
+    };
+    // After a script's last action the page runs on with nothing to wait for it: it must still
+    // offer every button the headless run offered, on whatever screen it has reached.
+    const ranOn = (v) => !next && [...buttons(expected)].every((n) => buttons(v).has(n));
+    if (await waitFor((v) => shows(v, expected) || (next && shows(v, next)) || ranOn(v), 10)) return;
+    const now = await game();
+    const have = buttons(now), want = buttons(expected);
+    await fail(where, `the page shows screen ${now.screen} (paused ${now.paused}), the headless run ` +
+                      `screen ${expected.screen} (paused ${expected.paused}); buttons missing: ` +
+                      `${[...want].filter((n) => !have.has(n)).join(" ") || "none"}; extra: ` +
+                      `${[...have].filter((n) => !want.has(n)).join(" ") || "none"}`);
+  }
+  async function play(actions, expectedViews) {
+    for (let i = 0; i < actions.length; ++i) {
+      await act(actions[i], expectedViews?.[i], expectedViews?.[i + 1]);
+    }
+  }
+  return { ...scene, game, find, touchAt, waitFor, click, act, play, fail, clockRate: (n) =>
+           page.evaluate((k) => window.mahjongTest.clockRate(k), n) };
 }

@@ -49,7 +49,7 @@ TEST_F(OpponentsTest, PickRemoveAndMoveUp) {
   ASSERT_TRUE(click("model8"));
   EXPECT_EQ(picks(), (std::vector<int>{3, 5, 7}));
   // Removing the first moves the later picks up and renumbers the frames.
-  ASSERT_TRUE(click("model_back03"));
+  ASSERT_TRUE(click("model3"));  // the portrait, over its back
   EXPECT_EQ(picks(), (std::vector<int>{5, 7, 0}));
   EXPECT_FALSE(visible("member_frame3"));
   EXPECT_EQ(where("member_frame1").x, where("model_back05").x);

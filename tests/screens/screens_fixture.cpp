@@ -2,7 +2,8 @@
 
 #include <cctype>
 
-#include "sim/screen_names.h"
+#include "screens/screen_names.h"
+#include "screens/script_view.h"
 
 namespace mahjong::testing {
 
@@ -12,7 +13,7 @@ ScreensFixture::ScreensFixture() {
 }
 
 platform::GameObject* ScreensFixture::find(const std::string& name) const {
-  const sim::ScreenNames names = sim::screenNames(game);
+  const screens::ScreenNames names = screens::screenNames(game);
   if (const auto it = names.objects.find(name); it != names.objects.end()) return it->second;
   // "title_button9" for "title_button[9]": the digits at the end are the index.
   for (std::size_t split = name.size(); split > 0; --split) {
@@ -27,7 +28,12 @@ platform::GameObject* ScreensFixture::find(const std::string& name) const {
 
 bool ScreensFixture::click(const std::string& name) {
   platform::GameObject* object = find(name);
-  return object != nullptr && engine.tapObject(*object);
+  if (object == nullptr || !platform::Input::takesPointer(*object)) return false;
+  const platform::Rect area = platform::Input::area(*object);
+  const platform::GameObject* top = engine.input.hit({area.x, area.y});
+  EXPECT_EQ(top, object) << name << " lies under "
+                         << (top != nullptr ? screens::scriptName(game, *top) : "nothing");
+  return top == object && engine.tapObject(*object);
 }
 
 bool ScreensFixture::visible(const std::string& name) const {

@@ -16,7 +16,8 @@ class ScreensFixture : public ::testing::Test {
 
   // The object of that name, or nullptr.
   platform::GameObject* find(const std::string& name) const;
-  // A click on the object, refused as a touch is (inactive object, disabled image).
+  // A click on the object, refused as a touch is (inactive object, disabled image, or another
+  // image that takes touches lies over the middle of its touch area).
   bool click(const std::string& name);
   bool visible(const std::string& name) const;
   platform::Vec2 where(const std::string& name) const;

@@ -121,8 +121,10 @@ TEST_F(UiFlowTest, RulesAndYakuPagesOpenInTheWebViewAndQuitEndsTheApplication) {
   std::stringstream out, err;
   std::istringstream script(
       "click nyumon\nclick button_vertical_tojiru\nclick rule_yaku\nclick title_tojiru\n");
-  // The yaku list's button sits on the result screen; show it as that screen would.
+  // The yaku list's button sits on the result screen; show it as that screen would, over what
+  // lies under it.
   game.rule_yaku->image()->enabled = true;
+  game.rule_yaku->setAsLastSibling();
   ASSERT_EQ(runner.run(script, out, err), 0) << err.str();
   EXPECT_EQ(booted.webView().pages,
             (std::vector<std::string>{GameController::kRulesPage, GameController::kYakuPage}));

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/gl/matrix.h"
 #include "platform/input.h"
@@ -12,7 +13,8 @@ namespace platform::web {
 
 namespace {
 
-Platform* g_platform = nullptr;
+WebPlatform* g_platform = nullptr;
+GameProbe g_probe;
 std::string g_answer;
 
 void escape(std::string& out, const std::string& text) {
@@ -77,8 +79,12 @@ void describe(std::string& out, const GameObject& object) {
 
 }  // namespace
 
-void exposeTestHook(Platform& platform) {
+void exposeTestHook(WebPlatform& platform) {
   g_platform = &platform;
+}
+
+void exposeGameProbe(GameProbe probe) {
+  g_probe = std::move(probe);
 }
 
 }  // namespace platform::web
@@ -115,6 +121,23 @@ EMSCRIPTEN_KEEPALIVE const char* mahjong_test_list(const char* prefix) {
   }
   g_answer += "]";
   return g_answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mahjong_test_game() {
+  using namespace platform::web;
+  g_answer = g_probe.view ? g_probe.view() : "null";
+  return g_answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mahjong_test_find(const char* name) {
+  using namespace platform::web;
+  g_answer = g_probe.find && name != nullptr ? g_probe.find(name) : "null";
+  return g_answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void mahjong_test_clock_rate(int framesPerDraw) {
+  using namespace platform::web;
+  if (g_platform != nullptr) g_platform->setClockRate(framesPerDraw);
 }
 
 EMSCRIPTEN_KEEPALIVE double mahjong_test_frames() {

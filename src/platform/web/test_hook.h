@@ -1,6 +1,9 @@
 #pragma once
 
-#include "platform/platform.h"
+#include <functional>
+#include <string>
+
+#include "platform/web/web_platform.h"
 
 namespace platform::web {
 
@@ -8,6 +11,16 @@ namespace platform::web {
 // object's state as JSON (or null when there is no such object), `mahjongTest.list(prefix)`
 // with every active object whose name starts so, `mahjongTest.frames()` with
 // the number of frames drawn. It reads only; input goes through the page's real events.
-void exposeTestHook(Platform& platform);
+// `mahjongTest.clockRate(n)` runs n game frames on each frame the browser draws, so a
+// test can play a long match in a shorter time.
+void exposeTestHook(WebPlatform& platform);
+
+// The game's own answers for `mahjongTest.game()` (a JSON view of what the player sees) and
+// `mahjongTest.find(name)` (one object as the game names it), set by the game once it is up.
+struct GameProbe {
+  std::function<std::string()> view;
+  std::function<std::string(const std::string&)> find;
+};
+void exposeGameProbe(GameProbe probe);
 
 }  // namespace platform::web

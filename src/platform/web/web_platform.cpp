@@ -311,14 +311,20 @@ void WebPlatform::step(double nowSeconds) {
   const float delta =
       last_ < 0.0 ? 1.0f / 60.0f : static_cast<float>(std::clamp(nowSeconds - last_, 0.0, 0.25));
   last_ = nowSeconds;
-  frame.tick(delta);
-  routines.advance(delta);
-  mainThread.drain();
+  for (int i = 0; i < clockRate_; ++i) {
+    frame.tick(delta);
+    routines.advance(delta);
+    mainThread.drain();
+    input.endFrame();
+  }
   int w = 0, h = 0, cssW = 0, cssH = 0;
   mahjong_canvas_size(&w, &h, &cssW, &cssH);
   renderer_.draw(scene, w, h);
   feedOutput();
-  input.endFrame();
+}
+
+void WebPlatform::setClockRate(int framesPerDraw) {
+  clockRate_ = std::clamp(framesPerDraw, 1, 32);
 }
 
 struct WebPlatform::Output {

@@ -62,10 +62,13 @@ class WebPlatform : public Platform {
   void drawableSize(int& width, int& height) const;
   // Stops the frame loop for good (the game was quit).
   void stop();
+  // Game frames run on each frame the browser draws (1 to 32): the clock runs that much faster.
+  void setClockRate(int framesPerDraw);
 
  private:
   gl::Renderer renderer_;
   double last_ = -1.0;
+  int clockRate_ = 1;
   std::function<void()> firstTouch_;
   void startOutput();
   void feedOutput();

@@ -1,6 +1,6 @@
-#include "sim/screen_names.h"
+#include "screens/screen_names.h"
 
-namespace mahjong::sim {
+namespace mahjong::screens {
 
 namespace {
 
@@ -111,4 +111,4 @@ ScreenNames screenNames(const GameController& g) {
   return out;
 }
 
-}  // namespace mahjong::sim
+}  // namespace mahjong::screens

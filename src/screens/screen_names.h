@@ -10,7 +10,7 @@
 
 #include "state/game_controller.h"
 
-namespace mahjong::sim {
+namespace mahjong::screens {
 
 // Every bound object of the screens' fields under its field name, and the reverse map.
 struct ScreenNames {
@@ -20,4 +20,4 @@ struct ScreenNames {
 
 ScreenNames screenNames(const GameController& game);
 
-}  // namespace mahjong::sim
+}  // namespace mahjong::screens
