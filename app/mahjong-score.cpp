@@ -407,7 +407,7 @@ class QuickReader {
     const std::size_t digits = pos_;
     long long n = 0;
     while (pos_ < line_.size() && line_[pos_] >= '0' && line_[pos_] <= '9') {
-      n = n * 10 + (line_[pos_] - '0');
+      if (pos_ - digits < 18) n = n * 10 + (line_[pos_] - '0');  // longer ones are refused
       ++pos_;
     }
     const std::size_t count = pos_ - digits;
