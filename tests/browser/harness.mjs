@@ -117,10 +117,11 @@ export function scriptPlayer(page, { failedShot = "mahjong-script-failed.png", r
   }
   // Waits up to `seconds` of game time (and a real minute at most) for `test` of the view.
   async function waitFor(test, seconds) {
-    const start = await clock();
     const end = Date.now() + 60000;
+    let start = null;
     for (;;) {
       const view = await game();
+      start ??= view.time;
       if (await test(view)) return view;
       if (view.time - start > seconds || Date.now() > end) return null;
       await page.waitForTimeout(40);

@@ -48,8 +48,24 @@ TEST_F(ScriptTest, FourPlayerMatchPauseSettingsAndQuit) {
   EXPECT_TRUE(sees(views[0], "title_button[9]"));
   EXPECT_EQ(views[1]["screen"], game.SCREEN_MEMBER);
   EXPECT_TRUE(sees(views[1], "member_cg[1]"));
-  // The match started; the pause menu and the environment page came and went.
+  // The match started: at the human's turn every hand slot takes a touch at its own place, and
+  // the pause button is named by its field and acts on a touch.
   EXPECT_EQ(views[6]["screen"], game.SCREEN_JONG);
+  EXPECT_TRUE(views[6]["turn"]);
+  ASSERT_EQ(views[6]["hand"].size(), 14u);
+  for (std::size_t s = 1; s < 14; ++s) {
+    EXPECT_TRUE(views[6]["hand"][s]["touch"]) << s;
+    EXPECT_GT(views[6]["hand"][s]["cx"], views[6]["hand"][s - 1]["cx"]) << s;
+  }
+  EXPECT_FALSE(views[7]["turn"]) << "the discard ended the turn";
+  for (const auto& image : views[6]["images"]) {
+    if (image["name"] == "right_button[1]") {
+      EXPECT_TRUE(image["field"]);
+      EXPECT_TRUE(image["acts"]);
+      EXPECT_TRUE(image["touch"]);
+    }
+  }
+  // The pause menu and the environment page came and went.
   EXPECT_TRUE(views[12]["paused"]);
   EXPECT_TRUE(sees(views[13], "r_back"));
   EXPECT_FALSE(views[18]["paused"]);
@@ -91,6 +107,16 @@ TEST_F(ScriptTest, TheFirstActionThatCannotBeDoneStopsTheScript) {
     EXPECT_EQ(runner.run(in, out, err), 1);
     EXPECT_NE(err.str().find(c.error), std::string::npos) << err.str();
   }
+}
+
+TEST_F(ScriptTest, AClickOnAnObjectUnderAnotherImageIsRefusedAsATouchWouldBe) {
+  std::istringstream in("click nyumon\n");
+  std::stringstream out, err;
+  game.title_back->setAsLastSibling();  // the title's backdrop over its rules button
+  EXPECT_EQ(runner.run(in, out, err), 1);
+  EXPECT_NE(err.str().find("line 1: click nyumon: nyumon lies under title_back"), std::string::npos)
+      << err.str();
+  EXPECT_TRUE(booted.webView().pages.empty());
 }
 
 TEST_F(ScriptTest, EveryActionPrintsOneViewAndCommentsNone) {
