@@ -34,8 +34,11 @@ try {
   const four = script("four_player_pause_settings.script");
   await player.play(four.actions, four.views);
   const title = four.views.at(-1).screen;
-  const [tapStyle, music] = await stored(["rule9", "rule26"]);
-  check(tapStyle === 1 && music === 1, `the environment page saved its choices: tap style ${tapStyle}, music ${music}`);
+  // The environment page's choices, saved as the headless UI test finds them.
+  const [music, tapStyle, speed, tileColour] = await stored(["rule7", "rule9", "rule10", "rule26"]);
+  check(music === 2 && tapStyle === 1 && speed === 2 && tileColour === 1,
+        `the environment page saved its choices: music ${music}, tap style ${tapStyle}, speed ${speed}, ` +
+        `tile colour ${tileColour}`);
   lap("four players, pause, settings, quit");
 
   const three = script("three_player_match_to_end.script");
