@@ -2,6 +2,7 @@
 // automatic discard in riichi.
 
 #include "client/client_internal.h"
+#include "client/input_scene.h"
 #include "state/timed_routine.h"
 
 namespace mahjong {
@@ -143,6 +144,10 @@ void GameController::ontimer_reach() {
                       Nyuryoku_kind = MAJONG_SUTEPAI;
                       Nyuryoku_pai = 14 - 3 * furokazu[0];
                       pKOUHAN();
+                      // The drawn tile went as a tap would have let it go: the buttons
+                      // the draw laid out (a kan, riichi or the win the automatic play
+                      // passes over) go with it.
+                      input_detail::closeDiscardInput(*this);
                       Nyuryoku = 0;
                     });
 }

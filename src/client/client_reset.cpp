@@ -91,6 +91,9 @@ void GameController::pZERO() {
   }
 
   for (auto& slot : Tentou) slot.kind = 0;
+  // No offer stands before the deal: no button of the last hand and no prompt may show.
+  button_disable();
+  CENTER_TEXT_KESI();
   for (auto* records : {&poin1, &poin2, &poin3, &poin4}) {
     for (auto& slot : *records) {
       slot.k = 0;

@@ -110,6 +110,13 @@ void GameController::KYOKUROUTINE() {
   const mgoumsgscript& r = *goumsg;
   const int code = r.KYOKU_Kind[0];
 
+  // The hand is over and every offer with it: the result screens come up over a table without
+  // action buttons or a prompt, and no touch around the hand lays them out again.
+  for (int a = 1; a <= 8; ++a) model.NakiKind[a] = 0;
+  for (auto& slot : Tentou) slot.kind = 0;
+  button_disable();
+  CENTER_TEXT_KESI();
+
   hm_REECHGEN = ntCUNIT(r.REECHGEN);
   ++option[kHands];
   if (model.Tehai_ReachFlag[1] >= 1) ++option[kHandsInRiichi];

@@ -89,6 +89,10 @@ inline int chiShapeTile(int h, int shape, int which) {
   return h + kOffsets[shape][which];
 }
 
+// The end of a committed discard, whoever made it: the input state goes back to idle and the
+// action panel is hidden, since the offers it showed went with the discard.
+void closeDiscardInput(GameController& g);
+
 // Ends the blink of the discard on offer and shows its tile again.
 void endCallBlink(GameController& g);
 

@@ -43,7 +43,10 @@ void lowerRaisedTiles(GameController& g, int last) {
   }
 }
 
-// The end of a discard confirmed by a touch: the input state goes back to idle.
+}  // namespace
+
+namespace input_detail {
+
 void closeDiscardInput(GameController& g) {
   g.REACHPUSHED_COUNT = 0;
   g.Nyuryoku_kind = GameController::MAJONG_NO_INPUT;
@@ -53,7 +56,7 @@ void closeDiscardInput(GameController& g) {
   g.Nyuryoku_up_pai = 0;
 }
 
-}  // namespace
+}  // namespace input_detail
 
 void GameController::Mousedown(int k, int u) {
   if (touchesClosed(*this)) return;
@@ -120,7 +123,7 @@ void GameController::Mouseup(int k, int u) {
   if (dark[Nyuryoku_pai] > 0) return;
 
   pKOUHAN();
-  closeDiscardInput(*this);
+  input_detail::closeDiscardInput(*this);
 }
 
 void GameController::pKOUHAN() {
@@ -218,7 +221,7 @@ void GameController::MyOnClick(int k, int u) {
   if (REACHPUSHED_COUNT == 1 && richiko[0] == 0) Nyuryoku_kind = MAJONG_SUTEPAI_WITH_REACH;
   if (JyanTaku->Tehai_Pai_Dark[Nyuryoku_pai] > 0) return;
   pKOUHAN();
-  closeDiscardInput(*this);
+  input_detail::closeDiscardInput(*this);
 }
 
 void GameController::Hittag_routine(const std::string& tag) {
