@@ -126,6 +126,14 @@ void MatchRunner::setUp() {
 }
 
 void MatchRunner::onMessage(int type) {
+  // Seat 1's offers end with his turn or his answer: a hand starts, and ends, with no action
+  // button shown (checked before the client handles the message).
+  if (options_.check && (type == MSG_HAND_START || type == MSG_HAND_RESULT)) {
+    const std::vector<std::string> shown = driver_.offered();
+    if (!shown.empty()) {
+      fail(shown.front() + " shown as the hand " + (type == MSG_HAND_START ? "starts" : "ends"));
+    }
+  }
   if (type == MSG_HAND_START) {
     handStartTotal_ = tableTotal(g_);
     return;
