@@ -19,13 +19,18 @@ class Tables {
       : suits_(std::make_unique<std::uint64_t[]>((kSuitKeys + 63) / 64)),
         honours_(std::make_unique<std::uint64_t[]>((kHonourKeys + 63) / 64)) {
     std::array<int, 9> c{};  // the digits of the current key
+    int tiles = 0;           // their sum
     set(suits_.get(), 0);
     for (int key = 1; key < kSuitKeys; ++key) {
       // Next key: add one in base 5.
       for (int d = 0; d < 9; ++d) {
+        ++tiles;
         if (++c[d] < 5) break;
         c[d] = 0;
+        tiles -= 5;
       }
+      // Sets take three tiles each: no other count splits.
+      if (tiles % 3 != 0) continue;
       int low = 0;
       while (c[low] == 0) ++low;
       bool ok = c[low] >= 3 && get(suits_.get(), key - 3 * kPow5[low]);
