@@ -7,6 +7,7 @@ packages=(cmake ninja-build g++ clang-format libgtest-dev libgmock-dev libbenchm
   fonts-ipafont-gothic fonts-noto-cjk espeak-ng sox vorbis-tools
   libcurl4-openssl-dev libssl-dev openssl
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+  libgoogle-perftools-dev
   emscripten chromium nodejs librsvg2-bin)
 
 missing=()
