@@ -112,6 +112,32 @@ TEST_F(RendererTest, TilesLandWherePlacedAndTheCameraFollowsItsPivot) {
   EXPECT_GT(pixelAt(shot, 320 + 40, 180).r, 150);
 }
 
+TEST_F(RendererTest, AStillTableIsDrawnAgainWithoutRebuildingAndAMovedTileIsRedrawn) {
+  open(640, 360);
+  cameras();
+  GameObject& t = tile(Vec3{2.0f, 0.0f, 0.0f}, Vec3{});
+  tile(Vec3{0.0f, 1.5f, 0.0f}, Vec3{});
+  const auto first = frame();
+  EXPECT_GE(engine->renderer().stats().batchesBuilt, 1);
+
+  const auto again = frame();
+  EXPECT_EQ(engine->renderer().stats().batchesBuilt, 0);
+  EXPECT_EQ(again.rgba, first.rgba);
+
+  // Moved, it is drawn where it now is, not where the kept batch had it.
+  t.localPosition = Vec3{-2.0f, 0.0f, 0.0f};
+  auto shot = frame();
+  EXPECT_EQ(engine->renderer().stats().batchesBuilt, 1);
+  EXPECT_GT(pixelAt(shot, 320 - 120, 180).r, 150);
+  EXPECT_TRUE(near(pixelAt(shot, 320 + 120, 180), 128, 128, 128, 3));
+  EXPECT_GT(pixelAt(shot, 320, 180 - 90).r, 150);
+
+  // A tint change rebuilds it too.
+  t.renderer()->color = Color{0.0f, 0.0f, 0.0f, 1.0f};
+  shot = frame();
+  EXPECT_LT(pixelAt(shot, 320 - 120, 180).r, 20);
+}
+
 TEST_F(RendererTest, TintsMultiplyAndAreClampedToTheDisplay) {
   open(640, 360);
   cameras();

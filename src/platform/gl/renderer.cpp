@@ -182,9 +182,9 @@ Renderer::~Renderer() {
   if (program3D_.id != 0) glDeleteProgram(program3D_.id);
   if (program2D_.id != 0) glDeleteProgram(program2D_.id);
   if (programBatch_.id != 0) glDeleteProgram(programBatch_.id);
-  if (batch3DVertexBuffer_ != 0) {
-    glDeleteBuffers(1, &batch3DVertexBuffer_);
-    glDeleteBuffers(1, &batch3DIndexBuffer_);
+  for (BatchBuffers& b : batchBuffers_) {
+    glDeleteBuffers(1, &b.vertices);
+    glDeleteBuffers(1, &b.indices);
   }
 }
 
@@ -201,8 +201,8 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   pb.color = glGetAttribLocation(pb.id, "aColor");
   pb.viewProjection = glGetUniformLocation(pb.id, "uViewProjection");
   pb.texture = glGetUniformLocation(pb.id, "uTexture");
-  glGenBuffers(1, &batch3DVertexBuffer_);
-  glGenBuffers(1, &batch3DIndexBuffer_);
+  batchBuffers_.reserve(16);
+  pendingBatch_.reserve(4096);
   batch3DVertices_.reserve(65536);
   opaque_.reserve(4096);
   seeThrough_.reserve(1024);
@@ -325,37 +325,58 @@ void Renderer::use3D() {
   glEnableVertexAttribArray(program3D_.uv);
 }
 
+bool Renderer::BatchEntry::sameAs(const BatchEntry& other) const {
+  return group == other.group && world.m == other.world.m &&
+         region.texture == other.region.texture && region.u0 == other.region.u0 &&
+         region.v0 == other.region.v0 && region.u1 == other.region.u1 &&
+         region.v1 == other.region.v1 && tint == other.tint;
+}
+
 void Renderer::batch3D(const CpuGroup& group, const Mat4& world, const TextureRegion& region,
                        const Color& tint) {
   const std::size_t count = group.vertices.size() / MeshData::kFloatsPerVertex;
-  if (region.texture != batch3DTexture_ || batch3DVertices_.size() + count > 65535) {
+  if (region.texture != batch3DTexture_ || pendingVertices_ + count > 65535) {
     flush3D();
     batch3DTexture_ = region.texture;
   }
-  const auto base = static_cast<std::uint16_t>(batch3DVertices_.size());
+  pendingBatch_.push_back(BatchEntry{&group, world, region, tint});
+  pendingVertices_ += count;
+}
+
+void Renderer::buildBatch() {
+  batch3DVertices_.clear();
+  batch3DIndices_.clear();
   const float lightLength =
       std::sqrt(kLight[0] * kLight[0] + kLight[1] * kLight[1] + kLight[2] * kLight[2]);
-  for (std::size_t i = 0; i < count; ++i) {
-    const float* v = &group.vertices[i * MeshData::kFloatsPerVertex];
-    const Vec3 p = world.transformPoint(Vec3{v[0], v[1], v[2]});
-    const Vec3 n = world.transformDirection(Vec3{v[3], v[4], v[5]});
-    const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-    const float facing = length > 0.0f ? (n.x * kLight[0] + n.y * kLight[1] + n.z * kLight[2]) /
-                                             (length * lightLength)
-                                       : 1.0f;
-    const float light = 0.62f + 0.38f * std::max(facing, 0.0f);
-    batch3DVertices_.push_back(
-        Vertex3D{p.x, p.y, p.z, region.u0 + v[6] * (region.u1 - region.u0),
-                 region.v1 + v[7] * (region.v0 - region.v1), std::min(tint.r * light, 1.0f),
-                 std::min(tint.g * light, 1.0f), std::min(tint.b * light, 1.0f), tint.a});
-  }
-  for (const std::uint16_t index : group.indices) {
-    batch3DIndices_.push_back(static_cast<std::uint16_t>(base + index));
+  for (const BatchEntry& entry : pendingBatch_) {
+    const CpuGroup& group = *entry.group;
+    const Mat4& world = entry.world;
+    const TextureRegion& region = entry.region;
+    const Color& tint = entry.tint;
+    const std::size_t count = group.vertices.size() / MeshData::kFloatsPerVertex;
+    const auto base = static_cast<std::uint16_t>(batch3DVertices_.size());
+    for (std::size_t i = 0; i < count; ++i) {
+      const float* v = &group.vertices[i * MeshData::kFloatsPerVertex];
+      const Vec3 p = world.transformPoint(Vec3{v[0], v[1], v[2]});
+      const Vec3 n = world.transformDirection(Vec3{v[3], v[4], v[5]});
+      const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+      const float facing = length > 0.0f ? (n.x * kLight[0] + n.y * kLight[1] + n.z * kLight[2]) /
+                                               (length * lightLength)
+                                         : 1.0f;
+      const float light = 0.62f + 0.38f * std::max(facing, 0.0f);
+      batch3DVertices_.push_back(
+          Vertex3D{p.x, p.y, p.z, region.u0 + v[6] * (region.u1 - region.u0),
+                   region.v1 + v[7] * (region.v0 - region.v1), std::min(tint.r * light, 1.0f),
+                   std::min(tint.g * light, 1.0f), std::min(tint.b * light, 1.0f), tint.a});
+    }
+    for (const std::uint16_t index : group.indices) {
+      batch3DIndices_.push_back(static_cast<std::uint16_t>(base + index));
+    }
   }
 }
 
 void Renderer::flush3D() {
-  if (batch3DIndices_.empty()) return;
+  if (pendingBatch_.empty()) return;
   glDisableVertexAttribArray(program3D_.position);
   glDisableVertexAttribArray(program3D_.normal);
   glDisableVertexAttribArray(program3D_.uv);
@@ -364,13 +385,31 @@ void Renderer::flush3D() {
   glUniform1i(pb.texture, 0);
   glUniformMatrix4fv(pb.viewProjection, 1, GL_FALSE, viewProjection_.m.data());
   glBindTexture(GL_TEXTURE_2D, batch3DTexture_);
-  glBindBuffer(GL_ARRAY_BUFFER, batch3DVertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch3DVertices_.size() * sizeof(Vertex3D)),
-               batch3DVertices_.data(), GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch3DIndexBuffer_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-               static_cast<GLsizeiptr>(batch3DIndices_.size() * sizeof(std::uint16_t)),
-               batch3DIndices_.data(), GL_STREAM_DRAW);
+  if (nextBatch_ == batchBuffers_.size()) {
+    BatchBuffers fresh;
+    glGenBuffers(1, &fresh.vertices);
+    glGenBuffers(1, &fresh.indices);
+    batchBuffers_.push_back(std::move(fresh));
+  }
+  BatchBuffers& buffers = batchBuffers_[nextBatch_++];
+  glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+  const bool same =
+      buffers.entries.size() == pendingBatch_.size() &&
+      std::equal(pendingBatch_.begin(), pendingBatch_.end(), buffers.entries.begin(),
+                 [](const BatchEntry& a, const BatchEntry& b) { return a.sameAs(b); });
+  if (!same) {
+    buildBatch();
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batch3DVertices_.size() * sizeof(Vertex3D)),
+                 batch3DVertices_.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batch3DIndices_.size() * sizeof(std::uint16_t)),
+                 batch3DIndices_.data(), GL_DYNAMIC_DRAW);
+    buffers.indexCount = static_cast<GLsizei>(batch3DIndices_.size());
+    buffers.entries.assign(pendingBatch_.begin(), pendingBatch_.end());
+    ++stats_.batchesBuilt;
+  }
   const GLsizei stride = sizeof(Vertex3D);
   glEnableVertexAttribArray(pb.position);
   glEnableVertexAttribArray(pb.uv);
@@ -380,14 +419,13 @@ void Renderer::flush3D() {
                         reinterpret_cast<const void*>(3 * sizeof(float)));
   glVertexAttribPointer(pb.color, 4, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(5 * sizeof(float)));
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch3DIndices_.size()), GL_UNSIGNED_SHORT,
-                 nullptr);
+  glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_SHORT, nullptr);
   glDisableVertexAttribArray(pb.position);
   glDisableVertexAttribArray(pb.uv);
   glDisableVertexAttribArray(pb.color);
   ++stats_.drawCalls;
-  batch3DVertices_.clear();
-  batch3DIndices_.clear();
+  pendingBatch_.clear();
+  pendingVertices_ = 0;
   boundMesh_ = nullptr;  // the batch took the attribute pointers
   use3D();
 }
@@ -411,6 +449,7 @@ const Renderer::GpuMesh& Renderer::mesh(const std::string& name) {
 
 void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
   stats_ = Stats{};
+  nextBatch_ = 0;
   const PixelBox box = letterbox(drawableWidth, drawableHeight);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, drawableWidth, drawableHeight);

@@ -38,6 +38,7 @@ class Renderer {
     int drawCalls = 0;
     int meshes = 0;
     int quads = 0;
+    int batchesBuilt = 0;  // 3D batches whose vertices were built and uploaded this frame
   };
 
   Renderer() = default;
@@ -83,6 +84,22 @@ class Renderer {
     Color tint;
     float depth = 0.0f;  // of the group's centre, in clip space: smaller is nearer
   };
+  // What one group in a 3D batch was built from. A batch made of the same entries as the one
+  // drawn in its place last frame is drawn again from its buffers, neither rebuilt nor
+  // re-uploaded: a still table costs no vertex work on the CPU.
+  struct BatchEntry {
+    const CpuGroup* group = nullptr;
+    Mat4 world;
+    TextureRegion region;
+    Color tint;
+    bool sameAs(const BatchEntry& other) const;
+  };
+  struct BatchBuffers {
+    GLuint vertices = 0;
+    GLuint indices = 0;
+    GLsizei indexCount = 0;
+    std::vector<BatchEntry> entries;
+  };
   struct Vertex3D {
     float x, y, z, u, v, r, g, b, a;
   };
@@ -122,6 +139,8 @@ class Renderer {
   void batch3D(const CpuGroup& group, const Mat4& world, const TextureRegion& region,
                const Color& tint);
   void flush3D();
+  // Turns the pending batch's groups into world-space vertices and indices.
+  void buildBatch();
   void use3D();
 
   std::string assetFolder_;
@@ -133,8 +152,11 @@ class Renderer {
   // Small 3D pictures share atlas pages, so that tiles with different faces batch together.
   TextureCache materialAtlas_;
   ProgramBatch programBatch_;
-  GLuint batch3DVertexBuffer_ = 0;
-  GLuint batch3DIndexBuffer_ = 0;
+  // The frame's batches in drawing order, each kept with what it was built from.
+  std::vector<BatchBuffers> batchBuffers_;
+  std::size_t nextBatch_ = 0;
+  std::vector<BatchEntry> pendingBatch_;
+  std::size_t pendingVertices_ = 0;
   std::vector<Vertex3D> batch3DVertices_;
   std::vector<std::uint16_t> batch3DIndices_;
   GLuint batch3DTexture_ = 0;
