@@ -10,8 +10,12 @@
 // NUL byte, invalid UTF-8 or a number out of range is one error line. The id comes back as
 // written, so a large integer id is not rounded through a double.
 
+#include <simdjson.h>
+
 #include <array>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -28,83 +32,6 @@ using nlohmann::json;
 
 constexpr std::size_t kMaxLineBytes = 64 * 1024;
 constexpr std::size_t kMaxDepth = 32;
-
-// Builds a line's value from the parser's events, refusing nesting deeper than kMaxDepth (the
-// value is never deep enough to exhaust the stack when it is copied, compared or printed), and
-// keeps the text of a top-level "id" number as it was written.
-class LineBuilder : public nlohmann::json_sax<json> {
- public:
-  json root;
-  std::string idText;  // the top-level id's number text, when the id is a number
-  std::string error;   // why the line was refused
-
-  bool null() override { return put(nullptr); }
-  bool boolean(bool v) override { return put(v); }
-  bool number_integer(number_integer_t v) override { return put(v); }
-  bool number_unsigned(number_unsigned_t v) override { return put(v); }
-  bool number_float(number_float_t v, const string_t& text) override {
-    put(v);
-    if (atIdKey()) idText = text;
-    return true;
-  }
-  bool string(string_t& v) override { return put(std::move(v)); }
-  bool binary(binary_t&) override {
-    error = "not JSON: binary value";
-    return false;
-  }
-  bool start_object(std::size_t) override { return open(json::object()); }
-  bool start_array(std::size_t) override { return open(json::array()); }
-  bool end_object() override { return close(); }
-  bool end_array() override { return close(); }
-  bool key(string_t& k) override {
-    key_ = std::move(k);
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&,
-                   const nlohmann::detail::exception& ex) override {
-    error = std::string("not JSON: ") + ex.what();
-    return false;
-  }
-
- private:
-  bool atIdKey() const { return stack_.size() == 1 && stack_.back()->is_object() && key_ == "id"; }
-
-  json* place(json&& v) {
-    if (stack_.empty()) {
-      root = std::move(v);
-      return &root;
-    }
-    json& top = *stack_.back();
-    if (top.is_array()) {
-      top.push_back(std::move(v));
-      return &top.back();
-    }
-    json& slot = top[key_];
-    slot = std::move(v);
-    return &slot;
-  }
-  bool put(json&& v) {
-    if (atIdKey()) idText.clear();
-    place(std::move(v));
-    return true;
-  }
-  bool open(json&& v) {
-    if (stack_.size() >= kMaxDepth) {
-      error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
-      return false;
-    }
-    if (atIdKey()) idText.clear();
-    stack_.push_back(place(std::move(v)));
-    return true;
-  }
-  bool close() {
-    stack_.pop_back();
-    return true;
-  }
-
-  std::vector<json*> stack_;
-  std::string key_;
-};
 
 // Reads standard input a line at a time, keeping at most kMaxLineBytes of a line.
 class LineReader {
@@ -191,19 +118,14 @@ constexpr std::array<std::string_view, kKeys> kKnown = {
     "round_wind", "dora",    "ura",      "honba",  "riichi_sticks", "players", "open_tanyao",
     "expect"};
 
-std::string_view stringOf(const json& v) {
-  return v.get_ref<const std::string&>();
-}
-bool truthOf(const json& v) {
-  return v.get<bool>();
-}
-long long integerOf(const json& v) {
-  return v.get<long long>();
+using Value = simdjson::dom::element;
+
+std::string_view stringOf(const Value& v) {
+  return v.get_string().value_unsafe();
 }
 
 // Reads the situation from a line's values, by key (nullptr for a key the line leaves out);
 // returns an error text, empty when it is good.
-template <class Value>
 std::string readFields(const std::array<const Value*, kKeys>& field, WinSituation& s) {
   using mahjong::scoring::parseMeld;
   using mahjong::scoring::parseTiles;
@@ -220,15 +142,17 @@ std::string readFields(const std::array<const Value*, kKeys>& field, WinSituatio
   auto flag = [&](Key key, bool& out) -> std::string {
     const Value* v = field[key];
     if (v == nullptr) return {};
-    if (!v->is_boolean()) return quoted(key) + " must be true or false";
-    out = truthOf(*v);
+    if (!v->is_bool()) return quoted(key) + " must be true or false";
+    out = v->get_bool().value_unsafe();
     return {};
   };
   auto number = [&](Key key, int& out) -> std::string {
     const Value* v = field[key];
     if (v == nullptr) return {};
-    if (!v->is_number_integer()) return quoted(key) + " must be an integer";
-    const long long value = integerOf(*v);
+    // An unsigned value is one past the signed range.
+    if (v->is_uint64() && !v->is_int64()) return quoted(key) + " is out of range";
+    if (!v->is_int64()) return quoted(key) + " must be an integer";
+    const long long value = v->get_int64().value_unsafe();
     if (value < 0 || value > 1000) return quoted(key) + " is out of range";
     out = static_cast<int>(value);
     return {};
@@ -245,7 +169,9 @@ std::string readFields(const std::array<const Value*, kKeys>& field, WinSituatio
   s.winTile = winTiles.front();
   if (const Value* melds = field[kMelds]; melds != nullptr) {
     if (!melds->is_array()) return "\"melds\" must be a list";
-    for (const Value& m : *melds) {
+    simdjson::dom::array list;
+    if (melds->get_array().get(list) != simdjson::SUCCESS) return "\"melds\" must be a list";
+    for (const Value m : list) {
       if (!m.is_string()) return "each meld must be a string";
       if (!plainAscii(stringOf(m))) return "a meld must be printable ASCII";
       mahjong::scoring::Meld meld;
@@ -282,236 +208,223 @@ std::string readFields(const std::array<const Value*, kKeys>& field, WinSituatio
   return number(kPlayers, s.players);
 }
 
-// Reads the situation from a line's object; returns an error text, empty when it is good.
-std::string readSituation(const json& in, WinSituation& s) {
-  if (!in.is_object()) return "a line must hold a JSON object";
-  std::array<const json*, kKeys> field{};
-  for (const auto& item : in.items()) {
-    const std::string& key = item.key();
-    std::size_t k = 0;
-    while (k < kKnown.size() && kKnown[k] != key) ++k;
-    if (k == kKnown.size()) return "unknown key \"" + key + "\"";
-    field[k] = &item.value();
+// A number token without its trailing space.
+std::string_view trimmed(std::string_view token) {
+  while (!token.empty() && (token.back() == ' ' || token.back() == '\t' || token.back() == '\r' ||
+                            token.back() == '\n')) {
+    token.remove_suffix(1);
   }
-  return readFields(field, s);
+  return token;
 }
 
-// A value the quick reader took from a line: a truth value, an integer, a string, a list of
-// strings, or a null.
-struct QuickValue {
-  enum Kind { kNull, kTruth, kInteger, kString, kList };
-  Kind kind = kNull;
-  bool truth = false;
-  long long integer = 0;
-  std::string_view text;  // a string's characters; an integer's digits as written
-  std::vector<QuickValue> items;
-
-  bool is_string() const { return kind == kString; }
-  bool is_boolean() const { return kind == kTruth; }
-  bool is_number_integer() const { return kind == kInteger; }
-  bool is_array() const { return kind == kList; }
-  auto begin() const { return items.begin(); }
-  auto end() const { return items.end(); }
-};
-std::string_view stringOf(const QuickValue& v) {
-  return v.text;
-}
-bool truthOf(const QuickValue& v) {
-  return v.truth;
-}
-long long integerOf(const QuickValue& v) {
-  return v.integer;
+// Whether a number token is an integer too large for 64 bits (read as a floating value, as
+// other JSON readers do, where the full parser refuses it).
+bool bigInteger(std::string_view token) {
+  const std::string_view digits = token.substr(!token.empty() && token.front() == '-' ? 1 : 0);
+  if (digits.size() < 19 || digits.front() == '0') return false;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+  }
+  if (token.front() == '-') {
+    long long v = 0;
+    return std::from_chars(token.data(), token.data() + token.size(), v).ec != std::errc{};
+  }
+  unsigned long long v = 0;
+  return std::from_chars(digits.data(), digits.data() + digits.size(), v).ec != std::errc{};
 }
 
-// Reads the plain lines most input is made of, without building a document: one object of
-// known keys, each once, whose strings are printable ASCII without escapes, whose numbers are
-// integers and whose lists are lists of strings (the "expect" value may be any such value).
-// Anything else it leaves to the full reader, which gives the same result for a plain line
-// and the exact error for every other: read() is false then.
-class QuickReader {
- public:
-  explicit QuickReader(std::string_view line) : line_(line) {}
-
-  bool read(std::array<QuickValue, kKeys>& values, std::array<const QuickValue*, kKeys>& field) {
-    field.fill(nullptr);
-    space();
-    if (!take('{')) return false;
-    space();
-    if (take('}')) return finish();
-    for (;;) {
-      std::string_view key;
-      if (!string(key)) return false;
-      std::size_t k = 0;
-      while (k < kKnown.size() && kKnown[k] != key) ++k;
-      if (k == kKnown.size() || field[k] != nullptr) return false;  // unknown or twice
-      space();
-      if (!take(':')) return false;
-      space();
-      if (k == kExpect) {
-        if (!skipValue(1)) return false;
-      } else if (!value(values[k], k == kMelds)) {
-        return false;
-      }
-      field[k] = &values[k];
-      space();
-      if (take('}')) return finish();
-      if (!take(',')) return false;
-      space();
+// Passes over a value, noting where each too-large integer ends (offsets from `base`).
+bool findBigIntegers(simdjson::ondemand::value value, const char* base,
+                     std::vector<std::size_t>& ends, std::size_t depth) {
+  using simdjson::ondemand::json_type;
+  if (depth > kMaxDepth) return false;
+  json_type type{};
+  if (value.type().get(type) != simdjson::SUCCESS) return false;
+  if (type == json_type::array) {
+    simdjson::ondemand::array list;
+    if (value.get_array().get(list) != simdjson::SUCCESS) return false;
+    for (auto item : list) {
+      if (item.error() != simdjson::SUCCESS) return false;
+      if (!findBigIntegers(item.value_unsafe(), base, ends, depth + 1)) return false;
     }
+  } else if (type == json_type::object) {
+    simdjson::ondemand::object object;
+    if (value.get_object().get(object) != simdjson::SUCCESS) return false;
+    for (auto field : object) {
+      if (field.error() != simdjson::SUCCESS) return false;
+      if (!findBigIntegers(field.value_unsafe().value(), base, ends, depth + 1)) return false;
+    }
+  } else if (type == json_type::number) {
+    const std::string_view token = trimmed(value.raw_json_token());
+    if (bigInteger(token)) ends.push_back(static_cast<std::size_t>(token.end() - base));
+  }
+  return true;
+}
+
+// The line's own readers: the full parser (every value checked, depth capped) and, for what it
+// cannot give, a pass over the text as written (a number id's text, integers past 64 bits).
+class LineParser {
+ public:
+  LineParser() {
+    if (parser_.allocate(2 * kMaxLineBytes + simdjson::SIMDJSON_PADDING, kMaxDepth) !=
+        simdjson::SUCCESS) {
+      std::fputs("mahjong-score: out of memory\n", stderr);
+      std::exit(1);
+    }
+    fixed_.reserve(2 * kMaxLineBytes + simdjson::SIMDJSON_PADDING);
+  }
+
+  // Parses a line (its string keeps room for the parser's padding); an error text when it is
+  // not JSON.
+  std::string parse(const std::string& line, Value& root) {
+    simdjson::error_code code = parser_.parse(line).get(root);
+    if (code == simdjson::NUMBER_ERROR) {
+      // Integers past 64 bits are read as floating values: the line again with ".0" after each.
+      ends_.clear();
+      if (scanText(line) && !ends_.empty()) {
+        fixed_.clear();
+        std::size_t from = 0;
+        for (std::size_t end : ends_) {
+          fixed_.append(line, from, end - from);
+          fixed_ += ".0";
+          from = end;
+        }
+        fixed_.append(line, from);
+        code = parser_.parse(fixed_).get(root);
+      }
+    }
+    if (code == simdjson::SUCCESS) return {};
+    if (code == simdjson::DEPTH_ERROR) {
+      return "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    }
+    if (code == simdjson::NUMBER_ERROR) return "not JSON: a number is badly written or overflows";
+    return std::string("not JSON: ") + simdjson::error_message(code);
+  }
+
+  // The text of the line's last top-level "id" value, as written.
+  std::string idToken(const std::string& line) {
+    simdjson::ondemand::document doc;
+    simdjson::ondemand::object object;
+    if (onDemand_.iterate(simdjson::padded_string_view(line.data(), line.size(), line.capacity()))
+                .get(doc) != simdjson::SUCCESS ||
+        doc.get_object().get(object) != simdjson::SUCCESS) {
+      return {};
+    }
+    std::string_view token;
+    for (auto field : object) {
+      if (field.error() != simdjson::SUCCESS) return {};
+      std::string_view key;
+      if (field.value_unsafe().unescaped_key().get(key) != simdjson::SUCCESS) return {};
+      if (key == "id") token = trimmed(field.value_unsafe().value().raw_json_token());
+    }
+    return std::string(token);
   }
 
  private:
-  static constexpr int kMaxQuickDepth = 16;
-
-  bool finish() {
-    space();
-    return pos_ == line_.size();
-  }
-  void space() {
-    while (pos_ < line_.size() && (line_[pos_] == ' ' || line_[pos_] == '\t' ||
-                                   line_[pos_] == '\r' || line_[pos_] == '\n')) {
-      ++pos_;
-    }
-  }
-  bool take(char c) {
-    if (pos_ < line_.size() && line_[pos_] == c) {
-      ++pos_;
-      return true;
-    }
-    return false;
-  }
-  bool word(std::string_view w) {
-    if (line_.substr(pos_, w.size()) != w) return false;
-    pos_ += w.size();
-    return true;
-  }
-  bool string(std::string_view& out) {
-    if (!take('"')) return false;
-    const std::size_t start = pos_;
-    while (pos_ < line_.size()) {
-      const auto c = static_cast<unsigned char>(line_[pos_]);
-      if (c == '"') {
-        out = line_.substr(start, pos_ - start);
-        ++pos_;
-        return true;
-      }
-      if (c < 0x20 || c > 0x7e || c == '\\') return false;
-      ++pos_;
-    }
-    return false;
-  }
-  // An integer of at most 18 digits, as JSON writes it, and not "-0".
-  bool integer(QuickValue& v) {
-    const std::size_t start = pos_;
-    const bool negative = take('-');
-    const std::size_t digits = pos_;
-    long long n = 0;
-    while (pos_ < line_.size() && line_[pos_] >= '0' && line_[pos_] <= '9') {
-      if (pos_ - digits < 18) n = n * 10 + (line_[pos_] - '0');  // longer ones are refused
-      ++pos_;
-    }
-    const std::size_t count = pos_ - digits;
-    if (count == 0 || count > 18 || (line_[digits] == '0' && (count > 1 || negative))) {
+  bool scanText(const std::string& line) {
+    simdjson::ondemand::document doc;
+    if (onDemand_.iterate(simdjson::padded_string_view(line.data(), line.size(), line.capacity()))
+            .get(doc) != simdjson::SUCCESS) {
       return false;
     }
-    if (pos_ < line_.size() && (line_[pos_] == '.' || line_[pos_] == 'e' || line_[pos_] == 'E')) {
+    simdjson::ondemand::json_type type{};
+    if (doc.type().get(type) != simdjson::SUCCESS) return false;
+    if (type != simdjson::ondemand::json_type::array &&
+        type != simdjson::ondemand::json_type::object) {
       return false;
     }
-    v.kind = QuickValue::kInteger;
-    v.integer = negative ? -n : n;
-    v.text = line_.substr(start, pos_ - start);
-    return true;
-  }
-  bool value(QuickValue& v, bool listAllowed) {
-    if (pos_ >= line_.size()) return false;
-    const char c = line_[pos_];
-    if (c == '"') {
-      v.kind = QuickValue::kString;
-      return string(v.text);
-    }
-    if (c == 't' || c == 'f') {
-      v.kind = QuickValue::kTruth;
-      v.truth = c == 't';
-      return word(v.truth ? "true" : "false");
-    }
-    if (c == 'n') {
-      v.kind = QuickValue::kNull;
-      return word("null");
-    }
-    if (c == '-' || (c >= '0' && c <= '9')) return integer(v);
-    if (c != '[' || !listAllowed) return false;
-    ++pos_;
-    v.kind = QuickValue::kList;
-    v.items.clear();
-    space();
-    if (take(']')) return true;
-    for (;;) {
-      QuickValue& item = v.items.emplace_back();
-      if (!take('"') || (--pos_, !string(item.text))) return false;
-      item.kind = QuickValue::kString;
-      space();
-      if (take(']')) return true;
-      if (!take(',')) return false;
-      space();
-    }
-  }
-  bool skipScalar() {
-    const char c = line_[pos_];
-    if (c == '"') {
-      std::string_view text;
-      return string(text);
-    }
-    if (c == 't') return word("true");
-    if (c == 'f') return word("false");
-    if (c == 'n') return word("null");
-    return integer(scratch_);
-  }
-  // Any value of the kinds above, objects included, checked and passed over.
-  bool skipValue(int depth) {
-    if (depth > kMaxQuickDepth || pos_ >= line_.size()) return false;
-    const char c = line_[pos_];
-    const bool object = c == '{';
-    if (c != '[' && !object) return skipScalar();
-    ++pos_;
-    space();
-    if (take(object ? '}' : ']')) return true;
-    for (;;) {
-      if (object) {
-        std::string_view key;
-        if (!string(key)) return false;
-        space();
-        if (!take(':')) return false;
-        space();
-      }
-      if (!skipValue(depth + 1)) return false;
-      space();
-      if (take(object ? '}' : ']')) return true;
-      if (!take(',')) return false;
-      space();
-    }
+    simdjson::ondemand::value value;
+    if (doc.get_value().get(value) != simdjson::SUCCESS) return false;
+    return findBigIntegers(value, line.data(), ends_, 1);
   }
 
-  std::string_view line_;
-  std::size_t pos_ = 0;
-  QuickValue scratch_;
+  simdjson::dom::parser parser_;
+  simdjson::ondemand::parser onDemand_{2 * kMaxLineBytes};
+  std::string fixed_;
+  std::vector<std::size_t> ends_;
 };
 
-// The id as the result gives it back: the JSON text of the quick reader's value.
-std::string quickIdText(const QuickValue* id) {
-  if (id == nullptr) return "null";
-  switch (id->kind) {
-    case QuickValue::kNull:
-      return "null";
-    case QuickValue::kTruth:
-      return id->truth ? "true" : "false";
-    case QuickValue::kInteger:
-      return std::string(id->text);
-    case QuickValue::kString:
-      return "\"" + std::string(id->text) + "\"";
-    case QuickValue::kList:
+// The id as JSON, as nlohmann writes it (ASCII only); a compound id goes through nlohmann.
+json toJson(const Value& v) {
+  using simdjson::dom::element_type;
+  switch (v.type()) {
+    case element_type::ARRAY: {
+      json out = json::array();
+      simdjson::dom::array list;
+      if (v.get_array().get(list) != simdjson::SUCCESS) break;
+      for (const Value item : list) out.push_back(toJson(item));
+      return out;
+    }
+    case element_type::OBJECT: {
+      json out = json::object();
+      simdjson::dom::object object;
+      if (v.get_object().get(object) != simdjson::SUCCESS) break;
+      for (const auto field : object) {
+        out[std::string(field.key)] = toJson(field.value);
+      }
+      return out;
+    }
+    case element_type::INT64:
+      return v.get_int64().value_unsafe();
+    case element_type::UINT64:
+      return v.get_uint64().value_unsafe();
+    case element_type::DOUBLE:
+      return v.get_double().value_unsafe();
+    case element_type::STRING:
+      return std::string(stringOf(v));
+    case element_type::BOOL:
+      return v.get_bool().value_unsafe();
+    case element_type::NULL_VALUE:
       break;
   }
-  return "null";
+  return nullptr;
+}
+
+// The id as the result gives it back: a number as it was written, anything else as JSON.
+std::string idText(LineParser& parser, const std::string& line, const Value* id) {
+  if (id == nullptr) return "null";
+  if (id->is_string()) {
+    const std::string_view text = stringOf(*id);
+    if (plainAscii(text) && text.find_first_of("\"\\") == std::string_view::npos) {
+      std::string out;
+      out.reserve(text.size() + 2);
+      out += '"';
+      out += text;
+      out += '"';
+      return out;
+    }
+  } else if (id->is_int64()) {
+    return std::to_string(id->get_int64().value_unsafe());
+  } else if (id->is_uint64()) {
+    return std::to_string(id->get_uint64().value_unsafe());
+  } else if (id->is_double()) {
+    if (std::string token = parser.idToken(line); !token.empty()) return token;
+  }
+  return toJson(*id).dump(-1, ' ', true, json::error_handler_t::replace);
+}
+
+// Reads the situation from a line's object; returns an error text, empty when it is good. A
+// key given twice counts as given last; of unknown keys, the first in byte order is named.
+std::string readSituation(const Value& in, std::array<const Value*, kKeys>& field,
+                          std::array<Value, kKeys>& values, WinSituation& s) {
+  field.fill(nullptr);
+  simdjson::dom::object object;
+  if (in.get_object().get(object) != simdjson::SUCCESS) return "a line must hold a JSON object";
+  std::string_view unknown;
+  bool anyUnknown = false;
+  for (const auto item : object) {
+    std::size_t k = 0;
+    while (k < kKnown.size() && kKnown[k] != item.key) ++k;
+    if (k == kKnown.size()) {
+      if (!anyUnknown || item.key < unknown) unknown = item.key;
+      anyUnknown = true;
+      continue;
+    }
+    values[k] = item.value;
+    field[k] = &values[k];
+  }
+  if (anyUnknown) return "unknown key \"" + std::string(unknown) + "\"";
+  return readFields(field, s);
 }
 
 // The result line, its keys in the documented order, written out directly (every value but
@@ -609,10 +522,12 @@ void clearKeepingRoom(WinSituation& s) {
 int main() {
   mahjong::scoring::ScoringTable table;
   LineReader reader;
+  LineParser parser;
   std::string line;
+  line.reserve(kMaxLineBytes + simdjson::SIMDJSON_PADDING);
   bool tooLong = false;
-  std::array<QuickValue, kKeys> quickValues;
-  std::array<const QuickValue*, kKeys> quickFields{};
+  std::array<Value, kKeys> values;
+  std::array<const Value*, kKeys> field{};
   WinSituation situation;
   while (reader.next(line, tooLong)) {
     if (tooLong) {
@@ -625,27 +540,14 @@ int main() {
       printError(nullptr, {}, "the line holds a NUL byte");
       continue;
     }
-    // The plain line: read quickly, with no document built.
-    if (QuickReader quick(line); quick.read(quickValues, quickFields)) {
-      clearKeepingRoom(situation);
-      const std::string err = readFields(quickFields, situation);
-      scoreAndPrint(table, err, situation, quickIdText(quickFields[kId]));
+    Value root;
+    if (std::string err = parser.parse(line, root); !err.empty()) {
+      printError(nullptr, {}, err);
       continue;
     }
-    LineBuilder built;
-    const bool parsed = json::sax_parse(line, &built);
-    if (!parsed || !built.error.empty()) {
-      printError(nullptr, {}, built.error.empty() ? "not JSON" : built.error);
-      continue;
-    }
-    const json& in = built.root;
-    json id = nullptr;
-    if (in.is_object() && in.contains("id")) id = in["id"];
     clearKeepingRoom(situation);
-    const std::string err = readSituation(in, situation);
-    scoreAndPrint(table, err, situation,
-                  built.idText.empty() ? id.dump(-1, ' ', true, json::error_handler_t::replace)
-                                       : built.idText);
+    const std::string err = readSituation(root, field, values, situation);
+    scoreAndPrint(table, err, situation, idText(parser, line, field[kId]));
   }
   return 0;
 }

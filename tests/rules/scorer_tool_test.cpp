@@ -213,10 +213,9 @@ TEST(ScorerTool, HostileLinesCostNothingButThemselves) {
   }
 }
 
-// Plain lines are read by a quick reader and all others by the full one: each line here, as
-// written and with its "hand" key spelt with an escape (which only the full reader takes),
-// gives the same output byte for byte, results and errors alike.
-TEST(ScorerTool, BothReadersGiveTheSameOutput) {
+// A key spelt with an escape is the same key: each line here, as written and with its "hand"
+// key spelt "\u0068and", gives the same output byte for byte, results and errors alike.
+TEST(ScorerTool, EscapedKeysGiveTheSameOutput) {
   const std::vector<std::string> lines = {
       R"({"id": "a-1", "hand": "123m456p789s11z333z", "win_tile": "3z", "tsumo": true})",
       R"({"id": -12, "hand": "234m406p345678s22z", "win_tile": "0p", "riichi": true,)"
@@ -257,6 +256,45 @@ TEST(ScorerTool, BothReadersGiveTheSameOutput) {
   for (std::size_t n = 0; n < lines.size(); ++n) {
     EXPECT_EQ(results[2 * n], results[2 * n + 1]) << lines[n];
     EXPECT_TRUE(json::accept(results[2 * n])) << results[2 * n];
+  }
+}
+
+// How ids, repeated keys and unknown keys come back: numbers as written (integers past 64 bits
+// too), a compound id as compact JSON with sorted keys and ASCII escapes, the last of a
+// repeated key, the first unknown key in byte order.
+TEST(ScorerTool, IdsAndKeysComeBackAsDocumented) {
+  const std::string hand = R"("hand": "123m456p789s11z333z", "win_tile": "3z")";
+  const std::string noYaku = R"("win":false,"reason":"no_yaku"})";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"{\"id\": 1.50, " + hand + "}", R"({"id":1.50,)" + noYaku},
+      {"{\"id\": 1E2, " + hand + "}", R"({"id":1E2,)" + noYaku},
+      {"{\"id\": -123456789012345678901234, " + hand + "}",
+       R"({"id":-123456789012345678901234,)" + noYaku},
+      {R"({"id": [1, 2.5, {"b": 1, "a": "\u00e9"}, 123456789012345678901234], )" + hand + "}",
+       R"({"id":[1,2.5,{"a":"\u00e9","b":1},1.2345678901234569e+23],)" + noYaku},
+      {R"({"id": "a\"b\u00e9\u0001", )" + hand + "}", R"({"id":"a\"b\u00e9\u0001",)" + noYaku},
+      {R"({"id": 3, "zeta": 1, "alpha": 2})", R"({"id":3,"error":"unknown key \"alpha\""})"},
+      {R"({"id": 4, "id": 5, "hand": "1m", )" + hand + "}", R"({"id":5,)" + noYaku},
+      {R"({"id": 6, "honba": 18446744073709551615, )" + hand + "}",
+       R"({"id":6,"error":"\"honba\" is out of range"})"},
+      {R"({"id": 7, "honba": 123456789012345678901234, )" + hand + "}",
+       R"({"id":7,"error":"\"honba\" must be an integer"})"},
+      {R"({"id": 8, "hand": "\u0000", "win_tile": "3z"})",
+       R"({"id":8,"error":"\"hand\" must be printable ASCII"})"},
+      {R"({"id": 9, "expect": [1e400], )" + hand + "}", R"({"id":null,"error":"not JSON: )"},
+      {R"({"id": 10, )" + hand + ",}", R"({"id":null,"error":"not JSON: )"},
+      {R"({"id": 11}})", R"({"id":null,"error":"not JSON: )"},
+      {R"("x")", R"({"id":null,"error":"a line must hold a JSON object"})"},
+  };
+  const std::string file = scratchFile("scorer_ids.jsonl");
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (const auto& c : cases) out << c.first << '\n';
+  }
+  const std::vector<std::string> results = runTool(file);
+  ASSERT_EQ(results.size(), cases.size());
+  for (std::size_t n = 0; n < cases.size(); ++n) {
+    EXPECT_EQ(results[n].rfind(cases[n].second, 0), 0u) << cases[n].first << "\n" << results[n];
   }
 }
 
