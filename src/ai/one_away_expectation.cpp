@@ -3,6 +3,7 @@
 // tile of that tenpai. Each win is valued by its han and the unseen copies of its tile.
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -138,11 +139,16 @@ int suitKey(const Counts& h, int suit) {
 // one more are kept for the next question.
 class ReadHand {
  public:
-  // The hand `counts`, whose suit keys are `keys` (-1 where they must be worked out).
-  ReadHand(const Counts& counts, const std::array<int, 4>& keys) : h_(counts), keys_(keys) {
+  // The hand `counts`, whose suit keys are `keys` (-1 where they must be worked out). The
+  // suits other than `changed` read as in `readings`.
+  ReadHand(const Counts& counts, const std::array<int, 4>& keys, const std::array<int, 4>& readings,
+           int changed)
+      : h_(counts), keys_(keys), readings_(readings) {
+    if (keys_[changed] < 0) keys_[changed] = suitKey(h_, changed);
+    readings_[changed] =
+        readSuitCached(&h_[kSuitFirst[changed]], kSuitDigits[changed], keys_[changed]);
     for (int suit = 0; suit < 4; ++suit) {
-      if (keys_[suit] < 0) keys_[suit] = suitKey(h_, suit);
-      readings_[suit] = readSuitCached(&h_[kSuitFirst[suit]], kSuitDigits[suit], keys_[suit]);
+      if (readings_[suit] == 0) unread_ |= 1u << suit;
     }
     less_.fill(-1);
     more_.fill(-1);
@@ -152,20 +158,13 @@ class ReadHand {
 
   // Whether some tile in and some tile out could make a win at all: the suits that do not read
   // must all be in the two tiles' suits.
-  bool mayWin() const { return unread() <= 2; }
+  bool mayWin() const { return std::popcount(unread_) <= 2; }
   // The same once `out` is the tile taken.
-  bool mayWinWithout(int out) const { return unread(suitOf(out)) <= 1; }
+  bool mayWinWithout(int out) const { return std::popcount(unreadBesides(out)) <= 1; }
 
   // The suits other than `out`'s that do not read, as bits: with `out` taken, a tile put in
   // can make a win only when these are at most its own suit.
-  unsigned unreadBesides(int out) const {
-    const int so = suitOf(out);
-    unsigned bits = 0;
-    for (int suit = 0; suit < 4; ++suit) {
-      if (suit != so && readings_[suit] == 0) bits |= 1u << suit;
-    }
-    return bits;
-  }
+  unsigned unreadBesides(int out) const { return unread_ & ~(1u << suitOf(out)); }
 
   // Whether the hand without `out` and with `in` reads as a win; its pair's code in `pair`.
   // `unread` is unreadBesides(out).
@@ -196,12 +195,6 @@ class ReadHand {
   }
 
  private:
-  int unread(int except = -1) const {
-    int n = 0;
-    for (int suit = 0; suit < 4; ++suit) n += suit != except && readings_[suit] == 0;
-    return n;
-  }
-
   // The reading of one suit with `out` taken and `in` put (0: none).
   int reread(int suit, int out, int in) {
     if (out != 0) --h_[out];
@@ -222,6 +215,7 @@ class ReadHand {
   Counts h_;
   std::array<int, 4> keys_{};
   std::array<int, 4> readings_{};
+  unsigned unread_ = 0;         // the suits that do not read, as bits
   std::array<int, 38> less_{};  // by the tile taken: the reading of its suit without it
   std::array<int, 38> more_{};  // by the tile put: the reading of its suit with it
 };
@@ -353,9 +347,17 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
   // The winning tiles asked about, as the candidate list gives them.
   std::array<int, 13> winCandidates{};
   int winCandidateCount = 0;
+  // The same by suit, each in the list's order: when a suit the two tiles leave alone does
+  // not read, only that suit's tiles can mend it.
+  std::array<std::array<int, 13>, 4> suitCandidates{};
+  std::array<int, 4> suitCandidateCount{};
   for (int kw = 0; kw <= 12; ++kw) {
     const int K = comp_LOCKEN_p[0][kw];
-    if (K > 0 && K <= 37) winCandidates[static_cast<std::size_t>(winCandidateCount++)] = K;
+    if (K > 0 && K <= 37) {
+      winCandidates[static_cast<std::size_t>(winCandidateCount++)] = K;
+      const auto suit = static_cast<std::size_t>(suitOf(K));
+      suitCandidates[suit][static_cast<std::size_t>(suitCandidateCount[suit]++)] = K;
+    }
   }
 
   HanEstimates estimates(*this, hand);
@@ -371,7 +373,12 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
     Counts afterFirst = hand;
     --afterFirst[E];
     std::array<int, 4> firstKeys{};
-    for (int suit = 0; suit < 4; ++suit) firstKeys[suit] = suitKey(afterFirst, suit);
+    std::array<int, 4> firstReadings{};
+    for (int suit = 0; suit < 4; ++suit) {
+      firstKeys[suit] = suitKey(afterFirst, suit);
+      firstReadings[suit] =
+          readSuitCached(&afterFirst[kSuitFirst[suit]], kSuitDigits[suit], firstKeys[suit]);
+    }
 
     for (int l = 0; l <= 12; ++l) {
       const int G = comp_LOCKEN_p[0][l];
@@ -384,7 +391,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
       drawKey = drawKey < 0 || afterDraw[G] > 4
                     ? -1
                     : drawKey + kPow5[static_cast<std::size_t>(G - kSuitFirst[drawSuit])];
-      ReadHand reader(afterDraw, drawKeys);
+      ReadHand reader(afterDraw, drawKeys, firstReadings, drawSuit);
       if (!reader.mayWin()) continue;  // no second discard and winning tile make a win
       int m = 0;
       int lastSecond = 0;
@@ -400,8 +407,15 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
         bool furiten = false;
         int live = 0;
 
-        for (int kw = 0; kw < winCandidateCount; ++kw) {
-          const int K = winCandidates[static_cast<std::size_t>(kw)];
+        const int* candidates = winCandidates.data();
+        int candidateCount = winCandidateCount;
+        if (unread != 0) {
+          const auto suit = static_cast<std::size_t>(std::countr_zero(unread));
+          candidates = suitCandidates[suit].data();
+          candidateCount = suitCandidateCount[suit];
+        }
+        for (int kw = 0; kw < candidateCount; ++kw) {
+          const int K = candidates[kw];
           if (K == E || K == C) continue;
           int pair = 0;
           if (!reader.readsAsWin(C, K, unread, pair)) continue;
