@@ -131,7 +131,7 @@ std::string readFields(const std::array<const Value*, kKeys>& field, WinSituatio
   using mahjong::scoring::parseTiles;
   using mahjong::scoring::parseWind;
   auto quoted = [&](Key key) { return "\"" + std::string(kKnown[key]) + "\""; };
-  auto text = [&](Key key, std::string& out, bool required) -> std::string {
+  auto text = [&](Key key, std::string_view& out, bool required) -> std::string {
     const Value* v = field[key];
     if (v == nullptr) return required ? "missing " + quoted(key) : "";
     if (!v->is_string()) return quoted(key) + " must be a string";
@@ -158,12 +158,13 @@ std::string readFields(const std::array<const Value*, kKeys>& field, WinSituatio
     return {};
   };
 
-  std::string hand;
-  std::string win;
+  std::string_view hand;
+  std::string_view win;
   if (auto err = text(kHand, hand, true); !err.empty()) return err;
   if (auto err = parseTiles(hand, s.hand); !err.empty()) return "hand: " + err;
   if (auto err = text(kWinTile, win, true); !err.empty()) return err;
-  std::vector<mahjong::scoring::Tile> winTiles;
+  thread_local std::vector<mahjong::scoring::Tile> winTiles;  // kept from line to line
+  winTiles.clear();
   if (auto err = parseTiles(win, winTiles); !err.empty()) return "win_tile: " + err;
   if (winTiles.size() != 1) return "win_tile must be one tile";
   s.winTile = winTiles.front();
@@ -188,7 +189,7 @@ std::string readFields(const std::array<const Value*, kKeys>& field, WinSituatio
     if (auto err = flag(key, *out); !err.empty()) return err;
   }
   if (s.doubleRiichi) s.riichi = true;
-  std::string wind;
+  std::string_view wind;
   if (auto err = text(kSeatWind, wind, false); !err.empty()) return err;
   if (field[kSeatWind] != nullptr) {
     if (auto err = parseWind(wind, s.seatWind); !err.empty()) return "seat_wind: " + err;
@@ -197,10 +198,10 @@ std::string readFields(const std::array<const Value*, kKeys>& field, WinSituatio
   if (field[kRoundWind] != nullptr) {
     if (auto err = parseWind(wind, s.roundWind); !err.empty()) return "round_wind: " + err;
   }
-  std::string tiles;
+  std::string_view tiles;
   if (auto err = text(kDora, tiles, false); !err.empty()) return err;
   if (auto err = parseTiles(tiles, s.dora); !err.empty()) return "dora: " + err;
-  tiles.clear();
+  tiles = {};
   if (auto err = text(kUra, tiles, false); !err.empty()) return err;
   if (auto err = parseTiles(tiles, s.ura); !err.empty()) return "ura: " + err;
   if (auto err = number(kHonba, s.honba); !err.empty()) return err;

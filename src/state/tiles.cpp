@@ -3,13 +3,17 @@
 namespace mahjong {
 
 std::string parseTiles(std::string_view text, std::vector<NotedTile>& out) {
-  std::vector<int> digits;
-  for (char ch : text) {
+  // The digits waiting for their suit letter are always the run just before it.
+  std::size_t runStart = 0;
+  std::size_t runLength = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char ch = text[at];
     if (ch >= '0' && ch <= '9') {
-      digits.push_back(ch - '0');
+      if (runLength == 0) runStart = at;
+      ++runLength;
       continue;
     }
-    if (ch == ' ' && digits.empty()) continue;
+    if (ch == ' ' && runLength == 0) continue;
     int base = 0;
     switch (ch) {
       case 'm':
@@ -28,8 +32,9 @@ std::string parseTiles(std::string_view text, std::vector<NotedTile>& out) {
         return std::string("unexpected character '") + ch + "' in tiles \"" + std::string(text) +
                "\"";
     }
-    if (digits.empty()) return "suit letter without digits in tiles \"" + std::string(text) + "\"";
-    for (int d : digits) {
+    if (runLength == 0) return "suit letter without digits in tiles \"" + std::string(text) + "\"";
+    for (char digit : text.substr(runStart, runLength)) {
+      const int d = digit - '0';
       if (base == 30) {
         if (d < 1 || d > 7) return "honour digit must be 1 to 7 in \"" + std::string(text) + "\"";
         out.push_back({30 + d, false});
@@ -39,9 +44,9 @@ std::string parseTiles(std::string_view text, std::vector<NotedTile>& out) {
         out.push_back({base + d, false});
       }
     }
-    digits.clear();
+    runLength = 0;
   }
-  if (!digits.empty()) return "digits without a suit letter in tiles \"" + std::string(text) + "\"";
+  if (runLength != 0) return "digits without a suit letter in tiles \"" + std::string(text) + "\"";
   return {};
 }
 
