@@ -10,42 +10,23 @@ namespace {
 constexpr int kSuitKeys = 1953125;  // 5^9
 constexpr int kHonourKeys = 78125;  // 5^7
 
-// Suits: filled in increasing key order. The lowest tile left is either part of a triplet or
-// the start of a run, so a suit splits when taking that triplet or that run leaves a suit that
-// splits (a smaller key, already known). Honours: every count is 0 or 3.
+// Suits: every key reached by adding sets (each of the nine triplets at most once, the seven
+// runs any number of times) with no count above four, sets taken in a fixed order so that each
+// collection of sets is met once; about 52,000 collections against 5^9 keys. Honours: every
+// count is 0 or 3.
 class Tables {
  public:
   Tables()
       : suits_(std::make_unique<std::uint64_t[]>((kSuitKeys + 63) / 64)),
         honours_(std::make_unique<std::uint64_t[]>((kHonourKeys + 63) / 64)) {
-    std::array<int, 9> c{};  // the digits of the current key
-    int tiles = 0;           // their sum
-    set(suits_.get(), 0);
-    for (int key = 1; key < kSuitKeys; ++key) {
-      // Next key: add one in base 5.
-      for (int d = 0; d < 9; ++d) {
-        ++tiles;
-        if (++c[d] < 5) break;
-        c[d] = 0;
-        tiles -= 5;
+    std::array<int, 9> c{};  // the counts the sets so far take
+    addSets(c, 0, 0);
+    for (int mask = 0; mask < (1 << 7); ++mask) {  // which honours hold a triplet
+      int key = 0;
+      for (int d = 0; d < 7; ++d) {
+        if ((mask >> d) & 1) key += 3 * kPow5[d];
       }
-      // Sets take three tiles each: no other count splits.
-      if (tiles % 3 != 0) continue;
-      int low = 0;
-      while (c[low] == 0) ++low;
-      bool ok = c[low] >= 3 && get(suits_.get(), key - 3 * kPow5[low]);
-      if (!ok && low <= 6 && c[low + 1] > 0 && c[low + 2] > 0) {
-        ok = get(suits_.get(), key - kPow5[low] - kPow5[low + 1] - kPow5[low + 2]);
-      }
-      if (ok) set(suits_.get(), key);
-    }
-    for (int key = 0; key < kHonourKeys; ++key) {
-      bool ok = true;
-      for (int rest = key, d = 0; d < 7; ++d, rest /= 5) {
-        const int count = rest % 5;
-        if (count != 0 && count != 3) ok = false;
-      }
-      if (ok) set(honours_.get(), key);
+      set(honours_.get(), key);
     }
     view_ = {suits_.get(), honours_.get()};
   }
@@ -53,8 +34,28 @@ class Tables {
   const SplitTables& view() const { return view_; }
 
  private:
-  static bool get(const std::uint64_t* bits, int key) {
-    return (bits[key >> 6] >> (key & 63)) & 1U;
+  // Marks the key and every key that more sets, of kind `kind` (0-8 the triplets by digit, 9-15
+  // the runs by their lowest digit) or later, make from it.
+  void addSets(std::array<int, 9>& c, int kind, int key) {
+    set(suits_.get(), key);
+    for (int k = kind; k < 16; ++k) {
+      if (k < 9) {
+        if (c[k] > 1) continue;
+        c[k] += 3;
+        addSets(c, k + 1, key + 3 * kPow5[k]);
+        c[k] -= 3;
+      } else {
+        const int d = k - 9;
+        if (c[d] == 4 || c[d + 1] == 4 || c[d + 2] == 4) continue;
+        ++c[d];
+        ++c[d + 1];
+        ++c[d + 2];
+        addSets(c, k, key + kPow5[d] + kPow5[d + 1] + kPow5[d + 2]);
+        --c[d];
+        --c[d + 1];
+        --c[d + 2];
+      }
+    }
   }
   static void set(std::uint64_t* bits, int key) {
     bits[key >> 6] |= std::uint64_t{1} << (key & 63);
