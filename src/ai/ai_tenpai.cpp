@@ -210,6 +210,33 @@ class HandLessOne {
   int leftOver_ = 0;
 };
 
+// The seven-pairs or orphans shape of `hand` less one tile `taken`, from the whole hand's
+// counts: 2 one pair short of seven pairs, 3 and 4 the orphans' waits, 0 none; as the shape
+// test answers it, and like it setting `orphanWait` to the last orphan the hand lacks.
+int sevenPairsOrOrphansLess(const Ints<38>& hand, const SpecialShapeCounts& whole, int taken,
+                            int& orphanWait) {
+  const int n = hand[taken];
+  const int pairs = whole.pairs - (n == 2 ? 1 : 0) + (n == 3 ? 1 : 0);
+  if (pairs == 6) return 2;
+  int once = 0;
+  int twice = 0;
+  int missing = 0;
+  for (const int kind : kOrphans) {
+    const int q = hand[kind] - (kind == taken ? 1 : 0);
+    if (q == 1) {
+      ++once;
+    } else if (q == 2) {
+      ++twice;
+    } else {
+      missing = kind;
+    }
+  }
+  if (missing != 0) orphanWait = missing;
+  if (twice == 1 && once == 11) return 3;
+  if (once == 13) return 4;
+  return 0;
+}
+
 }  // namespace
 
 int GameController::COMPUTER_SIKOU_TENNP_ROUTINE() {
@@ -314,19 +341,28 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
   }
   if (comp_in_tennpai == 1) return;
 
+  // Seven pairs and the thirteen orphans, for the hand less each tile in turn. Each hand's
+  // shape is read from the whole hand's counts; the scratch comp_Q ends as the last hand
+  // tested, as the shape test leaves it.
+  const SpecialShapeCounts whole = specialShapeCounts(comp_EQ);
+  int taken = 0;
+  const auto leaveScratch = [&] {
+    if (taken == 0) return;
+    for (int t = 1; t <= 37; ++t) comp_Q[t] = comp_EQ[t];
+    --comp_Q[taken];
+  };
   row = 0;
   for (int k = 1; k <= 37; ++k) {
     if (!isTile(k) || comp_EQ[k] <= 0) continue;
-    for (int t = 1; t <= 37; ++t) comp_Q[t] = comp_EQ[t];
-    --comp_Q[k];
-    const int kind = COMPUTER_SIKOU_CHITOI_TENNP_ROUTINE();
+    taken = k;
+    const int kind = sevenPairsOrOrphansLess(comp_EQ, whole, k, kokusi_machi);
     if (kind == 2) {
       comp_in_tennpai = 2;
       ++row;
       if (row >= 15) continue;
       comp_KRON[row] = k;
       for (int t = 1; t <= 37; ++t) {
-        if (comp_Q[t] == 1) {
+        if (comp_EQ[t] - (t == k ? 1 : 0) == 1) {
           comp_pRON[row][1] = t;
           comp_nop[row][1] = comp_NOPAI[t] > 0 ? 2 * comp_NOPAI[t] : 1;
           break;
@@ -339,14 +375,17 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
         comp_KRON[row] = k;
         comp_pRON[row][1] = kokusi_machi;
       }
+      leaveScratch();
       return;
     } else if (kind == 4) {
       comp_in_tennpai = 4;
       comp_KRON[1] = k;
       for (int o = 0; o < 13; ++o) comp_pRON[1][o + 1] = kOrphans[o];
+      leaveScratch();
       return;
     }
   }
+  leaveScratch();
 }
 
 int GameController::COMPUTER_SIKOU_CHITOI_TENNP_ROUTINE() {

@@ -127,6 +127,22 @@ TEST_F(TenpaiTest, ThirteenOrphans) {
   EXPECT_EQ(game.comp_pRON[1][1], 37);
 }
 
+// The seven-pairs and orphans search leaves its scratch counts as the last hand it tested:
+// the hand less the last tile tried.
+TEST_F(TenpaiTest, SpecialShapeSearchLeavesTheLastHandTestedInScratch) {
+  const auto expectHandLess = [&](int taken) {
+    for (int t = 1; t <= 37; ++t) {
+      EXPECT_EQ(game.comp_Q[t], game.comp_EQ[t] - (t == taken ? 1 : 0)) << "tile " << t;
+    }
+  };
+  search("11m 33m 55p 77p 99s 22z 4z 6z");  // every tile tried, the 6z last
+  expectHandLess(36);
+  search("19m 19p 19s 1234567z 9m");  // stops at the first 1m
+  expectHandLess(1);
+  search("19m 19p 19s 1234567z 5p");  // stops at the 5p
+  expectHandLess(15);
+}
+
 TEST_F(TenpaiTest, SevenPairsAndOrphansTestOnThirteenTiles) {
   struct Case {
     const char* hand;
