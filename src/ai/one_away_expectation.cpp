@@ -158,9 +158,9 @@ class ReadHand {
 
   // Whether some tile in and some tile out could make a win at all: the suits that do not read
   // must all be in the two tiles' suits.
-  bool mayWin() const { return std::popcount(unread_) <= 2; }
+  bool mayWin() const { return atMostOneBit(unread_ & (unread_ - 1)); }
   // The same once `out` is the tile taken.
-  bool mayWinWithout(int out) const { return std::popcount(unreadBesides(out)) <= 1; }
+  bool mayWinWithout(int out) const { return atMostOneBit(unreadBesides(out)); }
 
   // The suits other than `out`'s that do not read, as bits: with `out` taken, a tile put in
   // can make a win only when these are at most its own suit.
@@ -195,6 +195,8 @@ class ReadHand {
   }
 
  private:
+  static bool atMostOneBit(unsigned bits) { return (bits & (bits - 1)) == 0; }
+
   // The reading of one suit with `out` taken and `in` put (0: none).
   int reread(int suit, int out, int in) {
     if (out != 0) --h_[out];
