@@ -1197,6 +1197,20 @@ void GameController::COMPUTER_SIKOU_DECOMPOSITION_ROUTINE_LEVEL5() {
   Decomposition(*this).run();
 }
 
+namespace {
+
+// Whether the first 40 slots of a candidate list hold the tile: every slot is compared, with
+// no branch per slot.
+template <std::size_t N>
+bool listed(const Ints<N>& list, int tile) {
+  static_assert(N >= 40);
+  int hits = 0;
+  for (std::size_t k = 0; k < 40; ++k) hits += list[k] == tile ? 1 : 0;
+  return hits != 0;
+}
+
+}  // namespace
+
 void GameController::COMPUTER_SIKOU_IISYAN_PREPARE(int kenn, int y1, int y2, int y3, int y4, int y5,
                                                    int y6) {
   if (y6 != kNoOffset) return;
@@ -1204,9 +1218,7 @@ void GameController::COMPUTER_SIKOU_IISYAN_PREPARE(int kenn, int y1, int y2, int
     if (y == kNoOffset) continue;
     const int t = kenn + y;
     if (!isTile(t)) continue;
-    bool known = false;
-    for (int k = 0; k < 40; ++k) known = known || comp_LOCKEN[0][k] == t;
-    if (known || comp_pokemon < 0 || comp_pokemon >= 40) continue;
+    if (listed(comp_LOCKEN[0], t) || comp_pokemon < 0 || comp_pokemon >= 40) continue;
     comp_LOCKEN[0][comp_pokemon++] = t;
   }
 }
@@ -1217,9 +1229,7 @@ void GameController::ISYAN_PREPARE_p(int kenn, int y1, int y2, int y3, int y4, i
     if (y == kNoOffset) continue;
     const int t = kenn + y;
     if (!isTile(t)) continue;
-    bool known = false;
-    for (int k = 0; k < 40; ++k) known = known || comp_LOCKEN_p[0][k] == t;
-    if (known || comp_pokemon_p < 0 || comp_pokemon_p >= 40) continue;
+    if (listed(comp_LOCKEN_p[0], t) || comp_pokemon_p < 0 || comp_pokemon_p >= 40) continue;
     comp_LOCKEN_p[0][comp_pokemon_p++] = t;
   }
 }
