@@ -1,6 +1,7 @@
 // The computer players' tenpai test: which discards leave the hand one tile from a win, with
 // their waits, and the seven-pairs and thirteen-orphans test for the hands without melds.
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -298,6 +299,13 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
       hand.putBack(di);
       continue;
     }
+    // By group, the digits the rest holds twice or more: the pairs it can give up.
+    std::array<unsigned, 4> pairDigits{};
+    for (int g = 0; g < 4; ++g) {
+      for (int d = 1; d <= (g == 3 ? 7 : 9); ++d) {
+        if (rest[10 * g + d] >= 2) pairDigits[static_cast<std::size_t>(g)] |= 1u << d;
+      }
+    }
     for (const int k : kTileCodes) {
       const int pairGroup = pairGroups[static_cast<std::size_t>(k / 10)];
       if (pairGroup < 0 || rest[k] > 3) continue;
@@ -305,8 +313,11 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
       const bool below = k >= 2 && k <= 29 && isTile(k - 1) && rest[k - 1] >= 1;
       const bool above = k <= 29 && isTile(k + 1) && rest[k + 1] >= 1;
       if (!below && !above && rest[k] < 1) continue;
-      for (int l = 10 * pairGroup + 1; l <= 10 * pairGroup + 9 && l <= 37; ++l) {
-        if (rest[l] + (l == k ? 1 : 0) < 2) continue;
+      // The pairs in order, the wait's own tile among them when it makes a second copy.
+      unsigned pairs = pairDigits[static_cast<std::size_t>(pairGroup)];
+      if (k / 10 == pairGroup && rest[k] == 1) pairs |= 1u << (k % 10);
+      for (; pairs != 0; pairs &= pairs - 1) {
+        const int l = 10 * pairGroup + std::countr_zero(pairs);
         testedDiscard = di;
         testedWait = k;
         testedPair = l;
