@@ -386,7 +386,11 @@ std::string idText(LineParser& parser, const std::string& line, const Value* id)
   if (id == nullptr) return "null";
   if (id->is_string()) {
     const std::string_view text = stringOf(*id);
-    if (plainAscii(text) && text.find_first_of("\"\\") == std::string_view::npos) {
+    bool plain = true;  // printable ASCII with nothing to escape
+    for (char ch : text) {
+      plain = plain && ch >= 0x20 && ch <= 0x7e && ch != '"' && ch != '\\';
+    }
+    if (plain) {
       std::string out;
       out.reserve(text.size() + 2);
       out += '"';
