@@ -452,6 +452,8 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
         if (wins >= 1 && live <= 4 && thinCount < 13) thin[thinCount++] = E;
       }
 
+      // No win after this draw: the table of wins is still clear and the draw adds nothing.
+      if (m == 0) continue;
       // The draw is worth its best second discard, or all wins of its only one.
       int bestRow = 0;
       int allWins = 0;
