@@ -110,6 +110,7 @@ void FullTableFrame(benchmark::State& state) {
   }
   state.counters["draw_calls"] = engine->renderer().stats().drawCalls;
   state.counters["quads"] = engine->renderer().stats().quads;
+  state.counters["batches_built"] = engine->renderer().stats().batchesBuilt;
 }
 // Every tile of the set on the table, with a canvas of tiles, digits and labels.
 BENCHMARK(FullTableFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
@@ -143,6 +144,8 @@ void MatchInPlayFrame(benchmark::State& state) {
   }
   state.counters["draw_calls"] = engine->renderer().stats().drawCalls;
   state.counters["meshes"] = engine->renderer().stats().meshes;
+  // 3D batches rebuilt in the last frame: none while nothing on the table moves.
+  state.counters["batches_built"] = engine->renderer().stats().batchesBuilt;
 }
 BENCHMARK(MatchInPlayFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
