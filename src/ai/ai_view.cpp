@@ -48,6 +48,7 @@ void GameController::COMPUTER_JYOUKYOU(int hiton) {
 }
 
 void GameController::INITIALIZE_COMP() {
+  // Whole tables are cleared by assignment, which clears each as one block.
   // Scalars of one decision.
   comp_Mn = 0;
   comp_fan = 0;
@@ -92,73 +93,73 @@ void GameController::INITIALIZE_COMP() {
   keiten_ikeru = 0;
   MENZEN_NAITEMOYOI = 0;
   Reachkun = 0;
-  zeroAll(RICHKO);
+  RICHKO = {};
 
   // Per seat index.
-  zeroAll(comp_Tenpaikun);
-  zeroAll(comp_REACH);
-  zeroAll(comp_FUROED);
-  zeroAll(comp_NAKI);
-  zeroAll(comp_TOKUTEN);
-  zeroAll(comp_CHITOI_ON);
-  zeroAll(comp_PLAYER_backdrop);
-  zeroAll(comp_PLAYER_kuitan);
-  zeroAll(comp_PLAYER_yakuhaipon);
-  zeroAll(comp_PLAYER_ORI);
-  zeroAll(comp_IE_feature);
-  zeroAll(comp_TE_FURO_n_aka);
-  zeroAll(comp_PLAYER_tenp);
-  zeroAll(comp_PLAYER_TOITOI);
-  zeroAll(comp_DORA);
-  zeroAll(comp_URADORA);
-  zeroAll(comp_TE_Q_kind);
-  zeroAll(comp_menn);
+  comp_Tenpaikun = {};
+  comp_REACH = {};
+  comp_FUROED = {};
+  comp_NAKI = {};
+  comp_TOKUTEN = {};
+  comp_CHITOI_ON = {};
+  comp_PLAYER_backdrop = {};
+  comp_PLAYER_kuitan = {};
+  comp_PLAYER_yakuhaipon = {};
+  comp_PLAYER_ORI = {};
+  comp_IE_feature = {};
+  comp_TE_FURO_n_aka = {};
+  comp_PLAYER_tenp = {};
+  comp_PLAYER_TOITOI = {};
+  comp_DORA = {};
+  comp_URADORA = {};
+  comp_TE_Q_kind = {};
+  comp_menn = {};
 
   // Candidate lists of the tenpai search and their values.
-  zeroAll(comp_KRON);
-  zeroAll(comp_ODP1);
-  zeroAll(comp_ODPN);
-  zeroAll(comp_french);
-  zeroAll(comp_PENCYAN);
-  zeroAll(comp_ODFRITEN);
+  comp_KRON = {};
+  comp_ODP1 = {};
+  comp_ODPN = {};
+  comp_french = {};
+  comp_PENCYAN = {};
+  comp_ODFRITEN = {};
 
   // Tile count tables.
-  zeroAll(comp_Q);
-  zeroAll(comp_DQ);
-  zeroAll(comp_YKNQ);
-  zeroAll(comp_EQ);
-  zeroAll(compQ_Aka);
-  zeroAll(comp_KABE);
-  zeroAll(comp_ODPN10);
-  zeroAll(comp_SUTEJI);
-  zeroAll(comp_CHITOJI);
-  zeroAll(comp_HIKAKE_SUTEJI);
+  comp_Q = {};
+  comp_DQ = {};
+  comp_YKNQ = {};
+  comp_EQ = {};
+  compQ_Aka = {};
+  comp_KABE = {};
+  comp_ODPN10 = {};
+  comp_SUTEJI = {};
+  comp_CHITOJI = {};
+  comp_HIKAKE_SUTEJI = {};
   comp_NOPAI.fill(4);
 
-  zeroAll(comp_YK);
-  zeroAll(comp_YN);
-  zeroAll(rTOCK);
-  zeroAll(sutehon);
-  zeroAll(comp_PLAYER_MF);
-  zeroAll(comp_SUTEPAI);
-  zeroAll(comp_IE_FUROKIND);
-  zeroAll(comp_FN_DECIDE);
-  zeroAll(comp_FN);
-  zeroAll(comp_pRON);
-  zeroAll(comp_nop);
-  zeroAll(comp_JONGTO_KOHO);
-  zeroAll(comp_MO);
-  zeroAll(comp_Mf);
-  zeroAll(comp_LOCKEN);
-  zeroAll(comp_LOCKEN_p);
+  comp_YK = {};
+  comp_YN = {};
+  rTOCK = {};
+  sutehon = {};
+  comp_PLAYER_MF = {};
+  comp_SUTEPAI = {};
+  comp_IE_FUROKIND = {};
+  comp_FN_DECIDE = {};
+  comp_FN = {};
+  comp_pRON = {};
+  comp_nop = {};
+  comp_JONGTO_KOHO = {};
+  comp_MO = {};
+  comp_Mf = {};
+  comp_LOCKEN = {};
+  comp_LOCKEN_p = {};
 
   // Work tables of the defence, the seven-pairs plan and the one-away estimate; they are
   // rebuilt by those routines, but nothing of one decision may reach the next.
-  zeroAll(comp_MORI);
-  zeroAll(MMO);
-  zeroAll(Mf);
-  zeroAll(nop);
-  zeroAll(noko);
+  comp_MORI = {};
+  MMO = {};
+  Mf = {};
+  nop = {};
+  noko = {};
 }
 
 void GameController::INITIALIZE_YK() {
