@@ -140,8 +140,9 @@ int suitKey(const Counts& h, int suit) {
 class ReadHand {
  public:
   // The hand `counts`, whose suit keys are `keys` (-1 where they must be worked out). The
-  // suits other than `changed` read as in `readings`.
-  ReadHand(const Counts& counts, const std::array<int, 4>& keys, const std::array<int, 4>& readings,
+  // suits other than `changed` read as in `readings`. The counts are borrowed: a question
+  // changes them and puts them back.
+  ReadHand(Counts& counts, const std::array<int, 4>& keys, const std::array<int, 4>& readings,
            int changed)
       : h_(counts), keys_(keys), readings_(readings) {
     if (keys_[changed] < 0) keys_[changed] = suitKey(h_, changed);
@@ -177,10 +178,10 @@ class ReadHand {
     if (so == si) {
       r[so] = reread(so, out, in);
     } else {
-      if (less_[out] < 0) less_[out] = reread(so, out, 0);
+      if (less_[out] < 0) less_[out] = static_cast<std::int8_t>(reread(so, out, 0));
       r[so] = less_[out];
       if (r[so] == 0) return false;
-      if (more_[in] < 0) more_[in] = reread(si, 0, in);
+      if (more_[in] < 0) more_[in] = static_cast<std::int8_t>(reread(si, 0, in));
       r[si] = more_[in];
     }
     int pairs = 0;
@@ -214,12 +215,12 @@ class ReadHand {
     return reading;
   }
 
-  Counts h_;
+  Counts& h_;
   std::array<int, 4> keys_{};
   std::array<int, 4> readings_{};
-  unsigned unread_ = 0;         // the suits that do not read, as bits
-  std::array<int, 38> less_{};  // by the tile taken: the reading of its suit without it
-  std::array<int, 38> more_{};  // by the tile put: the reading of its suit with it
+  unsigned unread_ = 0;                 // the suits that do not read, as bits
+  std::array<std::int8_t, 38> less_{};  // by the tile taken: the reading of its suit without it
+  std::array<std::int8_t, 38> more_{};  // by the tile put: the reading of its suit with it
 };
 
 // The han estimate of each complete hand the routine values, by its counts and winning tile
