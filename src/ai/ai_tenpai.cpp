@@ -281,11 +281,14 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
     hand.take(di);
     std::array<int, 4> pairGroups{};
     bool anyFits = false;
+    std::array<int, 4> left{};  // each group's count beyond a multiple of three
+    for (int g = 0; g < 4; ++g) left[static_cast<std::size_t>(g)] = hand.group(g) % 3;
     for (int waitGroup = 0; waitGroup < 4; ++waitGroup) {
       int pairGroup = -1;
       bool sized = true;
       for (int g = 0; g < 4; ++g) {
-        const int r = (hand.group(g) + (g == waitGroup ? 1 : 0)) % 3;
+        int r = left[static_cast<std::size_t>(g)];
+        if (g == waitGroup) r = r == 2 ? 0 : r + 1;
         if (r == 2 && pairGroup < 0) {
           pairGroup = g;
         } else if (r != 0) {
