@@ -20,12 +20,11 @@ void GameController::mRHRH10() {
   H = Q;
   ron = 1;
   HEDEJECT = 1;
-  for (i = 1; i <= 37; ++i) {
-    if (Q[i] < 2) continue;
-    Q[i] -= 2;
-    TENP_ROUTINE(0);
-    Q = H;
-  }
+  forEachCompletingPair(Q, [&](int pair) {
+    nHed += 1;
+    if (nHed <= 4) oHed[nHed] = pair;
+  });
+  i = 38;  // where the pair loop leaves it
   HEDEJECT = 0;
   for (int x = 1; x <= 4; ++x) kHed[x] = oHed[x];
   Q = H;

@@ -1,9 +1,15 @@
 // The all-melds test, the meld recorders and the wait lists of host and client.
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "rules/meld_split.h"
+#include "rules/rules_internal.h"
 #include "rules_fixture.h"
 #include "state/table_model.h"
 #include "support/game_fixture.h"
@@ -52,6 +58,77 @@ TEST_F(SplitTest, EveryCompleteOneSuitHandOfFourteenTilesIsSeenAsAWin) {
     if (game.nHed > 0) ++complete;
   });
   EXPECT_EQ(complete, 13259);
+}
+
+// The counts as a hand text, for failure messages.
+std::string countsText(const Ints<38>& q) {
+  std::string out;
+  for (int part = 0; part < 4; ++part) {
+    std::string digits;
+    for (int code = 1; code <= 37; ++code) {
+      if (meld_split::partOf(code) != part) continue;
+      digits.append(static_cast<std::size_t>(std::max(q[code], 0)),
+                    static_cast<char>('1' + code - meld_split::kPartBase[part]));
+    }
+    if (!digits.empty()) out += digits + "mpsz"[part];
+  }
+  return out;
+}
+
+// Hands of 14 tiles over every part, most of them complete (four sets and a pair from a few
+// parts, so that many split more than one way), the rest a complete hand with one tile moved.
+std::vector<Ints<38>> sampleHands(int count) {
+  std::mt19937 random(20261228);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  std::vector<Ints<38>> hands;
+  while (static_cast<int>(hands.size()) < count) {
+    Ints<38> q{};
+    const int parts[2] = {pick(4), pick(4)};  // a hand mostly of one or two parts
+    auto tileOf = [&](int part, int digit) {
+      return part == 3 ? 31 + digit % 7 : 10 * part + digit;
+    };
+    bool ok = true;
+    for (int set = 0; set < 4 && ok; ++set) {
+      const int part = parts[pick(2)];
+      if (part < 3 && pick(3) != 0) {
+        const int start = 1 + pick(7);
+        for (int d = 0; d < 3; ++d) ok = ok && ++q[tileOf(part, start + d)] <= 4;
+      } else {
+        ok = (q[tileOf(part, 1 + pick(9))] += 3) <= 4;
+      }
+    }
+    const int pair = tileOf(parts[pick(2)], 1 + pick(9));
+    ok = ok && (q[pair] += 2) <= 4;
+    if (!ok) continue;
+    if (pick(4) == 0) {  // move one tile somewhere else
+      int from = 1 + pick(37);
+      while (q[from] == 0) from = 1 + pick(37);
+      const int to = tileOf(pick(4), 1 + pick(9));
+      if (q[to] == 4) continue;
+      --q[from];
+      ++q[to];
+    }
+    hands.push_back(q);
+  }
+  return hands;
+}
+
+TEST_F(SplitTest, PairSearchFindsWhatTakingOutEachPairFinds) {
+  int wins = 0;
+  for (const Ints<38>& hand : sampleHands(20000)) {
+    std::vector<int> expected;
+    for (int pair = 1; pair <= 37; ++pair) {
+      if (hand[pair] < 2 || pair % 10 == 0) continue;
+      game.Q = hand;
+      game.Q[pair] -= 2;
+      if (game.TENP_ROUTINE(0) == 1) expected.push_back(pair);
+    }
+    std::vector<int> found;
+    rules_detail::forEachCompletingPair(hand, [&](int pair) { found.push_back(pair); });
+    ASSERT_EQ(found, expected) << countsText(hand);
+    wins += !found.empty();
+  }
+  EXPECT_GT(wins, 10000);  // the sample holds wins of many shapes, not only failures
 }
 
 TEST_F(SplitTest, ShapesThatSplitOnlyOneWayAreAccepted) {
@@ -227,6 +304,47 @@ TEST_F(WaitTest, HostWaitLists) {
       {"23m456p789s11z", {1, 4}},
   };
   for (const Row& r : rows) EXPECT_EQ(hostWaits(r.hand), r.waits) << r.hand;
+}
+
+TEST_F(WaitTest, WaitSearchFindsWhatTryingEveryTileAndPairFinds) {
+  // Each sample hand less one, four, seven, ten or thirteen tiles: every wait (a tile held
+  // fewer than four times, next to a held tile of its suit or, an honour, held) with every pair
+  // that completes the hand, in the search's order.
+  std::mt19937 random(7);
+  int waiting = 0;
+  for (const Ints<38>& whole : sampleHands(20000)) {
+    Ints<38> hand = whole;
+    const int out = 1 + 3 * static_cast<int>(random() % 5);
+    for (int n = 0; n < out; ++n) {
+      int code = 1 + static_cast<int>(random() % 37);
+      while (hand[code] == 0) code = 1 + static_cast<int>(random() % 37);
+      --hand[code];
+    }
+    std::vector<std::pair<int, int>> expected;
+    for (int wait = 1; wait <= 37; ++wait) {
+      const int part = meld_split::partOf(wait);
+      if (part < 0 || hand[wait] >= 4) continue;
+      const bool near = hand[wait] > 0 || (part < 3 && ((wait % 10 > 1 && hand[wait - 1] > 0) ||
+                                                        (wait % 10 < 9 && hand[wait + 1] > 0)));
+      if (!near) continue;
+      Ints<38> with = hand;
+      ++with[wait];
+      for (int pair = 1; pair <= 37; ++pair) {
+        if (with[pair] < 2) continue;
+        Ints<38> rest = with;
+        rest[pair] -= 2;
+        if (meld_split::allSplit(rest.data())) expected.emplace_back(wait, pair);
+      }
+    }
+    std::vector<std::pair<int, int>> found;
+    rules_detail::forEachStandardWait(hand, [&](int wait, int pair) {
+      found.emplace_back(wait, pair);
+      return true;
+    });
+    ASSERT_EQ(found, expected) << countsText(hand);
+    waiting += !found.empty();
+  }
+  EXPECT_GT(waiting, 5000);
 }
 
 TEST_F(WaitTest, TargetSelectorOfTheHostList) {
