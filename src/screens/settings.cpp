@@ -170,6 +170,9 @@ float rowY(const GameController& g, float top, int r) {
 // later) drawn over the page's background.
 void layOut(GameController& g, Page page, float labelX) {
   placeShow(g.r_back, 0.0f, 0.0f);
+  // Opened from the pause menu, the page covers the table, the action buttons offered before
+  // it opened included.
+  if (g.r_back != nullptr) g.r_back->setAsLastSibling();
   const auto rows = screens::settingsRows(g, page);
   std::unordered_set<const platform::GameObject*> onPage = {g.button_decide, g.button_torikesi,
                                                             g.button_config_tojiru};

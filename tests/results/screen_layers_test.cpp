@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 
+#include "platform/input.h"
 #include "results/results_fixture.h"
 #include "state/table_model.h"
 #include "support/boot_fixture.h"
@@ -169,6 +170,24 @@ TEST_F(BootFixture, ThePauseMenuCoversTheActionButtonsOfferedBeforeAndWhileItIsO
   ASSERT_TRUE(isShown(pon));
   const auto later = drawOrder(engine.scene);
   EXPECT_LT(later.at(pon), later.at(game.cyudan_back));
+  // The environment page opened from the menu covers both, and so does a kan offered while the
+  // page is open; the page's own buttons still take the touches at their places.
+  game.Click_button_config(0);
+  game.JyanTaku->NakiKind[3] = 1;
+  game.Tentou_routine();
+  const GameObject* kan = engine.scene.find("button_ten4");
+  ASSERT_TRUE(isShown(kan));
+  const auto page = drawOrder(engine.scene);
+  for (const GameObject* offered : {static_cast<const GameObject*>(chi), pon, kan}) {
+    EXPECT_LT(page.at(offered), page.at(game.r_back)) << offered->name();
+    const platform::Rect area = platform::Input::area(*offered);
+    EXPECT_NE(engine.input.hit({area.x, area.y}), offered) << offered->name();
+  }
+  for (const GameObject* b : {game.button_decide, game.button_torikesi, game.rconfig9_button[3]}) {
+    ASSERT_TRUE(isShown(b)) << b->name();
+    const platform::Rect area = platform::Input::area(*b);
+    EXPECT_EQ(engine.input.hit({area.x, area.y}), b) << b->name();
+  }
 }
 
 TEST_F(BootFixture, TheRankWelcomeDrawsOverItsBackdrop) {
