@@ -182,6 +182,12 @@ void GameController::game_starton() {
     if (menber[s] >= 1) ++filled;
   }
   if (filled != hito - 1) return;
+  // A pause menu opened on the opponent screen closes with it: the match starts unpaused.
+  if (cyudan_flag) {
+    cyudan_flag = false;
+    hide(cyudan_back);
+    hideRange(button_config, 0, 4);
+  }
   if (tocyu == 0) playSound(*this, Sound::MenuButton);
   member_kesi(0);
   charno_and_sex_decide();

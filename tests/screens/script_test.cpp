@@ -85,6 +85,29 @@ TEST_F(ScriptTest, FourPlayerMatchPauseSettingsAndQuit) {
   EXPECT_GT(engine.routines.now(), now);
 }
 
+TEST_F(ScriptTest, AMatchStartedUnderThePauseMenuPlaysUnpaused) {
+  // The pause menu opened on the opponent screen leaves its start button free; pressing it
+  // closes the menu with the screen.
+  std::istringstream in(
+      "click title_button[1]\nclick title_button[9]\nclick model[2]\nclick model[3]\n"
+      "click model[4]\nclick right_button[1]\nclick member_cg[1]\nuntil-turn\ntap 14\n");
+  std::stringstream out;
+  ASSERT_EQ(runner.run(in, out, errors), 0) << errors.str();
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_JONG);
+  EXPECT_FALSE(game.cyudan_flag);
+  EXPECT_EQ(game.SCREEN_OVER, game.SCREEN_NORMAL);
+  const auto drawn = [](const platform::GameObject* o) {
+    return o != nullptr && o->image() != nullptr && o->image()->enabled;
+  };
+  EXPECT_FALSE(drawn(game.cyudan_back));
+  for (int k = 0; k <= 4; ++k) EXPECT_FALSE(drawn(game.button_config[k])) << k;
+  EXPECT_FALSE(runner.driver().myTurn()) << "the discard was taken";
+  // The pause button still opens the menu in the match.
+  std::string error;
+  ASSERT_TRUE(runner.step("click right_button[1]", error)) << error;
+  EXPECT_TRUE(game.cyudan_flag);
+}
+
 TEST_F(ScriptTest, TheFirstActionThatCannotBeDoneStopsTheScript) {
   const struct {
     const char* script;
