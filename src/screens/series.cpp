@@ -3,6 +3,7 @@
 // sequence again from 101; the twelfth win ends the run. The first loss ends it too, with the
 // run's record beside the best record of the table size.
 
+#include "presentation/draw_order.h"
 #include "screens/modes_internal.h"
 #include "state/table_model.h"
 #include "state/timed_routine.h"
@@ -91,9 +92,27 @@ void seriesResultCommon(GameController& g, bool humanLeft) {
   g.ontimer_win();
 }
 
+// What the result screen shows draws over its backdrop, each portrait over its frame and the
+// frames' tint, and the win and loss labels over the portraits.
+void layerSeriesResult(GameController& g, platform::GameObject* backdrop,
+                       const std::vector<const platform::GameObject*>& shownBefore) {
+  liftOver(backdrop, shownBefore);
+  platform::GameObject* me = at(g.model, g.mycharno);
+  platform::GameObject* rival = at(g.model, g.jyu_kind);
+  for (platform::GameObject* portrait : {me, rival}) {
+    drawOver(portrait, {g.jyu.frame, g.jyu.framy_back, g.jyu.frame2});
+  }
+  for (platform::GameObject* label : {g.jyu.win, g.jyu.lose}) drawOver(label, {me, rival});
+}
+
+std::vector<const platform::GameObject*> shownOnCanvas(const GameController& g) {
+  return drawnChildren(g.jyu.frame != nullptr ? g.jyu.frame->parent() : nullptr);
+}
+
 }  // namespace
 
 void GameController::JYUSASIUMASEN_SUCCESS() {
+  const auto shownBefore = shownOnCanvas(*this);
   SCREEN_PROCESS = SCREEN_JYUSASIUMASEN_SUCCESS;
   modes::sound(*this, &AudioScript::JYUNI_SOUND1_);
   setColor(yaku_back_yusyou, {1, 1, 1, alfhagen});
@@ -102,6 +121,7 @@ void GameController::JYUSASIUMASEN_SUCCESS() {
   showAt(jyu.syouri, -6, 152);
   seriesResultCommon(*this, true);
   showAt(button_tuginotaisen, 0, -260);
+  layerSeriesResult(*this, yaku_back_yusyou, shownBefore);
 }
 
 bool GameController::sasiumasen_record(int wins) {
@@ -112,6 +132,7 @@ bool GameController::sasiumasen_record(int wins) {
 }
 
 void GameController::JYUSASIUMASEN_FAIL() {
+  const auto shownBefore = shownOnCanvas(*this);
   SCREEN_PROCESS = SCREEN_JYUSASIUMASEN_FAIL;
   modes::sound(*this, &AudioScript::HAIBOKU_);
   setColor(yaku_back, {1, 1, 1, alfhagen});
@@ -132,6 +153,7 @@ void GameController::JYUSASIUMASEN_FAIL() {
   top_record = rule[GAME_JOIN ? RULE_SERIES_BEST_FOUR : RULE_SERIES_BEST_THREE];
   if (sasiumasen_record(record)) showAt(jyu.sinkiroku, 426, -31);
   drawTwoDigits(saikoukiroku_n, top_record, 504 - 96, 504 - 55, 49);
+  layerSeriesResult(*this, yaku_back, shownBefore);
 }
 
 void GameController::ontimer_win() {

@@ -304,5 +304,72 @@ TEST_F(BootFixture, TheOpeningCardHoldsEachSeatInItsFrameAndLeavesTheTitleRowFre
   }
 }
 
+TEST_F(BootFixture, SeriesResultsHoldEachPortraitInItsOwnFrameOverTheBackdrop) {
+  game.mycharno = 3;
+  game.jyu_kind = 102;
+  game.jyu_senme = 2;
+  game.GAME_JOIN = true;
+  game.rule[RULE_SERIES_BEST_FOUR] = 5;
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "win" : "loss");
+    game.Click_button_tuginotaisen(0);
+    if (won) {
+      game.JYUSASIUMASEN_SUCCESS();
+    } else {
+      game.JYUSASIUMASEN_FAIL();
+    }
+    const GameObject* backdrop = won ? game.yaku_back_yusyou : game.yaku_back;
+    const GameObject* me = game.model[3];
+    const GameObject* rival = game.model[102];
+    const auto order = drawOrder(engine.scene);
+    // Two frames side by side, apart, under the captions.
+    const Box left = boxOf(game.jyu.frame), right = boxOf(game.jyu.frame2);
+    EXPECT_LE(left.right, right.left);
+    EXPECT_GE(left.left, -640.0f);
+    EXPECT_LE(right.right, 640.0f);
+    for (const GameObject* caption :
+         {game.jyu.taikyokukekka, won ? game.jyu.syouri : game.jyu.haiboku,
+          won ? game.button_tuginotaisen : game.button_kakunin_dialog}) {
+      const Box c = boxOf(caption);
+      EXPECT_TRUE(c.bottom >= left.top || c.top <= left.bottom) << caption->name();
+    }
+    // The winner in the left frame, the loser in the right, each over its frame and the tint.
+    const GameObject* winner = won ? me : rival;
+    const GameObject* loser = won ? rival : me;
+    const Box w = boxOf(winner), l = boxOf(loser);
+    EXPECT_TRUE(inside((w.left + w.right) / 2, (w.bottom + w.top) / 2, left));
+    EXPECT_TRUE(inside((l.left + l.right) / 2, (l.bottom + l.top) / 2, right));
+    for (const GameObject* portrait : {me, rival}) {
+      ASSERT_TRUE(isShown(portrait));
+      EXPECT_GT(order.at(portrait), order.at(game.jyu.frame)) << portrait->name();
+      EXPECT_GT(order.at(portrait), order.at(game.jyu.frame2)) << portrait->name();
+      EXPECT_GT(order.at(portrait), order.at(game.jyu.framy_back)) << portrait->name();
+      EXPECT_GT(order.at(game.jyu.win), order.at(portrait));
+      EXPECT_GT(order.at(game.jyu.lose), order.at(portrait));
+    }
+    std::vector<const GameObject*> screen = {game.jyu.taikyokukekka, game.jyu.frame,
+                                             game.jyu.framy_back,    game.jyu.frame2,
+                                             game.jyu.senme,         game.senme_n[2][2]};
+    if (won) {
+      screen.insert(screen.end(), {game.jyu.syouri, game.button_tuginotaisen});
+    } else {
+      screen.insert(screen.end(),
+                    {game.jyu.haiboku, game.jyu.konkainokiroku, game.jyu.syou,
+                     game.jyu.saikoukiroku, game.jyu.yonma, game.jyu.saikou, game.decorate[0],
+                     game.kiroku_n[2][1], game.saikoukiroku_n[2][5]});
+      // The records stand beside the right frame, not on it.
+      for (const GameObject* record :
+           {game.jyu.konkainokiroku, game.jyu.saikoukiroku, game.jyu.yonma, game.jyu.saikou}) {
+        const Box r = boxOf(record);
+        EXPECT_TRUE(r.bottom >= right.top || r.left >= right.right) << record->name();
+      }
+    }
+    for (const GameObject* o : screen) {
+      ASSERT_TRUE(isShown(o)) << o->name();
+      EXPECT_GT(order.at(o), order.at(backdrop)) << o->name();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mahjong::testing
