@@ -2,6 +2,8 @@
 // standard hand every way of splitting it into sets, each scored, the best one kept.
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "rules/rules_internal.h"
 #include "rules/scoring_codes.h"
@@ -10,6 +12,23 @@
 namespace mahjong {
 
 using namespace rules_detail;
+
+namespace {
+
+// What counting one reading leaves in the controller (countReading up to the end of the run;
+// the counts and the whole hand it reads are the same for every reading). Kept for the best
+// reading of a comparison, so that the best is not counted a second time.
+auto countedState(GameController& g) {
+  return std::tie(g.iipe, g.pinfu, g.fan, g.CHU, g.pinfuda, g.rya, g.sha, g.pen, g.kan, g.ma, g.pi,
+                  g.so, g.ji, g.yakuman, g.DOR, g.KOSU, g.fu, g.HED, g.tann, g.KUTTA, g.v, g.CYONBO,
+                  g.Friten_ho, g.kuitn, g.honrou, g.JCHAN, g.DAME, g.cyonbo_kind, g.j, g.churen,
+                  g.WW, g.WF, g.MA, g.PI, g.SO, g.MAK, g.PIK, g.SOK, g.JIK);
+}
+template <class... T>
+std::tuple<T...> valuesOf(const std::tuple<T&...>&);
+using CountedReading = decltype(valuesOf(countedState(std::declval<GameController&>())));
+
+}  // namespace
 
 void GameController::mRHRH10() {
   if (Tumo == 0 && isTile(NV)) Q[NV] += 1;
@@ -277,6 +296,7 @@ void GameController::mYAKU1(int /*HCK*/) {
   }
 
   int best = 0;
+  CountedReading bestCount;
   if (count > 1) {
     // Comparison: the reading that pays most; on equal pay more han, then more fu; on a full
     // tie the first reading found.
@@ -302,6 +322,7 @@ void GameController::mYAKU1(int /*HCK*/) {
         bestValue = value;
         bestFan = fan;
         bestFu = fu;
+        bestCount = countedState(*this);
       }
       if (fan > slotFan[Toku] || (fan == slotFan[Toku] && fu > slotFu[Toku])) {
         slotFan[Toku] = fan;
@@ -318,6 +339,13 @@ void GameController::mYAKU1(int /*HCK*/) {
 
   HIKUHED = readings[best].pair;
   Q = HOJYOQ;
+  if (count > 1 && Kcoro1 >= 0 && Kcoro1 <= 3) {
+    // The best was counted in the comparison already, and a count reads nothing the comparison
+    // changes: its result again, with the end of the run in this mode.
+    countedState(*this) = bestCount;
+    yakuEnd();
+    return;
+  }
   countReading(readings[best], melds);
 }
 

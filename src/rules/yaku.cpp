@@ -142,8 +142,11 @@ void GameController::mYAKU() {
     yakuDora(seat);
   }
   yakuPairAndWaitFu(seat, open);
+  yakuEnd();
+}
 
-  // 8. End of the run.
+// 8. End of the run.
+void GameController::yakuEnd() {
   if (PHCK >= 1) {
     if (Toku >= 1 && Toku <= 4) {
       TOKUWEP[Toku] = fan;

@@ -1008,6 +1008,9 @@ class GameController : public platform::Behaviour {
   void yakuOrdinary(int seat, bool open, int triplets, bool simplesOnly);
   void yakuDora(int seat);
   void yakuPairAndWaitFu(int seat, bool open);
+  // The end of the run: in the comparison mode (PHCK) the candidate's han and fu, else the
+  // verdict and, when settling, the payment.
+  void yakuEnd();
   void mCHUCHU();
   // Points, limit classes, payments and the mangan test (points.cpp).
   void mWMOJHA();
