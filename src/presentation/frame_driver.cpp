@@ -1,6 +1,7 @@
 // The per-frame operation: a pending camera view change, one overlay fade chosen by the overlay
 // flag, and the touch view while the score panel is put aside.
 
+#include "presentation/draw_order.h"
 #include "presentation/presentation_internal.h"
 #include "presentation/sound_components.h"
 
@@ -281,6 +282,8 @@ void GameController::ontimer_syoukaku_back() {
   timercount_syoukaku = 0.0f;
   timer_taikyoku_kaisi_expansion_flag = 0;
   tint2D(syoukaku_back, kWhite);
+  const auto shownBefore =
+      drawnChildren(syoukaku_back != nullptr ? syoukaku_back->parent() : nullptr);
   syoukakun = 1;
   SCREEN_PROCESS = SCREEN_SYOUKAKU;
   show2D(syoukaku_moji_omedetou0, 0.0f, 67.0f);
@@ -297,6 +300,7 @@ void GameController::ontimer_syoukaku_back() {
     show2D(dan, -221.0f, -64.0f);
   }
   show2D(button_syoukaku_tojiru, ok_button_x, ok_button_y);
+  liftOver(syoukaku_back, shownBefore);  // the texts draw over the promotion backdrop
 }
 
 void GameController::VISUAL_BACK_ROUTINE() {

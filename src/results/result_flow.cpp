@@ -3,6 +3,7 @@
 // two stages of the score panel, the interstitial's one moment per match and the hand-over to
 // the host's next-hand routine.
 
+#include "presentation/draw_order.h"
 #include "results/results_internal.h"
 #include "state/table_model.h"
 #include "state/timed_routine.h"
@@ -129,6 +130,8 @@ void GameController::Click_button_kakunin() {
         SCREEN_PROCESS = SCREEN_SYOUKAKU_PRE;
         results::setColor(syoukaku_back, {1, 1, 1, 0});
         results::showAt(syoukaku_back, 0, 0);
+        // The promotion fades in over the ranking's backdrop, which stays under it.
+        drawOver(syoukaku_back, {yaku_back, yaku_back_yusyou});
       }
     } else if (GAME_MODE == MODE_SASIUMASEN) {
       if (JyanTaku->Hancyan_Juni[1] < JyanTaku->Hancyan_Juni[3]) {

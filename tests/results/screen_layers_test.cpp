@@ -234,6 +234,31 @@ bool inside(float x, float y, const Box& b) {
   return x >= b.left && x <= b.right && y >= b.bottom && y <= b.top;
 }
 
+TEST_F(BootFixture, ThePromotionDrawsOverTheRankingBackdropAndItsCloseButtonStaysOnScreen) {
+  // The ranking of a rank match that earned the promotion, its backdrop shown.
+  game.GAME_MODE = GameController::MODE_DANKYUISEN;
+  game.jyoken_clear = 2;
+  game.levelkun = 11;
+  game.SCREEN_PROCESS = game.SCREEN_JYUNI;
+  game.yaku_back->image()->enabled = true;
+  game.Click_button_kakunin();
+  ASSERT_EQ(game.SCREEN_PROCESS, game.SCREEN_SYOUKAKU_PRE);
+  game.timercount_syoukaku = 1.0f;  // the fade is done
+  game.ontimer_syoukaku_back();
+  ASSERT_EQ(game.SCREEN_PROCESS, game.SCREEN_SYOUKAKU);
+  const auto order = drawOrder(engine.scene);
+  EXPECT_TRUE(isShown(game.yaku_back));
+  EXPECT_GT(order.at(game.syoukaku_back), order.at(game.yaku_back));
+  for (const GameObject* o :
+       {game.syoukaku_moji_omedetou0, game.syoukaku_moji_omedetou1, game.kyun[11], game.dan}) {
+    ASSERT_TRUE(isShown(o)) << o->name();
+    EXPECT_GT(order.at(o), order.at(game.syoukaku_back)) << o->name();
+  }
+  const Box close = boxOf(game.button_syoukaku_tojiru);
+  EXPECT_LE(close.right, 640.0f);
+  EXPECT_GE(close.left, -640.0f);
+}
+
 TEST_F(BootFixture, ScorePanelFramesSitApartEachHoldingItsSeat) {
   game.hito = 4;
   for (int s = 1; s <= 4; ++s) {
