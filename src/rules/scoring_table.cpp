@@ -251,6 +251,17 @@ void ScoringTable::clearTables(bool everything) {
 
 void ScoringTable::setUp(const WinSituation& s) {
   layOut(s, true);
+  layWaits();
+}
+
+void ScoringTable::layWaits() {
+  GameController& g = *game_;
+  const int drawSlot = 14 - 3 * g.mfurokazu[0];
+  const int drawn = g.MQ_Kind[1][drawSlot];
+  if (tsumo_) g.MQ_Kind[1][drawSlot] = 0;  // the waits are of the hand before the win
+  g.mQUICK(1);
+  g.mNANIMACHI(1, 0);
+  g.MQ_Kind[1][drawSlot] = drawn;
 }
 
 void ScoringTable::layOut(const WinSituation& s, bool everything) {
@@ -301,10 +312,15 @@ void ScoringTable::layOut(const WinSituation& s, bool everything) {
   int meldNumber = 0;
   for (const Meld& m : s.melds) {
     ++meldNumber;
-    std::vector<Tile> tiles = m.tiles;
-    if (m.kind == MeldKind::Chi) {
-      std::sort(tiles.begin(), tiles.end(),
-                [](const Tile& a, const Tile& b) { return a.code < b.code; });
+    std::array<Tile, 4> tiles{};
+    const std::size_t size = std::min<std::size_t>(m.tiles.size(), 4);
+    std::copy_n(m.tiles.begin(), size, tiles.begin());
+    if (m.kind == MeldKind::Chi) {  // by code, lowest first
+      for (std::size_t x = 1; x < size; ++x) {
+        for (std::size_t y = x; y > 0 && tiles[y].code < tiles[y - 1].code; --y) {
+          std::swap(tiles[y], tiles[y - 1]);
+        }
+      }
     }
     model.Tehai_Furo_Kind[1][meldNumber] = meldCode(m.kind);
     model.Tehai_Furo_FromKind[1][meldNumber] = m.kind == MeldKind::ConcealedKan ? 0 : 3;
@@ -314,7 +330,7 @@ void ScoringTable::layOut(const WinSituation& s, bool everything) {
     std::array<int*, 4> aka = {
         &model.Tehai_Furo_Aka1[1][meldNumber], &model.Tehai_Furo_Aka2[1][meldNumber],
         &model.Tehai_Furo_Aka3[1][meldNumber], &model.Tehai_Furo_Aka4[1][meldNumber]};
-    for (std::size_t x = 0; x < tiles.size() && x < 4; ++x) {
+    for (std::size_t x = 0; x < size; ++x) {
       *pai[x] = tiles[x].code;
       *aka[x] = tiles[x].red ? 1 : 0;
     }
@@ -381,28 +397,25 @@ void ScoringTable::layOut(const WinSituation& s, bool everything) {
   // The winner's concealed hand: the tiles before the win, sorted, and on a self-draw the
   // drawn tile in the draw slot.
   // The winning tile is the copy named (a red five when it says so), else any copy of it.
-  std::vector<Tile> before = s.hand;
-  auto it = std::find(before.begin(), before.end(), s.winTile);
-  if (it == before.end()) {
-    it = std::find_if(before.begin(), before.end(),
+  auto it = std::find(s.hand.begin(), s.hand.end(), s.winTile);
+  if (it == s.hand.end()) {
+    it = std::find_if(s.hand.begin(), s.hand.end(),
                       [&](const Tile& t) { return t.code == s.winTile.code; });
   }
-  if (it == before.end()) return;  // not a valid situation
+  if (it == s.hand.end() || s.hand.size() > 14) return;  // not a valid situation
   const Tile win = *it;
-  before.erase(it);
-  std::sort(before.begin(), before.end(), [](const Tile& a, const Tile& b) {
+  std::array<Tile, 14> before{};
+  const auto beforeEnd =
+      std::copy(it + 1, s.hand.end(), std::copy(s.hand.begin(), it, before.begin()));
+  std::sort(before.begin(), beforeEnd, [](const Tile& a, const Tile& b) {
     return a.code != b.code ? a.code < b.code : a.red > b.red;
   });
   int slot = 0;
-  for (const Tile& t : before) {
+  for (auto t = before.begin(); t != beforeEnd; ++t) {
     ++slot;
-    g.MQ_Kind[1][slot] = t.code;
-    g.MQ_Aka[1][slot] = t.red ? 1 : 0;
+    g.MQ_Kind[1][slot] = t->code;
+    g.MQ_Aka[1][slot] = t->red ? 1 : 0;
   }
-  // The waits the host keeps for the winner, from the hand before the win.
-  g.mQUICK(1);
-  g.mNANIMACHI(1, 0);
-
   tsumo_ = s.tsumo;
   winCode_ = win.code;
   winRed_ = win.red;
@@ -484,7 +497,12 @@ WinOutcome ScoringTable::readOutcome() {
     }
     out.yaku.emplace_back(id, han);
   }
-  std::stable_sort(out.yaku.begin(), out.yaku.end());
+  // By id, lines of one id in the order written (a few lines: an insertion sort).
+  for (std::size_t x = 1; x < out.yaku.size(); ++x) {
+    for (std::size_t y = x; y > 0 && out.yaku[y] < out.yaku[y - 1]; --y) {
+      std::swap(out.yaku[y], out.yaku[y - 1]);
+    }
+  }
   auto paid = [&](int seat) {
     return -(rec.KYOKU_Syuusi_Houraten[0][seat] + rec.KYOKU_Syuusi_Kensyou[0][seat]);
   };

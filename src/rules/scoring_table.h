@@ -107,7 +107,11 @@ class ScoringTable {
 
  private:
   WinOutcome scoreOn(const WinSituation& situation, bool everything);
+  // Everything of setUp but the waits: the scoring passes read the winner's waits only
+  // against the winner's discards, and the table lays out none.
   void layOut(const WinSituation& situation, bool everything);
+  // The winner's waits as the host keeps them, from the hand before the win.
+  void layWaits();
   // Clears the hand's tables: all of them, or the rows a hand writes.
   void clearTables(bool everything);
   WinOutcome readOutcome();

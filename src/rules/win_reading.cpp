@@ -146,6 +146,11 @@ GameController::CalledMelds GameController::winnerMelds() const {
   auto add = [&](int code, int kind) {
     if (out.count < 4) out.meld[out.count++] = {code, kind};
   };
+  int any = 0;  // a closed hand, the most common, has none at all
+  for (int code = 0; code < 38; ++code) {
+    any |= STOCK11[w][code] | STOCK21[w][code] | STOCK31[w][code] | STOCK41[w][code];
+  }
+  if (any == 0) return out;
   for (int code = 1; code <= 37; ++code) {
     const int chis = STOCK11[w][code];
     if ((chis | STOCK21[w][code] | STOCK41[w][code] | STOCK31[w][code]) == 0) continue;

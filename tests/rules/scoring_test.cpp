@@ -323,6 +323,13 @@ TEST_F(ScoringTest, FuritenRon) {
   }
 }
 
+TEST_F(ScoringTest, TheTableKeepsTheWinnersWaitsOfTheHandBeforeTheWin) {
+  for (const char* how : {"", "tsumo"}) {
+    table.setUp(situation("123m456p789s11z333z", "3z", how));
+    EXPECT_EQ(testing::waitList(game.RNN[1]), (std::vector<int>{31, 33})) << how;
+  }
+}
+
 TEST_F(ScoringTest, FuritenWhenRobbingAKan) {
   table.setUp(situation("123m456p789s11z333z", "3z", "seat=W"));
   game.KOHO[1][31] = 1;
