@@ -378,9 +378,17 @@ void GameController::Click_config_tojiru() {
 void GameController::webrule_hyouji() {
   placeShow(rule_back, 0.0f, 0.0f);
   placeShow(button_vertical_tojiru, ok_button_x, ok_button_y);
-  // Opened from the title, the page and its close button draw over the title's backdrop.
-  liftPageOver(title_back, {rule_back, button_vertical_tojiru});
   place(rule_online, 535.0f, 220.0f);
+  // The page opens over the screen it was asked from: the title's buttons and the result
+  // screens' digits, which stay in the overlay drawn after the canvas, included; its close
+  // button covers the result screens' OK at the same place.
+  if (platform::GameObject* front = engine.scene.find("Overlay")) {
+    for (platform::GameObject* o : {rule_back, button_vertical_tojiru, rule_online}) {
+      if (o == nullptr) continue;
+      o->setParent(front);
+      o->setAsLastSibling();
+    }
+  }
   setGamePageVisible(true);
 }
 

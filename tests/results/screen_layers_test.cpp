@@ -9,6 +9,7 @@
 
 #include "platform/input.h"
 #include "results/results_fixture.h"
+#include "results/results_internal.h"
 #include "state/table_model.h"
 #include "support/boot_fixture.h"
 
@@ -232,6 +233,34 @@ Box boxOf(const GameObject* o) {
 }
 bool inside(float x, float y, const Box& b) {
   return x >= b.left && x <= b.right && y >= b.bottom && y <= b.top;
+}
+
+TEST_F(BootFixture, TheWebPageFrameCoversTheScreenItOpensOverWithItsCloseButtonOnTop) {
+  const auto hitAt = [&](const GameObject* o) {
+    const platform::Rect area = platform::Input::area(*o);
+    return engine.input.hit({area.x, area.y});
+  };
+  // From the title's guide button: over the title's buttons.
+  game.TITLEN();
+  game.Click_button_decide(13);
+  for (int b = 1; b <= 8; ++b) {
+    EXPECT_NE(hitAt(game.title_button[b]), game.title_button[b]) << b;
+  }
+  EXPECT_EQ(hitAt(game.button_vertical_tojiru), game.button_vertical_tojiru);
+  EXPECT_LE(boxOf(game.button_vertical_tojiru).right, 640.0f);
+  game.Click_button_decide(5);
+  EXPECT_EQ(hitAt(game.title_button[7]), game.title_button[7]);
+  // From the yaku screen's list button: its close button over the screen's OK, which takes the
+  // touch again once the page is closed.
+  game.TITLE_KESI();
+  game.yaku_back->image()->enabled = true;
+  results::showAt(game.button_ok, game.ok_button_x, game.ok_button_y);
+  results::showAt(game.rule_yaku, game.ok_button_x, game.ok_button_y + 217);
+  game.Click_button_decide(14);
+  EXPECT_EQ(hitAt(game.button_ok), game.button_vertical_tojiru);
+  EXPECT_NE(hitAt(game.rule_yaku), game.rule_yaku);
+  game.Click_button_decide(5);
+  EXPECT_EQ(hitAt(game.button_ok), game.button_ok);
 }
 
 TEST_F(BootFixture, ThePromotionDrawsOverTheRankingBackdropAndItsCloseButtonStaysOnScreen) {

@@ -119,8 +119,7 @@ TEST_F(UiFlowTest, FromTheTitleThroughTwoMatchesAndTheRecords) {
 
 TEST_F(UiFlowTest, RulesAndYakuPagesOpenInTheWebViewAndQuitEndsTheApplication) {
   std::stringstream out, err;
-  std::istringstream script(
-      "click nyumon\nclick button_vertical_tojiru\nclick rule_yaku\nclick title_tojiru\n");
+  std::istringstream script("click nyumon\nclick button_vertical_tojiru\nclick rule_yaku\n");
   // The yaku list's button sits on the result screen; show it as that screen would, over what
   // lies under it.
   game.rule_yaku->image()->enabled = true;
@@ -129,6 +128,10 @@ TEST_F(UiFlowTest, RulesAndYakuPagesOpenInTheWebViewAndQuitEndsTheApplication) {
   EXPECT_EQ(booted.webView().pages,
             (std::vector<std::string>{GameController::kRulesPage, GameController::kYakuPage}));
   EXPECT_TRUE(booted.webView().visible());
+  // The open page covers the title's quit button until it is closed.
+  std::istringstream quit("click button_vertical_tojiru\nclick title_tojiru\n");
+  ASSERT_EQ(runner.run(quit, out, err), 0) << err.str();
+  EXPECT_FALSE(booted.webView().visible());
   EXPECT_EQ(booted.app().quits, 1);
 }
 
