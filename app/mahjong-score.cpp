@@ -124,6 +124,9 @@ std::string_view stringOf(const Value& v) {
   return v.get_string().value_unsafe();
 }
 
+// Melds of earlier lines, kept with the room their tiles have taken.
+thread_local std::vector<mahjong::scoring::Meld> spareMelds;
+
 // Reads the situation from a line's values, by key (nullptr for a key the line leaves out);
 // returns an error text, empty when it is good.
 std::string readFields(const std::array<const Value*, kKeys>& field, WinSituation& s) {
@@ -176,8 +179,13 @@ std::string readFields(const std::array<const Value*, kKeys>& field, WinSituatio
       if (!m.is_string()) return "each meld must be a string";
       if (!plainAscii(stringOf(m))) return "a meld must be printable ASCII";
       mahjong::scoring::Meld meld;
-      if (auto err = parseMeld(stringOf(m), meld); !err.empty()) return err;
-      s.melds.push_back(meld);
+      if (!spareMelds.empty()) {
+        meld = std::move(spareMelds.back());
+        spareMelds.pop_back();
+      }
+      const std::string err = parseMeld(stringOf(m), meld);
+      s.melds.push_back(std::move(meld));
+      if (!err.empty()) return err;
     }
   }
   for (auto [key, out] :
@@ -419,7 +427,10 @@ std::string readSituation(const Value& in, std::array<const Value*, kKeys>& fiel
   bool anyUnknown = false;
   for (const auto item : object) {
     std::size_t k = 0;
-    while (k < kKnown.size() && kKnown[k] != item.key) ++k;
+    while (k < kKnown.size() && !(kKnown[k].size() == item.key.size() &&
+                                  kKnown[k][0] == item.key[0] && kKnown[k] == item.key)) {
+      ++k;
+    }
     if (k == kKnown.size()) {
       if (!anyUnknown || item.key < unknown) unknown = item.key;
       anyUnknown = true;
@@ -432,14 +443,15 @@ std::string readSituation(const Value& in, std::array<const Value*, kKeys>& fiel
   return readFields(field, s);
 }
 
-// The result line, its keys in the documented order, written out directly (every value but
-// the id is a number, a truth value or a plain name); `idText` is the id as JSON.
-std::string result(const std::string& idText, const WinOutcome& o) {
-  std::string out;
-  out.reserve(160);
-  auto number = [&](const char* key, int value) {
+// The result line, its keys in the documented order, written out directly into `out` (every
+// value but the id is a number, a truth value or a plain name); `idText` is the id as JSON.
+void result(const std::string& idText, const WinOutcome& o, std::string& out) {
+  out.clear();
+  auto number = [&](std::string_view key, int value) {
     out += key;
-    out += std::to_string(value);
+    std::array<char, 12> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    out.append(digits.data(), end);
   };
   out += "{\"id\":";
   out += idText;
@@ -448,7 +460,7 @@ std::string result(const std::string& idText, const WinOutcome& o) {
     out += ",\"reason\":\"";
     out += mahjong::scoring::reasonName(o.reason);
     out += "\"}";
-    return out;
+    return;
   }
   number(",\"han\":", o.han);
   number(",\"fu\":", o.fu);
@@ -470,7 +482,6 @@ std::string result(const std::string& idText, const WinOutcome& o) {
   }
   number("},\"total\":", o.total);
   out += '}';
-  return out;
 }
 
 // Prints a line's result; the id goes out as it came in (its number text when it was one).
@@ -498,12 +509,14 @@ void scoreAndPrint(mahjong::scoring::ScoringTable& table, const std::string& rea
     printError(nullptr, idText, readError);
     return;
   }
-  const WinOutcome outcome = table.scoreNext(situation);
+  thread_local WinOutcome outcome;  // kept from line to line, with its room
+  thread_local std::string text;
+  table.scoreNext(situation, outcome);
   if (!outcome.error.empty()) {
     printError(nullptr, idText, outcome.error);
     return;
   }
-  std::string text = result(idText, outcome);
+  result(idText, outcome, text);
   text += '\n';
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
@@ -513,13 +526,17 @@ void clearKeepingRoom(WinSituation& s) {
   std::vector<mahjong::scoring::Tile> hand = std::move(s.hand);
   std::vector<mahjong::scoring::Tile> dora = std::move(s.dora);
   std::vector<mahjong::scoring::Tile> ura = std::move(s.ura);
+  std::vector<mahjong::scoring::Meld> melds = std::move(s.melds);
+  for (mahjong::scoring::Meld& meld : melds) spareMelds.push_back(std::move(meld));
   s = WinSituation{};
   hand.clear();
   dora.clear();
   ura.clear();
+  melds.clear();
   s.hand = std::move(hand);
   s.dora = std::move(dora);
   s.ura = std::move(ura);
+  s.melds = std::move(melds);
 }
 
 }  // namespace

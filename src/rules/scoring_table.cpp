@@ -473,10 +473,9 @@ void ScoringTable::settleWin() {
   g.CYONBO = 0;
 }
 
-WinOutcome ScoringTable::readOutcome() {
+void ScoringTable::readOutcome(WinOutcome& out) {
   GameController& g = *game_;
   const mgoumsgscript& rec = *g.mgoumsg;
-  WinOutcome out;
   out.win = true;
   out.yakuman = g.yakuman;
   out.dealer = g.MYOY == 1;
@@ -520,34 +519,46 @@ WinOutcome ScoringTable::readOutcome() {
     }
   }
   out.total = rec.KYOKU_Syuusi_Tensu[0][1] - rec.KYOKU_Syuusi_Mototen[0][1];
-  return out;
 }
 
 WinOutcome ScoringTable::score(const WinSituation& situation) {
-  return scoreOn(situation, true);
+  WinOutcome out;
+  scoreOn(situation, true, out);
+  return out;
 }
 
 WinOutcome ScoringTable::scoreNext(const WinSituation& situation) {
-  const bool everything = !scoredBefore_;
-  scoredBefore_ = true;
-  return scoreOn(situation, everything);
+  WinOutcome out;
+  scoreNext(situation, out);
+  return out;
 }
 
-WinOutcome ScoringTable::scoreOn(const WinSituation& situation, bool everything) {
+void ScoringTable::scoreNext(const WinSituation& situation, WinOutcome& out) {
+  const bool everything = !scoredBefore_;
+  scoredBefore_ = true;
+  scoreOn(situation, everything, out);
+}
+
+void ScoringTable::scoreOn(const WinSituation& situation, bool everything, WinOutcome& out) {
+  std::vector<std::pair<int, int>> yaku = std::move(out.yaku);
+  std::string error = std::move(out.error);
+  yaku.clear();
+  error.clear();
+  out = WinOutcome{};
+  out.yaku = std::move(yaku);
+  out.error = std::move(error);
   if (std::string err = validate(situation); !err.empty()) {
-    WinOutcome out;
     out.error = err;
-    return out;
+    return;
   }
   layOut(situation, everything);
   checkWin();
   if (game_->cyonbo_kind != kValidWin) {
-    WinOutcome out;
     out.reason = game_->cyonbo_kind;
-    return out;
+    return;
   }
   settleWin();
-  return readOutcome();
+  readOutcome(out);
 }
 
 }  // namespace mahjong::scoring

@@ -104,9 +104,11 @@ class ScoringTable {
   // The same for a table that nothing but scoreNext has used since it was made: the set-up
   // clears only what the last hand wrote (the scorer tool scores line after line this way).
   WinOutcome scoreNext(const WinSituation& situation);
+  // scoreNext into `out`, which keeps the room its lists have taken.
+  void scoreNext(const WinSituation& situation, WinOutcome& out);
 
  private:
-  WinOutcome scoreOn(const WinSituation& situation, bool everything);
+  void scoreOn(const WinSituation& situation, bool everything, WinOutcome& out);
   // Everything of setUp but the waits: the scoring passes read the winner's waits only
   // against the winner's discards, and the table lays out none.
   void layOut(const WinSituation& situation, bool everything);
@@ -114,7 +116,7 @@ class ScoringTable {
   void layWaits();
   // Clears the hand's tables: all of them, or the rows a hand writes.
   void clearTables(bool everything);
-  WinOutcome readOutcome();
+  void readOutcome(WinOutcome& out);
 
   platform::headless::HeadlessPlatform engine_;
   GameController* game_ = nullptr;
