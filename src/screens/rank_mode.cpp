@@ -3,6 +3,9 @@
 // the conditions window before each match, the end-of-match test, the promotion screen's
 // close and the top-rank ending.
 
+#include <unordered_set>
+
+#include "presentation/draw_order.h"
 #include "screens/modes_internal.h"
 #include "state/messages.h"
 #include "state/timed_routine.h"
@@ -131,6 +134,14 @@ void GameController::jyoken_hyouji() {
   clear_juni = level.placing;
   jyoken_cpulevel = level.strength;
   showAt(button_jyoken_kakunin, 207, -188);
+  // The window covers the table (during a match too) and holds its texts and buttons.
+  if (jyoken_frame != nullptr) jyoken_frame->setAsLastSibling();
+  std::unordered_set<const platform::GameObject*> window = {
+      syoukakujyoken, genzai, rule_yaku, kyoun10_0, kyoun_dan, button_jyoken_kakunin};
+  window.insert(kyoun.begin(), kyoun.end());
+  window.insert(jyoken.begin(), jyoken.end());
+  window.insert(cpulevel_jyoken.begin(), cpulevel_jyoken.end());
+  liftPageOver(jyoken_frame, window);
   // Opened before a match the window starts a new attempt; during a match it only shows.
   if (SCREEN_PROCESS == SCREEN_JYOUKEN) {
     HOUJYUSITA = jyoken_6 = jyoken_clear = jyoken_1 = jyoken_2 = jyoken_5 = 0;

@@ -191,6 +191,31 @@ TEST_F(BootFixture, ThePauseMenuCoversTheActionButtonsOfferedBeforeAndWhileItIsO
   }
 }
 
+TEST_F(BootFixture, TheRankConditionsWindowCoversTheTableAndHoldsItsTextsAndButtons) {
+  // Opened from the table during a match, over a chi offered there, and opened twice.
+  GameObject* chi = engine.scene.find("button_ten2");
+  ASSERT_NE(chi, nullptr);
+  chi->setParent(engine.scene.find("Canvas"));
+  chi->image()->enabled = true;
+  game.SCREEN_PROCESS = game.SCREEN_JONG;
+  game.levelkun = 13;  // a level whose window offers the yaku list
+  for (int opened = 1; opened <= 2; ++opened) {
+    SCOPED_TRACE(opened);
+    game.jyoken_hyouji();
+    const auto order = drawOrder(engine.scene);
+    EXPECT_GT(order.at(game.jyoken_frame), order.at(chi));
+    for (const GameObject* o : {game.syoukakujyoken, game.genzai, game.jyoken[13], game.kyoun[13],
+                                game.kyoun_dan, game.rule_yaku, game.button_jyoken_kakunin}) {
+      ASSERT_TRUE(isShown(o)) << o->name();
+      EXPECT_GT(order.at(o), order.at(game.jyoken_frame)) << o->name();
+    }
+    for (const GameObject* b : {game.rule_yaku, game.button_jyoken_kakunin}) {
+      const platform::Rect area = platform::Input::area(*b);
+      EXPECT_EQ(engine.input.hit({area.x, area.y}), b) << b->name();
+    }
+  }
+}
+
 TEST_F(BootFixture, TheRankWelcomeDrawsOverItsBackdrop) {
   game.youkoso_hyouji();
   const auto order = drawOrder(engine.scene);
