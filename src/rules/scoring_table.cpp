@@ -249,6 +249,28 @@ void ScoringTable::clearTables(bool everything) {
   }
 }
 
+void ScoringTable::clearRecord(bool everything) {
+  mgoumsgscript& rec = *game_->mgoumsg;
+  if (everything) {
+    rec.clearForHost();
+    return;
+  }
+  // Settling writes only the first winner entry: its head, yaku list, limit class, payments
+  // and indicators.
+  rec.KYOKU_Tumo[0] = rec.KYOKU_Fu[0] = rec.KYOKU_Fan[0] = rec.KYOKU_TenRon[0] = 0;
+  rec.KYOKU_HouratenOya[0] = rec.KYOKU_HouratenKo[0] = rec.KYOKU_Mangan[0] = 0;
+  zeroRange(rec.KYOKU_Yaku_Name[0], 0, 19);
+  zeroRange(rec.KYOKU_Yaku_Number[0], 0, 19);
+  for (auto* indicators : {&rec.KYOKU_OmoteDora_Kind, &rec.KYOKU_OmoteDora_Aka,
+                           &rec.KYOKU_UraDora_Kind, &rec.KYOKU_UraDora_Aka}) {
+    zeroRange((*indicators)[0], 0, 5);
+  }
+  for (auto* balance : {&rec.KYOKU_Syuusi_Mototen, &rec.KYOKU_Syuusi_Houraten,
+                        &rec.KYOKU_Syuusi_Kensyou, &rec.KYOKU_Syuusi_Tensu}) {
+    zeroAll((*balance)[0]);
+  }
+}
+
 void ScoringTable::setUp(const WinSituation& s) {
   layOut(s, true);
   layWaits();
@@ -374,8 +396,7 @@ void ScoringTable::layOut(const WinSituation& s, bool everything) {
     }
   }
 
-  // A fresh hand-result record, as the host's reset leaves it before a hand.
-  g.mgoumsg->clearForHost();
+  clearRecord(everything);
 
   // The dead wall: dora indicators at the odd positions, ura indicators beneath them.
   g.DORA.fill(0);

@@ -116,6 +116,9 @@ class ScoringTable {
   void layWaits();
   // Clears the hand's tables: all of them, or the rows a hand writes.
   void clearTables(bool everything);
+  // A fresh hand-result record, as the host's reset leaves it before a hand: all of it, or
+  // what settling a hand writes.
+  void clearRecord(bool everything);
   void readOutcome(WinOutcome& out);
 
   platform::headless::HeadlessPlatform engine_;

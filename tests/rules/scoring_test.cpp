@@ -1,6 +1,8 @@
 // Whole wins read, counted and paid by the game's evaluation on a table set up for them.
 
 #include <sstream>
+#include <tuple>
+#include <utility>
 
 #include "rules/scoring_codes.h"
 #include "rules_fixture.h"
@@ -404,10 +406,29 @@ TEST(ScoringTableReuse, EachHandAfterAnyOtherScoresAsOnAFreshTable) {
            a.tsumoDealer == b.tsumoDealer && a.tsumoOther == b.tsumoOther && a.total == b.total &&
            a.error == b.error;
   };
+  // The hand-result record as the settling pass leaves it, its yaku lists up to their counts
+  // (the settling pass copies its whole list of lines, past the count too).
+  auto record = [](ScoringTable& t) {
+    const mgoumsgscript& r = *t.game().mgoumsg;
+    auto names = r.KYOKU_Yaku_Name;
+    auto numbers = r.KYOKU_Yaku_Number;
+    for (std::size_t e = 0; e < names.size(); ++e) {
+      for (std::size_t x = 0; x < names[e].size(); ++x) {
+        if (static_cast<int>(x) > r.KYOKU_YakuMax[e]) names[e][x] = numbers[e][x] = 0;
+      }
+    }
+    return std::tuple(r.KYOKU_Fu, r.KYOKU_Fan, r.KYOKU_Tumo, r.KYOKU_TenRon, r.KYOKU_HouratenOya,
+                      r.KYOKU_HouratenKo, r.KYOKU_Mangan, names, numbers, r.KYOKU_OmoteDora_Kind,
+                      r.KYOKU_OmoteDora_Aka, r.KYOKU_UraDora_Kind, r.KYOKU_UraDora_Aka,
+                      r.KYOKU_Syuusi_Mototen, r.KYOKU_Syuusi_Houraten, r.KYOKU_Syuusi_Kensyou,
+                      r.KYOKU_Syuusi_Tensu);
+  };
   std::vector<WinOutcome> alone;
+  std::vector<decltype(record(std::declval<ScoringTable&>()))> aloneRecord;
   for (const WinSituation& h : hands) {
     ScoringTable fresh;
     alone.push_back(fresh.score(h));
+    aloneRecord.push_back(record(fresh));
   }
   ASSERT_TRUE(alone[0].win);
   ASSERT_FALSE(alone[5].win);
@@ -417,6 +438,8 @@ TEST(ScoringTableReuse, EachHandAfterAnyOtherScoresAsOnAFreshTable) {
       table.scoreNext(hands[before]);
       EXPECT_TRUE(same(table.scoreNext(hands[after]), alone[after]))
           << "hand " << after << " after hand " << before;
+      EXPECT_TRUE(record(table) == aloneRecord[after])
+          << "record of hand " << after << " after hand " << before;
     }
   }
 }
