@@ -99,7 +99,49 @@ void Ads::deliver(Ad& ad, AdEvent event, const AdError& error, const AdReward& r
   }
 }
 
+std::vector<Ads::AdState> Ads::saveAds() const {
+  std::vector<AdState> saved;
+  saved.reserve(ads_.size());
+  for (const auto& ad : ads_) {
+    saved.push_back(
+        {ad.get(), ad->events, ad->loaded_, ad->loading_, ad->showing_, ad->destroyed_});
+  }
+  return saved;
+}
+
+bool Ads::restoreAds(const std::vector<AdState>& saved) {
+  if (ads_.size() < saved.size()) return false;
+  for (std::size_t k = 0; k < saved.size(); ++k) {
+    if (saved[k].ad != ads_[k].get()) return false;
+  }
+  ads_.resize(saved.size());
+  for (std::size_t k = 0; k < ads_.size(); ++k) {
+    Ad& ad = *ads_[k];
+    const AdState& kept = saved[k];
+    ad.events = kept.events;
+    ad.loaded_ = kept.loaded;
+    ad.loading_ = kept.loading;
+    ad.showing_ = kept.showing;
+    ad.destroyed_ = kept.destroyed;
+  }
+  return true;
+}
+
 // ---- The scripted provider ----
+
+ScriptedAds::Script ScriptedAds::saveScript() const {
+  return {loads_, shows_, defaultLoad_, defaultShow_, loadDelay, eventGap, calls_};
+}
+
+void ScriptedAds::restoreScript(const Script& script) {
+  loads_ = script.loads;
+  shows_ = script.shows;
+  defaultLoad_ = script.defaultLoad;
+  defaultShow_ = script.defaultShow;
+  loadDelay = script.loadDelay;
+  eventGap = script.eventGap;
+  calls_ = script.calls;
+}
 
 std::string ScriptedAds::testUnitId(AdKind kind) const {
   return std::string("scripted-test-") + adKindName(kind);

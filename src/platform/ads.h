@@ -116,6 +116,19 @@ class Ads {
 
   const std::vector<std::unique_ptr<Ad>>& created() const { return ads_; }
 
+  // One made ad as it stands: its handlers and its loaded, loading, showing and destroyed state.
+  struct AdState {
+    Ad* ad = nullptr;
+    Ad::Events events;
+    bool loaded = false, loading = false, showing = false, destroyed = false;
+  };
+  // Every ad made so far, as it stands.
+  std::vector<AdState> saveAds() const;
+  // Puts the saved ads back as they stood and drops the ads made since (the provider and the
+  // saved ads are the same; a game put back to that moment never saw the later ones). False,
+  // with nothing changed, when the saved ads are not this provider's first ones.
+  bool restoreAds(const std::vector<AdState>& saved);
+
  protected:
   // What the provider does when the game loads or shows an ad (the ad is not destroyed).
   virtual void onLoad(Ad& ad) = 0;
@@ -162,6 +175,18 @@ class ScriptedAds : public Ads {
   // What the game asked of the provider, one line per call: "load interstitial", ...
   const std::vector<std::string>& calls() const { return calls_; }
   int count(const std::string& call) const;
+
+  // The queued outcomes, the defaults, the timings and the calls so far, to be put back later.
+  struct Script {
+    std::map<AdKind, std::deque<LoadOutcome>> loads;
+    std::map<AdKind, std::deque<ShowOutcome>> shows;
+    std::map<AdKind, LoadOutcome> defaultLoad;
+    std::map<AdKind, ShowOutcome> defaultShow;
+    double loadDelay = 0.5, eventGap = 1.0;
+    std::vector<std::string> calls;
+  };
+  Script saveScript() const;
+  void restoreScript(const Script& script);
 
  protected:
   void onLoad(Ad& ad) override;

@@ -1,5 +1,18 @@
 #include "sim/headless_game.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <typeinfo>
+#include <vector>
+
+#include "client/touch_components.h"
+#include "presentation/camera_components.h"
+#include "presentation/camera_pivot.h"
+#include "presentation/sound_components.h"
+#include "startup/listeners.h"
+#include "state/bootstrap.h"
+
 namespace mahjong::sim {
 
 namespace {
@@ -27,7 +40,129 @@ platform::GameObject& controllerFor(platform::headless::HeadlessPlatform& engine
   return object;
 }
 
+// Whether a stream stands where a fresh one seeded with `seed` starts.
+bool freshStream(const platform::RandomStream& stream, std::uint64_t seed) {
+  platform::RandomStream a = stream;
+  platform::RandomStream b(seed);
+  for (int k = 0; k < 4; ++k) {
+    if (a.next() != b.next()) return false;
+  }
+  return true;
+}
+
+// What the web view recorder recorded (the recorder itself is not copied: it is bound to the
+// platform's app).
+void copyRecord(const platform::WebViewRecorder& from, platform::WebViewRecorder& to) {
+  to.creates = from.creates;
+  to.options = from.options;
+  to.loaded = from.loaded;
+  to.left = from.left;
+  to.top = from.top;
+  to.right = from.right;
+  to.bottom = from.bottom;
+  to.shown = from.shown;
+  to.pages = from.pages;
+}
+
+template <class T>
+bool exactly(const auto& object) {
+  return typeid(object) == typeid(T);
+}
+
 }  // namespace
+
+// Everything restart puts back. Each game component is kept as a copy of its own type with
+// the way to put it back; the components that hold nothing that play changes are left be.
+struct HeadlessGame::Kept {
+  platform::SceneState scene;
+  std::vector<std::function<void()>> components;
+  std::vector<std::shared_ptr<void>> copies;
+  platform::Routines routines;
+  platform::Frame frame;
+  platform::Log log;
+  platform::SpriteLibrary sprites;
+  platform::MemoryStore store;
+  platform::RecordingAudio audio;
+  std::optional<platform::ScriptedHttp> http;
+  std::vector<platform::Ads::AdState> ads;
+  platform::ScriptedAds::Script adScript;
+  platform::AppRecorder app;
+  platform::WebViewRecorder webView;
+  // What the game had registered for the whole process.
+  platform::Camera* backgroundCamera = nullptr;
+  GameController* instance = nullptr;
+  AudioScript_bgm* bgm = nullptr;
+  AudioScript_bgm2* bgm2 = nullptr;
+  AudioScript_bgm3* bgm3 = nullptr;
+  AudioScript_bgm_reach* bgmReach = nullptr;
+
+  explicit Kept(platform::headless::HeadlessPlatform& e)
+      : http(std::in_place, e.routines), webView(e.app()) {}
+
+  // A copy-assignable component: assigned back.
+  template <class T>
+  void assignable(platform::Behaviour& b) {
+    auto& live = static_cast<T&>(b);
+    auto copy = std::make_shared<T>(live);
+    copies.push_back(copy);
+    components.push_back([&live, copy] { live = *copy; });
+  }
+  // A component that binds a reference: rebuilt in its place from the copy.
+  template <class T>
+  void rebuilt(platform::Behaviour& b) {
+    auto& live = static_cast<T&>(b);
+    auto copy = std::make_shared<T>(live);
+    copies.push_back(copy);
+    components.push_back([&live, copy] {
+      std::destroy_at(&live);
+      std::construct_at(&live, *copy);
+    });
+  }
+  // Every component of the object, or false for one of a kind not known here.
+  bool keep(platform::Behaviour& b) {
+    if (exactly<GameController>(b)) {
+      auto& game = static_cast<GameController&>(b);
+      std::shared_ptr<GameController> copy = game.saveState();
+      copies.push_back(copy);
+      std::shared_ptr<startup::ListenerRecord> record = game.listenerRecord;
+      std::optional<startup::ListenerRecord> recordCopy;
+      if (record) recordCopy = *record;
+      components.push_back([&game, copy, record, recordCopy] {
+        game.restoreState(*copy);
+        if (record) *record = *recordCopy;
+      });
+    } else if (exactly<JyanTakuScript>(b)) {
+      assignable<JyanTakuScript>(b);
+    } else if (exactly<mgfirstscript>(b)) {
+      assignable<mgfirstscript>(b);
+    } else if (exactly<mghomsgscript>(b)) {
+      assignable<mghomsgscript>(b);
+    } else if (exactly<mgnkmsgscript>(b)) {
+      assignable<mgnkmsgscript>(b);
+    } else if (exactly<mgnkclmsgscript>(b)) {
+      assignable<mgnkclmsgscript>(b);
+    } else if (exactly<mgoumsgscript>(b)) {
+      assignable<mgoumsgscript>(b);
+    } else if (exactly<Camera_Pivot>(b)) {
+      assignable<Camera_Pivot>(b);
+    } else if (exactly<center_script>(b)) {
+      assignable<center_script>(b);
+    } else if (exactly<HandTileTouch>(b)) {
+      assignable<HandTileTouch>(b);
+    } else if (exactly<ButtonTouch>(b)) {
+      assignable<ButtonTouch>(b);
+    } else if (exactly<AudioScript>(b)) {
+      rebuilt<AudioScript>(b);
+    } else if (!(exactly<AudioScript_bgm>(b) || exactly<AudioScript_bgm2>(b) ||
+                 exactly<AudioScript_bgm3>(b) || exactly<AudioScript_bgm_reach>(b) ||
+                 exactly<CameraScript>(b) || exactly<Bootstrap>(b))) {
+      // The music components keep only their own object's audio source, taken when they
+      // start; the camera fitting and the bootstrap keep nothing.
+      return false;
+    }
+    return true;
+  }
+};
 
 void bindTableModelAndRecords(platform::Scene& scene, GameController& g) {
   bind(scene, "JyanTaku", g.JyanTaku, g.JyanTakuObject);
@@ -52,7 +187,8 @@ void bindTableModelAndRecords(platform::Scene& scene, GameController& g) {
 HeadlessGame::HeadlessGame(std::uint64_t seed, SceneKind kind)
     : engine(seed),
       controllerObject(controllerFor(engine, kind, boot)),
-      game(*controllerObject.getComponent<GameController>()) {
+      game(*controllerObject.getComponent<GameController>()),
+      seed_(seed) {
   if (boot.game != nullptr) return;  // the start-up has woken and bound it
   game.Awake();
   bindTableModelAndRecords(engine.scene, game);
@@ -68,6 +204,102 @@ void HeadlessGame::run(double seconds, float frame) {
   while (engine.routines.now() + frame <= end + 1e-9) engine.step(frame);
   const double rest = end - engine.routines.now();
   if (rest > 0) engine.step(static_cast<float>(rest));
+}
+
+bool HeadlessGame::keepBootedState() {
+  kept_.reset();
+  // Parts that are put back by reseeding or by a fresh object must stand as fresh ones do.
+  if (!freshStream(engine.wallRandom, seed_ * 3 + 1) ||
+      !freshStream(engine.aiRandom, seed_ * 3 + 2) ||
+      !freshStream(engine.displayRandom, seed_ * 3 + 3) || engine.input.touchCount() != 0 ||
+      engine.mainThread.pending() != 0) {
+    return false;
+  }
+  auto* http = dynamic_cast<platform::ScriptedHttp*>(&engine.http());
+  auto* ads = dynamic_cast<platform::ScriptedAds*>(&engine.ads());
+  auto* app = dynamic_cast<platform::AppRecorder*>(&engine.app());
+  auto* webView = dynamic_cast<platform::WebViewRecorder*>(&engine.webView());
+  if (http == nullptr || !exactly<platform::ScriptedHttp>(*http) || ads == nullptr ||
+      !exactly<platform::ScriptedAds>(*ads) || app == nullptr ||
+      !exactly<platform::AppRecorder>(*app) || webView == nullptr ||
+      !exactly<platform::WebViewRecorder>(*webView) ||
+      !exactly<platform::RecordingAudio>(engine.audio()) ||
+      !exactly<platform::MemoryStore>(engine.store())) {
+    return false;
+  }
+  auto kept = std::make_unique<Kept>(engine);
+  for (std::size_t i = 0; i < engine.scene.size(); ++i) {
+    for (const auto& b : engine.scene.at(i).behaviours()) {
+      if (!kept->keep(*b)) return false;
+    }
+  }
+  kept->scene = engine.scene.save();
+  kept->routines = engine.routines;
+  kept->frame = engine.frame;
+  kept->log = engine.log;
+  kept->sprites = engine.sprites;
+  kept->store = engine.memoryStore();
+  kept->audio = engine.audioRecorder();
+  kept->http.emplace(*http);
+  kept->ads = ads->saveAds();
+  kept->adScript = ads->saveScript();
+  kept->app = *app;
+  copyRecord(*webView, kept->webView);
+  kept->backgroundCamera = GameController::_backgroundCamera;
+  kept->instance = GameController::instance_GameController;
+  kept->bgm = AudioScript_bgm::instance;
+  kept->bgm2 = AudioScript_bgm2::instance;
+  kept->bgm3 = AudioScript_bgm3::instance;
+  kept->bgmReach = AudioScript_bgm_reach::instance;
+  kept_ = std::move(kept);
+  return true;
+}
+
+bool HeadlessGame::restart(std::uint64_t seed) {
+  if (kept_ == nullptr) return false;
+  Kept& kept = *kept_;
+  auto& ads = static_cast<platform::ScriptedAds&>(engine.ads());
+  if (!ads.restoreAds(kept.ads)) return false;
+  ads.restoreScript(kept.adScript);
+  engine.scene.restore(kept.scene);
+  for (const auto& restore : kept.components) restore();
+  engine.routines = kept.routines;
+  engine.frame = kept.frame;
+  engine.log = kept.log;
+  engine.sprites = kept.sprites;
+  engine.memoryStore() = kept.store;
+  engine.audioRecorder() = kept.audio;
+  auto& http = static_cast<platform::ScriptedHttp&>(engine.http());
+  std::destroy_at(&http);
+  std::construct_at(&http, *kept.http);
+  static_cast<platform::AppRecorder&>(engine.app()) = kept.app;
+  copyRecord(kept.webView, static_cast<platform::WebViewRecorder&>(engine.webView()));
+  std::destroy_at(&engine.input);
+  std::construct_at(&engine.input, engine.scene);
+  std::destroy_at(&engine.mainThread);
+  std::construct_at(&engine.mainThread);
+  GameController::_backgroundCamera = kept.backgroundCamera;
+  GameController::instance_GameController = kept.instance;
+  AudioScript_bgm::instance = kept.bgm;
+  AudioScript_bgm2::instance = kept.bgm2;
+  AudioScript_bgm3::instance = kept.bgm3;
+  AudioScript_bgm_reach::instance = kept.bgmReach;
+  engine.seed(seed);
+  seed_ = seed;
+  return true;
+}
+
+void HeadlessGame::park() {
+  if (kept_ == nullptr) return;
+  auto let = [](auto*& registered, auto* mine) {
+    if (registered == mine) registered = nullptr;
+  };
+  let(GameController::_backgroundCamera, kept_->backgroundCamera);
+  let(GameController::instance_GameController, kept_->instance);
+  let(AudioScript_bgm::instance, kept_->bgm);
+  let(AudioScript_bgm2::instance, kept_->bgm2);
+  let(AudioScript_bgm3::instance, kept_->bgm3);
+  let(AudioScript_bgm_reach::instance, kept_->bgmReach);
 }
 
 }  // namespace mahjong::sim

@@ -33,9 +33,9 @@ struct LevelSeat : SeatDecider {
 
 class MatchRunner {
  public:
-  MatchRunner(const MatchOptions& options, std::uint64_t seed)
+  MatchRunner(const MatchOptions& options, std::uint64_t seed, HeadlessGame& world)
       : options_(options),
-        world_(seed, SceneKind::Authored),
+        world_(world),
         g_(world_.game),
         driver_(world_.engine, g_),
         policyRandom_(seed * 7919 + 17) {}
@@ -80,7 +80,7 @@ class MatchRunner {
 
   MatchOptions options_;
   // The game's own scene booted to the title, with the saved settings' defaults in force.
-  HeadlessGame world_;
+  HeadlessGame& world_;
   GameController& g_;
   Seat1Driver driver_;
   platform::RandomStream policyRandom_;
@@ -454,8 +454,25 @@ int seat1AdvisedDiscard(GameController& g, int level, bool& riichi) {
 }
 
 MatchReport playMatch(const MatchOptions& options, std::uint64_t seed) {
-  auto runner = std::make_unique<MatchRunner>(options, seed);
-  return runner->run();
+  // One booted game per thread, put back to its booted state for each match: the same state a
+  // fresh boot with this seed gives, without building and tearing down the whole scene.
+  thread_local std::unique_ptr<HeadlessGame> booted;
+  if (booted == nullptr || !booted->restart(seed)) {
+    booted.reset();
+    booted = std::make_unique<HeadlessGame>(seed, SceneKind::Authored);
+    if (!booted->keepBootedState()) {
+      // Not kept: this game serves one match and the next one boots afresh.
+      auto once = std::move(booted);
+      return playMatchOn(*once, options, seed);
+    }
+  }
+  MatchReport report = playMatchOn(*booted, options, seed);
+  booted->park();
+  return report;
+}
+
+MatchReport playMatchOn(HeadlessGame& world, const MatchOptions& options, std::uint64_t seed) {
+  return MatchRunner(options, seed, world).run();
 }
 
 }  // namespace mahjong::sim

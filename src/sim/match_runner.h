@@ -53,7 +53,12 @@ struct MatchReport {
   std::map<std::string, int> seat1Touches;
 };
 
+// Plays one match with this seed on a game booted for it. Each thread keeps one booted game and
+// puts it back to its booted state for the next match (HeadlessGame::restart).
 MatchReport playMatch(const MatchOptions& options, std::uint64_t seed);
+class HeadlessGame;
+// The same on a given game: one just booted with `seed`, or one restarted with it.
+MatchReport playMatchOn(HeadlessGame& world, const MatchOptions& options, std::uint64_t seed);
 
 // The tile the computer players would let go from seat 1's hand at `level`: the random
 // seat-1 policy's advice. Leaves the turn and the level settings as they were.

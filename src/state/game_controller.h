@@ -140,7 +140,6 @@ class GameController : public platform::Behaviour {
   // screen ids. Touches nothing outside the controller.
   explicit GameController(platform::Platform& engine);
   ~GameController() override;
-  GameController(const GameController&) = delete;
   GameController& operator=(const GameController&) = delete;
 
   // Registers this controller as the static instance when none is registered yet.
@@ -1287,7 +1286,17 @@ class GameController : public platform::Behaviour {
   void CloseStartup();
   void AllocateObjectRows();
   void FitViewport();
+  // A copy of the controller as it stands, and the controller put back to such a copy in its
+  // own place (the objects, handles and lists it points to are the copy's): how the simulator
+  // returns one booted game to its booted state between matches.
+  std::unique_ptr<GameController> saveState() const;
+  void restoreState(const GameController& saved);
 
+ private:
+  // Copies are made by saveState only.
+  GameController(const GameController&) = default;
+
+ public:
   // ---- Operations: table presentation and sound (presentation/) ----
   // Drawing operations the client calls (their bodies are filled by the table drawing).
   void tehai_hyoujikun(int dore);

@@ -140,12 +140,13 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   GameObject& object = *objects_.back();
   object.scene_ = this;
   object.order_ = objects_.size() - 1;
-  firstByName_.try_emplace(object.name_, &object);
+  if (firstByName_.try_emplace(object.name_, &object).second) ++names_;
   if (parent != nullptr) object.setParent(parent);
   return object;
 }
 
 void Scene::renamed(GameObject& object, const std::string& old) {
+  ++names_;
   if (const auto it = firstByName_.find(old); it != firstByName_.end() && it->second == &object) {
     // The next object of the old name takes its place.
     GameObject* next = nullptr;
@@ -235,6 +236,79 @@ std::size_t Scene::append(const Scene& source) {
     }
   }
   return first;
+}
+
+namespace {
+// Puts a kept copy of a component back: assigned in place when both are there.
+template <class T>
+void putBack(std::unique_ptr<T>& slot, const std::unique_ptr<T>& kept) {
+  if (!kept) {
+    slot.reset();
+  } else if (slot) {
+    *slot = *kept;
+  } else {
+    slot = std::make_unique<T>(*kept);
+  }
+}
+}  // namespace
+
+SceneState Scene::save() const {
+  SceneState state;
+  state.objects.reserve(objects_.size());
+  for (const auto& o : objects_) {
+    SceneState::Object& kept = state.objects.emplace_back();
+    kept.name = o->name_;
+    kept.tag = o->tag_;
+    kept.active = o->active_;
+    kept.localPosition = o->localPosition;
+    kept.localEulerAngles = o->localEulerAngles;
+    kept.localScale = o->localScale;
+    kept.isStatic = o->isStatic;
+    kept.parent = o->parent_;
+    kept.children = o->children_;
+    kept.gaps = o->gaps_;
+    kept.slot = o->slot_;
+    kept.image = copyOf(o->image_);
+    kept.text = copyOf(o->text_);
+    kept.button = copyOf(o->button_);
+    kept.renderer = copyOf(o->renderer_);
+    kept.camera = copyOf(o->camera_);
+    kept.audio = copyOf(o->audio_);
+    kept.behaviours = o->behaviours_.size();
+  }
+  state.firstByName = firstByName_;
+  state.names = names_;
+  return state;
+}
+
+void Scene::restore(const SceneState& state) {
+  if (objects_.size() > state.objects.size()) objects_.resize(state.objects.size());
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& o = *objects_[i];
+    const SceneState::Object& kept = state.objects[i];
+    if (o.name_ != kept.name) o.name_ = kept.name;
+    if (o.tag_ != kept.tag) o.tag_ = kept.tag;
+    o.active_ = kept.active;
+    o.localPosition = kept.localPosition;
+    o.localEulerAngles = kept.localEulerAngles;
+    o.localScale = kept.localScale;
+    o.isStatic = kept.isStatic;
+    o.parent_ = kept.parent;
+    if (o.children_ != kept.children) o.children_ = kept.children;
+    o.gaps_ = kept.gaps;
+    o.slot_ = kept.slot;
+    putBack(o.image_, kept.image);
+    putBack(o.text_, kept.text);
+    putBack(o.button_, kept.button);
+    putBack(o.renderer_, kept.renderer);
+    putBack(o.camera_, kept.camera);
+    putBack(o.audio_, kept.audio);
+    if (o.behaviours_.size() > kept.behaviours) o.behaviours_.resize(kept.behaviours);
+  }
+  if (names_ != state.names) {
+    firstByName_ = state.firstByName;
+    names_ = state.names;
+  }
 }
 
 GameObject& Scene::cloneInto(const GameObject& original, GameObject* parent) {

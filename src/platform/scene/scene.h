@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -166,6 +167,8 @@ class GameObject {
     behaviours_.push_back(std::move(component));
     return ref;
   }
+  // Every attached game component, in the order attached.
+  const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
   // The first attached component of type T (or derived from it), or nullptr.
   template <class T>
   T* getComponent() const {
@@ -213,6 +216,31 @@ class GameObject {
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
 
+// Everything the objects of a scene hold at one moment, bar their game components: kept by
+// Scene::save and put back by Scene::restore.
+struct SceneState {
+  struct Object {
+    std::string name, tag;
+    bool active = true;
+    Vec3 localPosition, localEulerAngles, localScale;
+    bool isStatic = false;
+    GameObject* parent = nullptr;
+    std::vector<GameObject*> children;
+    std::size_t gaps = 0;
+    std::size_t slot = 0;
+    std::unique_ptr<Image> image;
+    std::unique_ptr<Text> text;
+    std::unique_ptr<Button> button;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Camera> camera;
+    std::unique_ptr<AudioSource> audio;
+    std::size_t behaviours = 0;
+  };
+  std::vector<Object> objects;
+  std::unordered_map<std::string, GameObject*> firstByName;
+  std::uint64_t names = 0;
+};
+
 // Owns every object. Objects live as long as the scene; nothing is destroyed
 // during play, so pointers to objects stay valid.
 class Scene {
@@ -240,6 +268,14 @@ class Scene {
   // The object created `index`-th (0-based), for walks that must not allocate.
   GameObject& at(std::size_t index) const { return *objects_[index]; }
 
+  // What every object holds now: name, tag, flags, transform, parent and children in order,
+  // and a copy of each component's data (button listeners included; materials are kept by
+  // pointer). Game components are not copied, only counted.
+  SceneState save() const;
+  // Puts the objects back as `state` had them: every object made since goes, and so do game
+  // components attached since; the objects themselves (and pointers to them) stay.
+  void restore(const SceneState& state);
+
  private:
   friend class GameObject;
   GameObject& cloneInto(const GameObject& original, GameObject* parent);
@@ -249,6 +285,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   // The first object in creation order of each name, kept up to date on creation and renaming.
   std::unordered_map<std::string, GameObject*> firstByName_;
+  // Moves on each change of firstByName_, so a restore copies the names back only when needed.
+  std::uint64_t names_ = 0;
 };
 
 }  // namespace platform
