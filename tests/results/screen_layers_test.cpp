@@ -148,13 +148,19 @@ TEST_F(BootFixture, ANoticeOpensOverTheScreenItInterrupts) {
   EXPECT_GT(order.at(game.button_kakunin_dialog), order.at(game.osirase_back));
 }
 
-TEST_F(BootFixture, ThePauseMenuCoversTheActionButtonsOfferedBeforeAndWhileItIsOpen) {
-  // A chi offered at the table: its button is attached to the canvas, last.
-  GameObject* chi = engine.scene.find("button_ten2");
-  ASSERT_NE(chi, nullptr);
-  chi->setParent(engine.scene.find("Canvas"));
+// A chi offered at the table during a match: its button is attached to the canvas, last.
+GameObject* offerChi(platform::Scene& scene, GameController& game) {
+  GameObject* chi = scene.find("button_ten2");
+  if (chi == nullptr) return nullptr;
+  chi->setParent(scene.find("Canvas"));
   chi->image()->enabled = true;
   game.SCREEN_PROCESS = game.SCREEN_JONG;
+  return chi;
+}
+
+TEST_F(BootFixture, ThePauseMenuCoversTheActionButtonsOfferedBeforeAndWhileItIsOpen) {
+  GameObject* chi = offerChi(engine.scene, game);
+  ASSERT_NE(chi, nullptr);
   game.Click_right_button(1);
   ASSERT_TRUE(game.cyudan_flag);
   const auto order = drawOrder(engine.scene);
@@ -193,11 +199,8 @@ TEST_F(BootFixture, ThePauseMenuCoversTheActionButtonsOfferedBeforeAndWhileItIsO
 
 TEST_F(BootFixture, TheRankConditionsWindowCoversTheTableAndHoldsItsTextsAndButtons) {
   // Opened from the table during a match, over a chi offered there, and opened twice.
-  GameObject* chi = engine.scene.find("button_ten2");
+  const GameObject* chi = offerChi(engine.scene, game);
   ASSERT_NE(chi, nullptr);
-  chi->setParent(engine.scene.find("Canvas"));
-  chi->image()->enabled = true;
-  game.SCREEN_PROCESS = game.SCREEN_JONG;
   game.levelkun = 13;  // a level whose window offers the yaku list
   for (int opened = 1; opened <= 2; ++opened) {
     SCOPED_TRACE(opened);
