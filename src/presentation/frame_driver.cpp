@@ -266,6 +266,11 @@ void GameController::ontimer_jansin_syoukaku_back() {
   if (alfa > 0.0f) return;
   if (AudioScript* s = sound(*this)) s->YAKUMAN_();
   activate(firework_object, true);
+  // The fireworks burst behind the announcement, not over its letters.
+  if (firework_object != nullptr && jyu.jansin2 != nullptr && jyu.jansin2->parent() != nullptr) {
+    firework_object->setParent(jyu.jansin2->parent());
+    firework_object->setSiblingIndex(jyu.jansin2->siblingIndex());
+  }
   hide2D(yaku_back1);
   tint2D(yaku_back1, platform::Color{1.0f, 1.0f, 1.0f, 0.0f});
   timercount_yaku_back = 0.0f;

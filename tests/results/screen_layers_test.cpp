@@ -219,6 +219,23 @@ TEST_F(BootFixture, TheRankConditionsWindowCoversTheTableAndHoldsItsTextsAndButt
   }
 }
 
+TEST_F(BootFixture, TheTopRankEndingShowsItsAnnouncementOverFireworksAndNoTile) {
+  game.SYOUKAKU_ENDING();
+  game.timercount_yaku_back = 0.0f;  // the flash has faded
+  game.ontimer_jansin_syoukaku_back();
+  ASSERT_TRUE(game.firework_object->activeInHierarchy());
+  // With the table, the centre box and its plate gone, no tile or other 3D object is left to
+  // be seen: the tile pools that only lend their faces never draw.
+  for (std::size_t i = 0; i < engine.scene.size(); ++i) {
+    const GameObject& o = engine.scene.at(i);
+    if (o.renderer() != nullptr && o.renderer()->enabled && o.activeInHierarchy()) {
+      ADD_FAILURE() << o.name() << " draws in 3D";
+    }
+  }
+  const auto order = drawOrder(engine.scene);
+  EXPECT_GT(order.at(game.jyu.jansin2), order.at(game.firework_object));
+}
+
 TEST_F(BootFixture, TheRankWelcomeDrawsOverItsBackdrop) {
   game.youkoso_hyouji();
   const auto order = drawOrder(engine.scene);
