@@ -12,14 +12,20 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "rules/scoring_table.h"
@@ -443,10 +449,9 @@ std::string readSituation(const Value& in, std::array<const Value*, kKeys>& fiel
   return readFields(field, s);
 }
 
-// The result line, its keys in the documented order, written out directly into `out` (every
+// The result line, its keys in the documented order, added directly to `out` (every
 // value but the id is a number, a truth value or a plain name); `idText` is the id as JSON.
 void result(const std::string& idText, const WinOutcome& o, std::string& out) {
-  out.clear();
   auto number = [&](std::string_view key, int value) {
     out += key;
     std::array<char, 12> digits{};
@@ -484,41 +489,24 @@ void result(const std::string& idText, const WinOutcome& o, std::string& out) {
   out += '}';
 }
 
-// Prints a line's result; the id goes out as it came in (its number text when it was one).
-void print(nlohmann::ordered_json& out, const std::string& idText) {
-  std::string text = out.dump(-1, ' ', true, json::error_handler_t::replace);
+// Adds a line's result to `out`; the id goes out as it came in (its number text when it was
+// one).
+void print(nlohmann::ordered_json& line, const std::string& idText, std::string& out) {
+  std::string text = line.dump(-1, ' ', true, json::error_handler_t::replace);
   if (!idText.empty()) {
     // "id" is the first key: {"id":<value>,...
     const std::size_t start = 6;
     const std::size_t end = text.find(',', start);
     text.replace(start, end - start, idText);
   }
-  text += '\n';
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  out += text;
+  out += '\n';
 }
 
-void printError(const json& id, const std::string& idText, const std::string& error) {
-  nlohmann::ordered_json out{{"id", id}, {"error", error}};
-  print(out, idText);
-}
-
-// Scores a read line, or gives the error that stopped it; `idText` is the id as JSON.
-void scoreAndPrint(mahjong::scoring::ScoringTable& table, const std::string& readError,
-                   const WinSituation& situation, const std::string& idText) {
-  if (!readError.empty()) {
-    printError(nullptr, idText, readError);
-    return;
-  }
-  thread_local WinOutcome outcome;  // kept from line to line, with its room
-  thread_local std::string text;
-  table.scoreNext(situation, outcome);
-  if (!outcome.error.empty()) {
-    printError(nullptr, idText, outcome.error);
-    return;
-  }
-  result(idText, outcome, text);
-  text += '\n';
-  std::fwrite(text.data(), 1, text.size(), stdout);
+void printError(const json& id, const std::string& idText, const std::string& error,
+                std::string& out) {
+  nlohmann::ordered_json line{{"id", id}, {"error", error}};
+  print(line, idText, out);
 }
 
 // A situation as a fresh one is, keeping the room its lists have taken.
@@ -539,37 +527,217 @@ void clearKeepingRoom(WinSituation& s) {
   s.melds = std::move(melds);
 }
 
-}  // namespace
-
-int main() {
+// What scoring lines takes: its own table, readers and lists, kept from line to line. Each
+// line is scored as it would be alone, so workers of their own may take lines in any split.
+struct Worker {
   mahjong::scoring::ScoringTable table;
-  LineReader reader;
   LineParser parser;
-  std::string line;
-  line.reserve(kMaxLineBytes + simdjson::SIMDJSON_PADDING);
-  bool tooLong = false;
   std::array<Value, kKeys> values;
   std::array<const Value*, kKeys> field{};
   WinSituation situation;
-  while (reader.next(line, tooLong)) {
-    if (tooLong) {
-      printError(nullptr, {},
-                 "line longer than " + std::to_string(kMaxLineBytes) + " bytes; skipped");
-      continue;
-    }
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    if (line.find('\0') != std::string::npos) {
-      printError(nullptr, {}, "the line holds a NUL byte");
-      continue;
-    }
-    Value root;
-    if (std::string err = parser.parse(line, root); !err.empty()) {
-      printError(nullptr, {}, err);
-      continue;
-    }
-    clearKeepingRoom(situation);
-    const std::string err = readSituation(root, field, values, situation);
-    scoreAndPrint(table, err, situation, idText(parser, line, field[kId]));
+  WinOutcome outcome;
+  std::string out;  // the result lines so far
+};
+
+// Scores one line (without its end) into the worker's output.
+void scoreLine(Worker& w, const std::string& line, bool tooLong) {
+  if (tooLong) {
+    printError(nullptr, {}, "line longer than " + std::to_string(kMaxLineBytes) + " bytes; skipped",
+               w.out);
+    return;
   }
+  if (line.find_first_not_of(" \t\r") == std::string::npos) return;
+  if (line.find('\0') != std::string::npos) {
+    printError(nullptr, {}, "the line holds a NUL byte", w.out);
+    return;
+  }
+  Value root;
+  if (std::string err = w.parser.parse(line, root); !err.empty()) {
+    printError(nullptr, {}, err, w.out);
+    return;
+  }
+  clearKeepingRoom(w.situation);
+  const std::string err = readSituation(root, w.field, w.values, w.situation);
+  const std::string id = idText(w.parser, line, w.field[kId]);
+  if (!err.empty()) {
+    printError(nullptr, id, err, w.out);
+    return;
+  }
+  w.table.scoreNext(w.situation, w.outcome);
+  if (!w.outcome.error.empty()) {
+    printError(nullptr, id, w.outcome.error, w.out);
+    return;
+  }
+  result(id, w.outcome, w.out);
+  w.out += '\n';
+}
+
+// Lines read at a time, at most, and their bytes at most (a line holds at most kMaxLineBytes).
+constexpr std::size_t kBatchLines = 1024;
+constexpr std::size_t kBatchBytes = std::size_t{4} << 20;
+// A worker of its own is worth starting for this many lines or more.
+constexpr std::size_t kLinesPerWorker = 128;
+
+// A batch of lines as read, without their ends.
+struct Batch {
+  std::vector<std::string> lines = std::vector<std::string>(kBatchLines);
+  std::vector<char> tooLong = std::vector<char>(kBatchLines);
+  std::size_t count = 0;
+};
+
+struct Options {
+  unsigned threads = 1;
+};
+
+// Reads the options; false (with a message) when they are not understood.
+bool readOptions(int argc, char** argv, Options& options) {
+  const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+  options.threads = std::min(cores, 4U);
+  for (int k = 1; k < argc; ++k) {
+    const std::string_view arg = argv[k];
+    if (arg == "--threads" && k + 1 < argc) {
+      const std::string_view value = argv[++k];
+      unsigned n = 0;
+      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      if (ec != std::errc{} || end != value.data() + value.size() || n < 1 || n > 64) {
+        std::fputs("mahjong-score: --threads takes a count from 1 to 64\n", stderr);
+        return false;
+      }
+      options.threads = n;
+    } else {
+      std::fputs("usage: mahjong-score [--threads N] < lines > results\n", stderr);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Reads the next batch of lines, each with the parser's padding room; false when there are
+// none left.
+bool readBatch(LineReader& reader, Batch& batch) {
+  batch.count = 0;
+  std::size_t bytes = 0;
+  while (batch.count < kBatchLines && bytes < kBatchBytes) {
+    bool cut = false;
+    std::string& line = batch.lines[batch.count];
+    if (!reader.next(line, cut)) break;
+    if (line.capacity() < line.size() + simdjson::SIMDJSON_PADDING) {
+      line.reserve(line.size() + simdjson::SIMDJSON_PADDING);
+    }
+    batch.tooLong[batch.count] = cut ? 1 : 0;
+    bytes += line.size();
+    ++batch.count;
+  }
+  return batch.count > 0;
+}
+
+// Scores share k of `shares` equal shares of a batch, in order, into the worker's output.
+void scoreShare(const Batch& batch, std::size_t k, std::size_t shares, Worker& w) {
+  w.out.clear();
+  const std::size_t first = batch.count * k / shares;
+  const std::size_t last = batch.count * (k + 1) / shares;
+  for (std::size_t x = first; x < last; ++x) {
+    scoreLine(w, batch.lines[x], batch.tooLong[x] != 0);
+  }
+}
+
+// Threads that score shares of a batch: start(n) sets shares 0..n-1 going, one a thread, and
+// wait() returns when they are done.
+class Crew {
+ public:
+  using Job = std::function<void(std::size_t)>;
+  Crew(std::size_t size, Job job) : job_(std::move(job)) {
+    for (std::size_t k = 0; k < size; ++k) threads_.emplace_back([this, k] { serve(k); });
+  }
+  Crew(const Crew&) = delete;
+  Crew& operator=(const Crew&) = delete;
+  ~Crew() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+
+  void start(std::size_t shares) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      shares_ = shares;
+      remaining_ = shares;
+      ++generation_;
+    }
+    wake_.notify_all();
+  }
+
+  void wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return remaining_ == 0; });
+  }
+
+ private:
+  void serve(std::size_t k) {
+    std::size_t seen = 0;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+      if (stop_) return;
+      seen = generation_;
+      if (k >= shares_) continue;
+      lock.unlock();
+      job_(k);
+      lock.lock();
+      if (--remaining_ == 0) done_.notify_all();
+    }
+  }
+
+  Job job_;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::size_t generation_ = 0;
+  std::size_t shares_ = 0;
+  std::size_t remaining_ = 0;
+  bool stop_ = false;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!readOptions(argc, argv, options)) return 2;
+  LineReader reader;
+  std::vector<std::unique_ptr<Worker>> workers(options.threads);
+  for (auto& w : workers) w = std::make_unique<Worker>();
+  std::array<Batch, 2> batches;
+  if (options.threads == 1) {
+    // One thread reads, scores and writes each batch in turn.
+    while (readBatch(reader, batches[0])) {
+      scoreShare(batches[0], 0, 1, *workers[0]);
+      std::fwrite(workers[0]->out.data(), 1, workers[0]->out.size(), stdout);
+    }
+    return 0;
+  }
+  // The workers score one batch in equal shares while this thread reads the next; their outputs
+  // go out in the order of the lines.
+  const Batch* scoring = nullptr;
+  std::size_t shares = 0;
+  Crew crew(options.threads, [&](std::size_t k) { scoreShare(*scoring, k, shares, *workers[k]); });
+  auto finish = [&] {
+    if (scoring == nullptr) return;
+    crew.wait();
+    for (std::size_t k = 0; k < shares; ++k) {
+      std::fwrite(workers[k]->out.data(), 1, workers[k]->out.size(), stdout);
+    }
+    scoring = nullptr;
+  };
+  for (std::size_t b = 0; readBatch(reader, batches[b]); b ^= 1) {
+    finish();
+    scoring = &batches[b];
+    shares = std::min<std::size_t>(options.threads,
+                                   std::max<std::size_t>(1, scoring->count / kLinesPerWorker));
+    crew.start(shares);
+  }
+  finish();
   return 0;
 }

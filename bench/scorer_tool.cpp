@@ -1,5 +1,6 @@
 // Lines per second of the scorer tool end to end: the tool run as its own process over the
-// scoring cases, repeated ten times in one input, its output thrown away.
+// scoring cases, repeated ten times in one input, its output thrown away; on one thread and on
+// four (the argument).
 // Target: 250,000 lines a second.
 
 #include <benchmark/benchmark.h>
@@ -31,7 +32,8 @@ void BM_ScorerToolLines(benchmark::State& state) {
     std::ofstream out(input, std::ios::binary);
     for (int k = 0; k < 10; ++k) out << text;
   }
-  const std::string command = "'" + kTool + "' < " + input + " > /dev/null";
+  const std::string command = "'" + kTool + "' --threads " + std::to_string(state.range(0)) +
+                              " < " + input + " > /dev/null";
   for (auto _ : state) {
     if (std::system(command.c_str()) != 0) {
       state.SkipWithError("the scorer tool failed");
@@ -42,6 +44,11 @@ void BM_ScorerToolLines(benchmark::State& state) {
   state.counters["lines/s"] = benchmark::Counter(
       static_cast<double>(10 * lines * state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ScorerToolLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_ScorerToolLines)
+    ->Arg(1)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5);
 
 }  // namespace

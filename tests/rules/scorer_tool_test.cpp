@@ -2,9 +2,11 @@
 // lines it cannot read.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -24,10 +26,11 @@ std::string scratchFile(const std::string& name) {
   return ::testing::TempDir() + std::to_string(getpid()) + "_" + name;
 }
 
-// Runs the tool with the file as its standard input; returns its output lines.
-std::vector<std::string> runTool(const std::string& inputFile) {
+// Runs the tool (with its options) with the file as its standard input; returns its output
+// lines.
+std::vector<std::string> runTool(const std::string& inputFile, const std::string& options = "") {
   std::vector<std::string> lines;
-  const std::string command = "'" + kTool + "' < '" + inputFile + "'";
+  const std::string command = "'" + kTool + "' " + options + " < '" + inputFile + "'";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return lines;
   std::string current;
@@ -99,6 +102,41 @@ TEST(ScorerTool, ARunGivesWhatEachLineGivesAlone) {
     const std::vector<std::string> alone = runTool(aloneFile);
     ASSERT_EQ(alone.size(), 1u);
     EXPECT_EQ(run[n], alone[0]) << picked[n];
+  }
+}
+
+// Lines scored on several threads come out as one thread gives them, in the order read: the
+// cases three times with bad lines among them, more lines than the tool reads at a time.
+TEST(ScorerTool, ThreadsGiveWhatOneThreadGivesInOrder) {
+  const std::vector<std::string> cases = readLines(kCases);
+  ASSERT_GT(cases.size(), 1000u);
+  const std::string file = scratchFile("scorer_threads.jsonl");
+  std::size_t lines = 0;
+  {
+    std::ofstream out(file);
+    for (int round = 0; round < 3; ++round) {
+      for (std::size_t n = 0; n < cases.size(); ++n, ++lines) {
+        out << cases[n] << '\n';
+        if (n % 389 == 0) {
+          out << "not json\n{\"id\": " << n << "}\n" << std::string(70000, '[') << '\n';
+          lines += 3;
+        }
+      }
+    }
+  }
+  const std::vector<std::string> one = runTool(file, "--threads 1");
+  ASSERT_EQ(one.size(), lines);
+  for (const char* threads : {"2", "5"}) {
+    EXPECT_TRUE(runTool(file, std::string("--threads ") + threads) == one) << threads;
+  }
+  EXPECT_TRUE(runTool(file) == one);
+}
+
+TEST(ScorerTool, OptionsItDoesNotKnowAreRefused) {
+  for (const char* options : {"--threads 0", "--threads 65", "--threads x", "--threads", "-v"}) {
+    const std::string command = "'" + kTool + "' " + options + " < /dev/null 2> /dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << options;
   }
 }
 
