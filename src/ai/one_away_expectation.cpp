@@ -2,6 +2,7 @@
 // every useful draw after it, every second discard that then leaves tenpai and every winning
 // tile of that tenpai. Each win is valued by its han and the unseen copies of its tile.
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -233,7 +234,8 @@ class HanEstimates {
  public:
   HanEstimates(GameController& g, const Counts& hand) : g_(g), hand_(hand) {}
 
-  int han(const Counts& trial, int pair, const std::array<int, 4>& tiles) {
+  // The estimate of the hand, and in `whole` whether it went through whole.
+  int han(const Counts& trial, int pair, const std::array<int, 4>& tiles, bool& whole) {
     Entry probe{};
     const bool keyed = keyOf(trial, tiles[3], probe);
     if (keyed) {
@@ -241,11 +243,12 @@ class HanEstimates {
         const Entry& e = entries_[k];
         if (e.low == probe.low && e.high == probe.high) {
           note(tiles, pair, e.whole, true);
+          whole = e.whole;
           return e.han;
         }
       }
     }
-    const bool whole = run(trial, tiles[3], pair);
+    whole = run(trial, tiles[3], pair);
     note(tiles, pair, whole, false);
     if (keyed && count_ < entries_.size()) {
       probe.han = g_.YK_nn;
@@ -253,6 +256,13 @@ class HanEstimates {
       entries_[count_++] = probe;
     }
     return g_.YK_nn;
+  }
+
+  // An estimate already made for the same hand (the same four tiles in another order): counted
+  // as asked here, the scratch left to `finish`.
+  int known(const std::array<int, 4>& tiles, int pair, int han, bool whole) {
+    note(tiles, pair, whole, true);
+    return han;
   }
 
   void finish() {
@@ -338,6 +348,59 @@ class HanEstimates {
   bool wholeKept_ = false;
 };
 
+// The wins of each 13-tile hand the routine reaches, by the draw and the two discards: the
+// first discard E and the second C leave the same hand as C first and E second, so the other
+// order reads its winning tiles from here. Slots are marked with the routine's call, so
+// nothing is cleared between calls; the wins of one call are at most one list per slot.
+class WaitMemo {
+ public:
+  struct Win {
+    std::int8_t tile;
+    std::int8_t pair;
+    bool whole;
+    int han;
+  };
+
+  void startCall() {
+    wins_.clear();
+    if (++call_ == 0) {  // the marks went round: clear them once
+      std::fill(mark_.begin(), mark_.end(), 0u);
+      call_ = 1;
+    }
+  }
+  static std::size_t slot(int draw, int first, int second) {
+    const int low = std::min(first, second);
+    const int high = std::max(first, second);
+    return static_cast<std::size_t>((draw * 38 + low) * 38 + high);
+  }
+  // The kept wins of the slot, or false when the slot has none this call.
+  bool find(std::size_t slot, const Win*& begin, const Win*& end) const {
+    if (mark_[slot] != call_) return false;
+    begin = wins_.data() + start_[slot];
+    end = wins_.data() + start_[slot] + size_[slot];
+    return true;
+  }
+  void open(std::size_t slot) {
+    mark_[slot] = call_;
+    start_[slot] = static_cast<std::uint32_t>(wins_.size());
+    size_[slot] = 0;
+    open_ = slot;
+  }
+  void add(int tile, int pair, int han, bool whole) {
+    wins_.push_back({static_cast<std::int8_t>(tile), static_cast<std::int8_t>(pair), whole, han});
+    ++size_[open_];
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 38 * 38 * 38;
+  std::vector<std::uint32_t> mark_ = std::vector<std::uint32_t>(kSlots, 0u);
+  std::vector<std::uint32_t> start_ = std::vector<std::uint32_t>(kSlots, 0u);
+  std::vector<std::uint8_t> size_ = std::vector<std::uint8_t>(kSlots, 0u);
+  std::vector<Win> wins_;
+  std::uint32_t call_ = 0;
+  std::size_t open_ = 0;
+};
+
 }  // namespace
 
 void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
@@ -364,6 +427,8 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
   }
 
   HanEstimates estimates(*this, hand);
+  thread_local WaitMemo memo;
+  memo.startCall();
   std::array<int, 13> thin{};
   int thinCount = 0;
   int lastFirst = 0;
@@ -410,23 +475,8 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
         bool furiten = false;
         int live = 0;
 
-        const int* candidates = winCandidates.data();
-        int candidateCount = winCandidateCount;
-        if (unread != 0) {
-          const auto suit = static_cast<std::size_t>(std::countr_zero(unread));
-          candidates = suitCandidates[suit].data();
-          candidateCount = suitCandidateCount[suit];
-        }
-        for (int kw = 0; kw < candidateCount; ++kw) {
-          const int K = candidates[kw];
-          if (K == E || K == C) continue;
-          int pair = 0;
-          if (!reader.readsAsWin(C, K, unread, pair)) continue;
-          Counts trial = afterDraw;
-          --trial[C];
-          ++trial[K];
-
-          const int worth = winWorth(estimates.han(trial, pair, {E, G, C, K}));
+        // One win: its tile and its worth.
+        const auto win = [&](int K, int worth) {
           if (C != previousWinSecond) {
             ++m;
             previousWinSecond = C;
@@ -449,6 +499,38 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
             }
           }
           live += comp_NOPAI[K];
+        };
+
+        const std::size_t slot = WaitMemo::slot(G, E, C);
+        const WaitMemo::Win* known = nullptr;
+        const WaitMemo::Win* knownEnd = nullptr;
+        if (memo.find(slot, known, knownEnd)) {
+          for (; known != knownEnd; ++known) {
+            const int K = known->tile;
+            win(K, winWorth(estimates.known({E, G, C, K}, known->pair, known->han, known->whole)));
+          }
+        } else {
+          memo.open(slot);
+          const int* candidates = winCandidates.data();
+          int candidateCount = winCandidateCount;
+          if (unread != 0) {
+            const auto suit = static_cast<std::size_t>(std::countr_zero(unread));
+            candidates = suitCandidates[suit].data();
+            candidateCount = suitCandidateCount[suit];
+          }
+          for (int kw = 0; kw < candidateCount; ++kw) {
+            const int K = candidates[kw];
+            if (K == E || K == C) continue;
+            int pair = 0;
+            if (!reader.readsAsWin(C, K, unread, pair)) continue;
+            Counts trial = afterDraw;
+            --trial[C];
+            ++trial[K];
+            bool whole = false;
+            const int han = estimates.han(trial, pair, {E, G, C, K}, whole);
+            memo.add(K, pair, han, whole);
+            win(K, winWorth(han));
+          }
         }
         if (wins >= 1 && live <= 4 && thinCount < 13) thin[thinCount++] = E;
       }

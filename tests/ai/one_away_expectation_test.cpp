@@ -11,11 +11,12 @@ class OneAwayExpectation : public GameFixture {
  protected:
   // 123m 456m 789p 11s 5s with the 1z and 3z to throw: after one honour, a draw of the 6s
   // or the 7s, and the other honour, the hand waits on the other of the two.
-  void prepare(std::string_view river = "", std::string_view ownRiver = "") {
+  void prepare(std::string_view river = "", std::string_view ownRiver = "",
+               std::string_view hand = "123m 456m 789p 11s 5s 1z 3z") {
     freshTable(game, 5);
     addRiver(game, 2, river);
     addRiver(game, 1, ownRiver);
-    setHand(game, "123m 456m 789p 11s 5s 1z 3z");
+    setHand(game, hand);
     buildWorkCopy(game, 1);
     game.THINK_kind = GameController::T_SUTEPAI;
     game.comp_reechplus = 0;
@@ -91,6 +92,19 @@ TEST_F(OneAwayExpectation, EqualValuesGoToTheDecompositionsFirstChoice) {
   candidate(500, 33);
   game.COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE();
   EXPECT_EQ(game.comp_ho, 31);
+}
+
+TEST_F(OneAwayExpectation, ACallKeepsNothingOfTheCallBefore) {
+  // The same discards and draws on another hand first (11s 9s: neither draw leaves a wait on
+  // the 6s or the 7s), then the hand of the cases above, valued as ever.
+  prepare("", "", "123m 456m 789p 11s 9s 1z 3z");
+  game.COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE();
+  const int other = game.comp_ODPN10[31];
+  prepare();
+  game.COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE();
+  EXPECT_EQ(game.comp_ODPN10[31], (2 * 4 + 1) + (1 * 4 + 1) + 3 + 6);
+  EXPECT_EQ(game.comp_ODPN10[33], (2 * 4 + 1) + (1 * 4 + 1) + 3 + 6);
+  EXPECT_NE(other, game.comp_ODPN10[31]);
 }
 
 TEST_F(OneAwayExpectation, DiscardsTheHandDoesNotHoldAreSkipped) {
