@@ -165,14 +165,15 @@ std::string ScoringTable::validate(const WinSituation& s) {
   for (int code = 1; code <= 37; ++code) {
     if (count[code] > 4) return "more than four of " + tileText({code, false});
   }
-  for (int suit = 0; suit < 3; ++suit) {
-    int reds = 0;
-    for (const Tile& t : s.hand) reds += t.red && t.code == 10 * suit + 5;
-    for (const Meld& m : s.melds) {
-      for (const Tile& t : m.tiles) reds += t.red && t.code == 10 * suit + 5;
-    }
-    if (reds > 1) return "more than one red five of a suit";
+  std::array<int, 3> reds{};  // by suit
+  auto countRed = [&](const Tile& t) {
+    if (t.red && (t.code == 5 || t.code == 15 || t.code == 25)) ++reds[t.code / 10];
+  };
+  for (const Tile& t : s.hand) countRed(t);
+  for (const Meld& m : s.melds) {
+    for (const Tile& t : m.tiles) countRed(t);
   }
+  if (reds[0] > 1 || reds[1] > 1 || reds[2] > 1) return "more than one red five of a suit";
   const int expected = 14 - meldTiles;
   if (static_cast<int>(s.hand.size()) != expected) {
     return "the hand holds " + std::to_string(s.hand.size()) +
