@@ -146,10 +146,12 @@ GameController::CalledMelds GameController::winnerMelds() const {
   auto add = [&](int code, int kind) {
     if (out.count < 4) out.meld[out.count++] = {code, kind};
   };
-  int any = 0;  // a closed hand, the most common, has none at all
-  for (int code = 0; code < 38; ++code) {
-    any |= STOCK11[w][code] | STOCK21[w][code] | STOCK31[w][code] | STOCK41[w][code];
-  }
+  // A closed hand, the most common, has none at all (codes 0..35 in steps the compiler can
+  // take four at a time, then the last two).
+  const auto &chi = STOCK11[w], &pon = STOCK21[w], &closed = STOCK31[w], &open = STOCK41[w];
+  int any = 0;
+  for (int code = 0; code < 36; ++code) any |= chi[code] | pon[code] | closed[code] | open[code];
+  for (int code = 36; code < 38; ++code) any |= chi[code] | pon[code] | closed[code] | open[code];
   if (any == 0) return out;
   for (int code = 1; code <= 37; ++code) {
     const int chis = STOCK11[w][code];
@@ -193,14 +195,16 @@ void GameController::countReading(const SetReading& r, const CalledMelds& melds)
       recordSuitTriplet(*this, t, winning);
     }
     for (int d = 1; d <= 7; ++d) {
+      const int runs = r.runs[s][d];
+      if (runs == 0) continue;
       const int start = 10 * s + d;
       const bool holdsWin = NV >= start && NV <= start + 2;
-      for (int n = 0; n < r.runs[s][d]; ++n) {
+      for (int n = 0; n < runs; ++n) {
         const bool winning =
             r.winSet == 3 ? holdsWin : (r.winSet == 2 && start == r.winStart && n == 0);
         recordSuitRun(*this, start, winning);
       }
-      iipe += r.runs[s][d] / 2;  // each two identical runs; four make two pairs
+      iipe += runs / 2;  // each two identical runs; four make two pairs
     }
   }
 
@@ -300,11 +304,11 @@ void GameController::mYAKU1(int /*HCK*/) {
     return;
   }
 
-  int best = 0;
-  CountedReading bestCount;
   if (count > 1) {
     // Comparison: the reading that pays most; on equal pay more han, then more fu; on a full
     // tie the first reading found.
+    int best = 0;
+    CountedReading bestCount;
     const int verdict = cyonbo_kind;
     TOKUWEP.fill(0);
     FUWEP.fill(0);
@@ -340,18 +344,22 @@ void GameController::mYAKU1(int /*HCK*/) {
     }
     PHCK = 0;
     cyonbo_kind = verdict;
-  }
-
-  HIKUHED = readings[best].pair;
-  Q = HOJYOQ;
-  if (count > 1 && Kcoro1 >= 0 && Kcoro1 <= 3) {
-    // The best was counted in the comparison already, and a count reads nothing the comparison
-    // changes: its result again, with the end of the run in this mode.
-    countedState(*this) = bestCount;
-    yakuEnd();
+    HIKUHED = readings[best].pair;
+    Q = HOJYOQ;
+    if (Kcoro1 >= 0 && Kcoro1 <= 3) {
+      // The best was counted in the comparison already, and a count reads nothing the
+      // comparison changes: its result again, with the end of the run in this mode.
+      countedState(*this) = bestCount;
+      yakuEnd();
+    } else {
+      countReading(readings[best], melds);
+    }
     return;
   }
-  countReading(readings[best], melds);
+
+  HIKUHED = readings[0].pair;
+  Q = HOJYOQ;
+  countReading(readings[0], melds);
 }
 
 void GameController::mYAKU11() {
