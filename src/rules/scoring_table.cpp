@@ -227,13 +227,16 @@ void ScoringTable::clearTables(bool everything) {
   clear(g.MQ_Kind, 1);
   clear(g.MQ_Aka, 1);
   clear(g.RNN, 1);
-  for (auto* table : {&g.STOCK11, &g.STOCK21, &g.STOCK31, &g.STOCK41}) clear(*table, 0);
-  for (auto& row : g.FUROKIND0) row.fill(0);
-  for (auto* table : {&model.Tehai_Furo_Kind, &model.Tehai_Furo_FromKind, &model.Tehai_Furo_Pai1,
-                      &model.Tehai_Furo_Pai2, &model.Tehai_Furo_Pai3, &model.Tehai_Furo_Pai4,
-                      &model.Tehai_Furo_Aka1, &model.Tehai_Furo_Aka2, &model.Tehai_Furo_Aka3,
-                      &model.Tehai_Furo_Aka4, &model.Tehai_Furo_Aka5, &model.Tehai_Furo_Aka6}) {
-    clear(*table, 1);
+  // The meld tables only after a hand that laid melds.
+  if (everything || meldsLaid_) {
+    for (auto* table : {&g.STOCK11, &g.STOCK21, &g.STOCK31, &g.STOCK41}) clear(*table, 0);
+    for (auto& row : g.FUROKIND0) row.fill(0);
+    for (auto* table : {&model.Tehai_Furo_Kind, &model.Tehai_Furo_FromKind, &model.Tehai_Furo_Pai1,
+                        &model.Tehai_Furo_Pai2, &model.Tehai_Furo_Pai3, &model.Tehai_Furo_Pai4,
+                        &model.Tehai_Furo_Aka1, &model.Tehai_Furo_Aka2, &model.Tehai_Furo_Aka3,
+                        &model.Tehai_Furo_Aka4, &model.Tehai_Furo_Aka5, &model.Tehai_Furo_Aka6}) {
+      clear(*table, 1);
+    }
   }
   // Tables no hand writes, and the dead wall: a hand writes only the indicator positions of
   // the two table sizes.
@@ -332,6 +335,7 @@ void ScoringTable::layOut(const WinSituation& s, bool everything) {
 
   // The winner's melds: the table model by view seat (seat 1 is view seat 1) and the host's
   // meld tables.
+  meldsLaid_ = !s.melds.empty();
   int meldNumber = 0;
   for (const Meld& m : s.melds) {
     ++meldNumber;

@@ -128,6 +128,7 @@ class ScoringTable {
   int winCode_ = 0;
   bool winRed_ = false;
   bool scoredBefore_ = false;
+  bool meldsLaid_ = false;  // the last hand laid melds out
 };
 
 }  // namespace mahjong::scoring
