@@ -48,12 +48,17 @@ void GameController::mRHRH10() {
   for (int x = 1; x <= 4; ++x) kHed[x] = oHed[x];
   Q = H;
 
-  const SpecialShapeCounts shape = specialShapeCounts(Q);
-  mychitoi = shape.pairs == 7 && nHed == 0 ? 1 : 0;
-
+  // A hand with a standard reading is neither seven pairs nor thirteen orphans: its honours
+  // split into triplets once the pair is out, and thirteen orphans hold six honours or more
+  // once each.
+  mychitoi = 0;
   koku = 0;
-  if (mychitoi == 0 && shape.orphansOnce == 12 && shape.orphansTwice == 1) {
-    koku = NV == shape.pairedOrphan ? 16 : 15;
+  if (nHed == 0) {
+    const SpecialShapeCounts shape = specialShapeCounts(Q);
+    mychitoi = shape.pairs == 7 ? 1 : 0;
+    if (mychitoi == 0 && shape.orphansOnce == 12 && shape.orphansTwice == 1) {
+      koku = NV == shape.pairedOrphan ? 16 : 15;
+    }
   }
 
   if (koku == 15 || koku == 16) {
