@@ -102,6 +102,10 @@ TEST_F(OpponentsTest, PageTurnKeepsPicksShowingTheirFramesOnTheirPage) {
   game.charget = 36;
   open(true);
   ASSERT_TRUE(click("model2"));
+  // The page buttons share one place: the next page's points on, the previous page's back.
+  EXPECT_EQ(where("member_cg2").x, where("member_cg3").x);
+  EXPECT_EQ(find("member_cg2")->image()->sprite, "icon_page_right");
+  EXPECT_EQ(find("member_cg3")->image()->sprite, "icon_page_left");
   ASSERT_TRUE(click("member_cg2"));
   ASSERT_TRUE(click("model20"));
   EXPECT_EQ(picks(), (std::vector<int>{2, 20, 0}));
