@@ -55,16 +55,29 @@ bool suitSplits(const std::array<int, 10>& saved) {
 }
 
 // suitSplits by a suit's counts in base 5 (digit d counts 5^(d-1)), kept as they are asked
-// for (-1 not yet known).
-bool splitsByKey(int key) {
-  thread_local std::vector<std::int8_t> known(1953125, -1);  // 5^9
-  std::int8_t& slot = known[static_cast<std::size_t>(key)];
-  if (slot < 0) {
-    std::array<int, 10> s{};
-    for (int dd = 1; dd <= 9; ++dd, key /= 5) s[dd] = key % 5;
-    slot = suitSplits(s) ? 1 : 0;
+// for (-1 not yet known), one table per thread.
+class SplitsByKey {
+ public:
+  static SplitsByKey& ofThisThread() {
+    thread_local SplitsByKey table;
+    return table;
   }
-  return slot == 1;
+  bool operator()(int key) {
+    std::int8_t& slot = known_[static_cast<std::size_t>(key)];
+    if (slot < 0) {
+      std::array<int, 10> s{};
+      for (int dd = 1; dd <= 9; ++dd, key /= 5) s[dd] = key % 5;
+      slot = suitSplits(s) ? 1 : 0;
+    }
+    return slot == 1;
+  }
+
+ private:
+  std::vector<std::int8_t> known_ = std::vector<std::int8_t>(1953125, -1);  // 5^9
+};
+
+bool splitsByKey(int key) {
+  return SplitsByKey::ofThisThread()(key);
 }
 
 // A suit's counts in base 5, -1 when a count is outside 0..4.
@@ -175,14 +188,14 @@ class HandLessOne {
         key -= 2 * kPow5[static_cast<std::size_t>(pair % 10 - 1)];
         tiles -= 2;
       }
-      if (tiles % 3 != 0 || !splitsByKey(key)) return false;
+      if (tiles % 3 != 0 || !splitsByKey_(key)) return false;
     }
     return true;
   }
 
  private:
   bool splits(int s) const {
-    return groups_[static_cast<std::size_t>(s)] % 3 == 0 && splitsByKey(keys_[s]);
+    return groups_[static_cast<std::size_t>(s)] % 3 == 0 && splitsByKey_(keys_[s]);
   }
 
   void change(int code, int by) {
@@ -202,6 +215,7 @@ class HandLessOne {
     if (by < 0) splits_[s] = splits(s);
   }
 
+  SplitsByKey& splitsByKey_ = SplitsByKey::ofThisThread();
   std::array<int, 38> rest_;
   std::array<int, 4> groups_{};  // tiles per suit, then the honours
   std::array<int, 3> keys_{};

@@ -99,15 +99,25 @@ int readSuit(const int* h0, int digits) {
 }
 
 // The suit readings by the suit's counts in base 5, filled as they are asked for (-1 not yet
-// read). Counts above 4 are read directly.
-int readSuitCached(const int* h, int digits, int key) {
-  thread_local std::vector<std::int8_t> numbers(1953125, -1);  // 5^9
-  thread_local std::vector<std::int8_t> honours(78125, -1);    // 5^7
-  if (key < 0) return readSuit(h, digits);
-  std::int8_t& slot = (digits == 9 ? numbers : honours)[static_cast<std::size_t>(key)];
-  if (slot < 0) slot = static_cast<std::int8_t>(readSuit(h, digits));
-  return slot;
-}
+// read), one table per thread, taken once per routine.
+class SuitReadings {
+ public:
+  static SuitReadings& ofThisThread() {
+    thread_local SuitReadings readings;
+    return readings;
+  }
+  // Counts above 4 (key -1) are read directly.
+  int read(const int* h, int digits, int key) {
+    if (key < 0) return readSuit(h, digits);
+    std::int8_t& slot = (digits == 9 ? numbers_ : honours_)[static_cast<std::size_t>(key)];
+    if (slot < 0) slot = static_cast<std::int8_t>(readSuit(h, digits));
+    return slot;
+  }
+
+ private:
+  std::vector<std::int8_t> numbers_ = std::vector<std::int8_t>(1953125, -1);  // 5^9
+  std::vector<std::int8_t> honours_ = std::vector<std::int8_t>(78125, -1);    // 5^7
+};
 
 constexpr std::array<int, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
 constexpr std::array<int, 4> kSuitFirst = {1, 11, 21, 31};
@@ -143,12 +153,12 @@ class ReadHand {
   // The hand `counts`, whose suit keys are `keys` (-1 where they must be worked out). The
   // suits other than `changed` read as in `readings`. The counts are borrowed: a question
   // changes them and puts them back.
-  ReadHand(Counts& counts, const std::array<int, 4>& keys, const std::array<int, 4>& readings,
-           int changed)
-      : h_(counts), keys_(keys), readings_(readings) {
+  ReadHand(SuitReadings& table, Counts& counts, const std::array<int, 4>& keys,
+           const std::array<int, 4>& readings, int changed)
+      : table_(table), h_(counts), keys_(keys), readings_(readings) {
     if (keys_[changed] < 0) keys_[changed] = suitKey(h_, changed);
     readings_[changed] =
-        readSuitCached(&h_[kSuitFirst[changed]], kSuitDigits[changed], keys_[changed]);
+        table_.read(&h_[kSuitFirst[changed]], kSuitDigits[changed], keys_[changed]);
     for (int suit = 0; suit < 4; ++suit) {
       if (readings_[suit] == 0) unread_ |= 1u << suit;
     }
@@ -210,12 +220,13 @@ class ReadHand {
       if (in != 0 && h_[in] > 4) key = -1;
     }
     if (key < 0) key = suitKey(h_, suit);
-    const int reading = readSuitCached(&h_[kSuitFirst[suit]], kSuitDigits[suit], key);
+    const int reading = table_.read(&h_[kSuitFirst[suit]], kSuitDigits[suit], key);
     if (out != 0) ++h_[out];
     if (in != 0) --h_[in];
     return reading;
   }
 
+  SuitReadings& table_;
   Counts& h_;
   std::array<int, 4> keys_{};
   std::array<int, 4> readings_{};
@@ -429,6 +440,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
   HanEstimates estimates(*this, hand);
   thread_local WaitMemo memo;
   memo.startCall();
+  SuitReadings& suits = SuitReadings::ofThisThread();
   std::array<int, 13> thin{};
   int thinCount = 0;
   int lastFirst = 0;
@@ -445,7 +457,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
     for (int suit = 0; suit < 4; ++suit) {
       firstKeys[suit] = suitKey(afterFirst, suit);
       firstReadings[suit] =
-          readSuitCached(&afterFirst[kSuitFirst[suit]], kSuitDigits[suit], firstKeys[suit]);
+          suits.read(&afterFirst[kSuitFirst[suit]], kSuitDigits[suit], firstKeys[suit]);
     }
 
     for (int l = 0; l <= 12; ++l) {
@@ -459,7 +471,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
       drawKey = drawKey < 0 || afterDraw[G] > 4
                     ? -1
                     : drawKey + kPow5[static_cast<std::size_t>(G - kSuitFirst[drawSuit])];
-      ReadHand reader(afterDraw, drawKeys, firstReadings, drawSuit);
+      ReadHand reader(suits, afterDraw, drawKeys, firstReadings, drawSuit);
       if (!reader.mayWin()) continue;  // no second discard and winning tile make a win
       int m = 0;
       int lastSecond = 0;
