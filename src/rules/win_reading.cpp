@@ -2,6 +2,7 @@
 // standard hand every way of splitting it into sets, each scored, the best one kept.
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 #include <utility>
 
@@ -98,15 +99,15 @@ int GameController::listReadings(int pair, std::array<SetReading, kReadingCapaci
   for (int a = 0; a < splitCount[0]; ++a) {
     for (int b = 0; b < splitCount[1]; ++b) {
       for (int c = 0; c < splitCount[2]; ++c) {
-        SetReading r{};
+        SetReading r;
         r.pair = pair;
+        r.winSet = 0;
+        r.winStart = 0;
         const std::array<const meld_split::SuitSplit*, 3> chosen = {&splits[0][a], &splits[1][b],
                                                                     &splits[2][c]};
         for (int s = 0; s < 3; ++s) {
-          for (int d = 1; d <= 9; ++d) {
-            r.triplets[s][d] = chosen[s]->triplet[d];
-            r.runs[s][d] = chosen[s]->runs[d];
-          }
+          r.triplets[s] = chosen[s]->triplet;
+          r.runs[s] = chosen[s]->runs;
         }
         // Each set the winning tile can complete gives a reading of its own.
         const int before = count;
@@ -192,13 +193,17 @@ void GameController::countReading(const SetReading& r, const CalledMelds& melds)
   tann = (r.winSet == 0 || (r.winSet == 3 && r.pair == NV)) ? 1 : 0;
 
   // Concealed sets of the suits.
+  constexpr std::array<std::uint8_t, 10> kNoSets{};
   for (int s = 0; s < 3; ++s) {
-    for (int d = 1; d <= 9; ++d) {
-      if (r.triplets[s][d] == 0) continue;
-      const int t = 10 * s + d;
-      const bool winning = t == NV && (r.winSet == 1 || r.winSet == 3);
-      recordSuitTriplet(*this, t, winning);
+    if (r.triplets[s] != kNoSets) {
+      for (int d = 1; d <= 9; ++d) {
+        if (r.triplets[s][d] == 0) continue;
+        const int t = 10 * s + d;
+        const bool winning = t == NV && (r.winSet == 1 || r.winSet == 3);
+        recordSuitTriplet(*this, t, winning);
+      }
     }
+    if (r.runs[s] == kNoSets) continue;
     for (int d = 1; d <= 7; ++d) {
       const int runs = r.runs[s][d];
       if (runs == 0) continue;
