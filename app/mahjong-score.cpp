@@ -124,6 +124,29 @@ constexpr std::array<std::string_view, kKeys> kKnown = {
     "round_wind", "dora",    "ura",      "honba",  "riichi_sticks", "players", "open_tanyao",
     "expect"};
 
+// The known keys by their length, each list ended by kKeys.
+constexpr std::size_t kLongestKey = 13;
+constexpr auto kKeysByLength = [] {
+  std::array<std::array<std::size_t, 6>, kLongestKey + 1> table{};
+  for (auto& row : table) row.fill(kKeys);
+  for (std::size_t k = 0; k < kKeys; ++k) {
+    auto& row = table[kKnown[k].size()];
+    std::size_t n = 0;
+    while (row[n] != kKeys) ++n;
+    row[n] = k;
+  }
+  return table;
+}();
+
+// The key's index, kKeys for a key the tool does not know.
+std::size_t keyIndex(std::string_view key) {
+  if (key.size() > kLongestKey) return kKeys;
+  for (std::size_t k : kKeysByLength[key.size()]) {
+    if (k == kKeys || kKnown[k] == key) return k;
+  }
+  return kKeys;
+}
+
 using Value = simdjson::dom::element;
 
 std::string_view stringOf(const Value& v) {
@@ -432,11 +455,7 @@ std::string readSituation(const Value& in, std::array<const Value*, kKeys>& fiel
   std::string_view unknown;
   bool anyUnknown = false;
   for (const auto item : object) {
-    std::size_t k = 0;
-    while (k < kKnown.size() && !(kKnown[k].size() == item.key.size() &&
-                                  kKnown[k][0] == item.key[0] && kKnown[k] == item.key)) {
-      ++k;
-    }
+    const std::size_t k = keyIndex(item.key);
     if (k == kKnown.size()) {
       if (!anyUnknown || item.key < unknown) unknown = item.key;
       anyUnknown = true;
