@@ -118,11 +118,6 @@ bool setsOnly(const std::array<int, 38>& q) {
 
 constexpr std::array<int, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
 
-// Every tile code in ascending order.
-constexpr std::array<int, 34> kTileCodes = {1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 12, 13,
-                                            14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25, 26,
-                                            27, 28, 29, 31, 32, 33, 34, 35, 36, 37};
-
 bool honourLeftOver(int n) {
   return n != 0 && n != 3;
 }
@@ -323,37 +318,43 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
         if (rest[10 * g + d] >= 2) pairDigits[static_cast<std::size_t>(g)] |= 1u << d;
       }
     }
-    for (const int k : kTileCodes) {
-      const int pairGroup = pairGroups[static_cast<std::size_t>(k / 10)];
-      if (pairGroup < 0 || rest[k] > 3) continue;
-      // The wait tile needs a tile beside it, or a copy of itself.
-      const bool below = k >= 2 && k <= 29 && isTile(k - 1) && rest[k - 1] >= 1;
-      const bool above = k <= 29 && isTile(k + 1) && rest[k + 1] >= 1;
-      if (!below && !above && rest[k] < 1) continue;
-      // The pairs in order, the wait's own tile among them when it makes a second copy.
-      unsigned pairs = pairDigits[static_cast<std::size_t>(pairGroup)];
-      if (k / 10 == pairGroup && rest[k] == 1) pairs |= 1u << (k % 10);
-      for (; pairs != 0; pairs &= pairs - 1) {
-        const int l = 10 * pairGroup + std::countr_zero(pairs);
-        testedDiscard = di;
-        testedWait = k;
-        testedPair = l;
-        if (!hand.setsOnlyWith(k, l)) continue;
+    // The wait tiles in ascending order, group by group: a group whose wait leaves no pair
+    // that fits is passed whole.
+    for (int waitGroup = 0; waitGroup < 4; ++waitGroup) {
+      const int pairGroup = pairGroups[static_cast<std::size_t>(waitGroup)];
+      if (pairGroup < 0) continue;
+      for (int d = 1; d <= (waitGroup == 3 ? 7 : 9); ++d) {
+        const int k = 10 * waitGroup + d;
+        if (rest[k] > 3) continue;
+        // The wait tile needs a tile beside it, or a copy of itself.
+        const bool below = k >= 2 && k <= 29 && isTile(k - 1) && rest[k - 1] >= 1;
+        const bool above = k <= 29 && isTile(k + 1) && rest[k + 1] >= 1;
+        if (!below && !above && rest[k] < 1) continue;
+        // The pairs in order, the wait's own tile among them when it makes a second copy.
+        unsigned pairs = pairDigits[static_cast<std::size_t>(pairGroup)];
+        if (k / 10 == pairGroup && rest[k] == 1) pairs |= 1u << (k % 10);
+        for (; pairs != 0; pairs &= pairs - 1) {
+          const int l = 10 * pairGroup + std::countr_zero(pairs);
+          testedDiscard = di;
+          testedWait = k;
+          testedPair = l;
+          if (!hand.setsOnlyWith(k, l)) continue;
 
-        comp_in_tennpai = 1;
-        if (row == 0 || di != lastDiscard) {
-          ++row;
-          column = 1;
-        } else {
-          ++column;
-        }
-        lastDiscard = di;
-        if (row < 15) {
-          comp_KRON[row] = di;
-          if (column <= 14) {
-            comp_pRON[row][column] = k;
-            comp_JONGTO_KOHO[row][column] = l;
-            comp_nop[row][column] = comp_NOPAI[k] > 0 ? 2 * comp_NOPAI[k] : 1;
+          comp_in_tennpai = 1;
+          if (row == 0 || di != lastDiscard) {
+            ++row;
+            column = 1;
+          } else {
+            ++column;
+          }
+          lastDiscard = di;
+          if (row < 15) {
+            comp_KRON[row] = di;
+            if (column <= 14) {
+              comp_pRON[row][column] = k;
+              comp_JONGTO_KOHO[row][column] = l;
+              comp_nop[row][column] = comp_NOPAI[k] > 0 ? 2 * comp_NOPAI[k] : 1;
+            }
           }
         }
       }
