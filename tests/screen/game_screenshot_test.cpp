@@ -41,9 +41,14 @@ class GameScreenshot : public ::testing::Test {
                                 MAHJONG_GAME_BINARY + " --screenshot " + file + " " + arguments +
                                 " > " + (folder / "log.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
+    const auto exited = fs::file_time_type::clock::now();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
     Bitmap shot;
     EXPECT_TRUE(platform::gl::loadPicture(file, shot)) << command;
+    // The game quits right after writing its frame: how long the quitting took.
+    std::error_code error;
+    const auto written = fs::last_write_time(file, error);
+    quitSeconds = error ? -1.0 : std::chrono::duration<double>(exited - written).count();
     return shot;
   }
 
@@ -76,6 +81,7 @@ class GameScreenshot : public ::testing::Test {
   }
 
   fs::path folder;
+  double quitSeconds = -1.0;  // of the last shot
 };
 
 TEST_F(GameScreenshot, TitleShowsItsLogoOverTheBackground) {
@@ -152,11 +158,12 @@ TEST_F(GameScreenshot, WebChecksThatStallFailOrAnswerLateLeaveTheGameToPlay) {
 
   // A version file whose server is not there and a level file that never comes (downloads
   // run one after the other): the title shows, and the game quits without waiting out the
-  // stalled download's 10 s.
-  const auto start = std::chrono::steady_clock::now();
+  // stalled download's 10 s. Timed from the frame's writing to the exit, not from the start,
+  // so that a slow start on a busy machine does not count.
   const Bitmap title = shoot("--frames 30 --seed 3 --version-url " + refused + " --ad-level-url " +
                              server.url("/stall.txt") + trust);
-  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 8.0);
+  EXPECT_GE(quitSeconds, 0.0);
+  EXPECT_LT(quitSeconds, 4.0);
   EXPECT_GT(count(title, 330, 50, 930, 140, warm), 5000) << log();
   EXPECT_NE(log().find("127.0.0.1"), std::string::npos) << log();  // the refusal, logged
 
