@@ -182,6 +182,59 @@ TEST_F(RendererTest, SeeThroughTilesBlendAndAPictureOverTheWholeCanvasHidesTheWo
   }
 }
 
+// A square picture, opaque but for `corner` x `corner` see-through pixels at each corner and,
+// with `hole`, one in the middle.
+platform::gl::Bitmap rounded(int size, int corner, bool hole = false) {
+  platform::gl::Bitmap b = solid(size, size, 0, 255, 0);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const bool edgeX = x < corner || x >= size - corner;
+      const bool edgeY = y < corner || y >= size - corner;
+      const bool middle = hole && x == size / 2 && y == size / 2;
+      if ((edgeX && edgeY) || middle) b.rgba[(static_cast<std::size_t>(y) * size + x) * 4 + 3] = 0;
+    }
+  }
+  return b;
+}
+
+TEST_F(RendererTest, APictureKnowsItsOpaqueInsideWithRoomForTheFilter) {
+  open(64, 36);
+  struct Case {
+    const char* name;
+    platform::gl::Bitmap bitmap;
+    int inset;
+  };
+  const Case cases[] = {
+      {"opaque", solid(8, 8, 1, 2, 3), 0},
+      {"round corners", rounded(16, 2), 3},
+      {"hole in the middle", rounded(16, 2, true), -1},
+      {"too small an inside", rounded(4, 1), -1},
+      {"see-through", solid(8, 8, 1, 2, 3, 254), -1},
+  };
+  for (const Case& c : cases) {
+    const auto& region = engine->renderer().textures().add(c.name, c.bitmap);
+    EXPECT_EQ(region.opaqueInset, c.inset) << c.name;
+    EXPECT_EQ(region.opaque, c.inset == 0) << c.name;
+  }
+}
+
+TEST_F(RendererTest, WorldUnderAnOpaquePictureStaysHiddenAndShowsAtItsSeeThroughCorners) {
+  open(640, 360);
+  cameras();
+  tile(Vec3{}, Vec3{}).localScale = Vec3{3.0f, 3.0f, 3.0f};  // about 200 pixels across
+  engine->renderer().textures().add("rounded", rounded(16, 2));
+  // 80 pixels across, so each see-through corner is 10 pixels wide, over the tile's red face.
+  image("card", Rect{0, 0, 160, 160}, "rounded");
+  image("glaze", Rect{60, 0, 40, 40}, "", Color{1.0f, 1.0f, 1.0f, 0.5f});
+  const auto shot = frame();
+  EXPECT_TRUE(near(pixelAt(shot, 320, 180), 0, 255, 0, 3));
+  const Pixel corner = pixelAt(shot, 283, 143);
+  EXPECT_GT(corner.r, 150) << "the tile shows through the corner";
+  EXPECT_LT(corner.g + corner.b, 60);
+  EXPECT_TRUE(near(pixelAt(shot, 350, 180), 128, 255, 128, 4)) << "a later picture blends over";
+  EXPECT_GT(pixelAt(shot, 240, 180).r, 150) << "the tile beside the card";
+}
+
 TEST_F(RendererTest, CanvasIsLetterboxedAtFourByThreeAndTwentyOneByNine) {
   struct Case {
     int width, height;

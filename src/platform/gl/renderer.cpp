@@ -112,6 +112,24 @@ void main() {
 }
 )";
 
+const char* const kVertexCover = R"(
+attribute vec2 aPosition;
+uniform vec2 uScale;
+void main() {
+  gl_Position = vec4(aPosition * uScale, 0.0, 1.0);
+}
+)";
+
+const char* const kFragmentCover = R"(
+precision mediump float;
+void main() {
+  gl_FragColor = vec4(1.0);
+}
+)";
+
+// A canvas picture smaller than this (in canvas units, either side) is not worth marking.
+constexpr float kMinCover = 24.0f;
+
 GLuint compile(GLenum type, const char* source, Log* log) {
   const GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &source, nullptr);
@@ -182,6 +200,8 @@ Renderer::~Renderer() {
   if (program3D_.id != 0) glDeleteProgram(program3D_.id);
   if (program2D_.id != 0) glDeleteProgram(program2D_.id);
   if (programBatch_.id != 0) glDeleteProgram(programBatch_.id);
+  if (programCover_.id != 0) glDeleteProgram(programCover_.id);
+  if (coverBuffer_ != 0) glDeleteBuffers(1, &coverBuffer_);
   for (BatchBuffers& b : batchBuffers_) {
     glDeleteBuffers(1, &b.vertices);
     glDeleteBuffers(1, &b.indices);
@@ -194,7 +214,12 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   program3D_.id = link(kVertex3D, kFragment3D, log);
   program2D_.id = link(kVertex2D, kFragment2D, log);
   programBatch_.id = link(kVertexBatch, kFragmentBatch, log);
-  if (program3D_.id == 0 || program2D_.id == 0 || programBatch_.id == 0) return false;
+  programCover_.id = link(kVertexCover, kFragmentCover, log);
+  if (program3D_.id == 0 || program2D_.id == 0 || programBatch_.id == 0 || programCover_.id == 0) {
+    return false;
+  }
+  programCover_.position = glGetAttribLocation(programCover_.id, "aPosition");
+  programCover_.scale = glGetUniformLocation(programCover_.id, "uScale");
   ProgramBatch& pb = programBatch_;
   pb.position = glGetAttribLocation(pb.id, "aPosition");
   pb.uv = glGetAttribLocation(pb.id, "aUv");
@@ -246,7 +271,10 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex2D)), nullptr,
                GL_DYNAMIC_DRAW);
-  batch_.reserve(kMaxQuads * 4);
+  glGenBuffers(1, &coverBuffer_);
+  canvas_.reserve(kMaxQuads * 4);
+  canvasRuns_.reserve(256);
+  covers_.reserve(1024);
   cameras_.reserve(8);
 
   std::string fontPath;
@@ -476,6 +504,8 @@ void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
     const GameObject& object = scene.at(i);
     if (object.parent() == nullptr) covered = coversCanvas(object, 1.0f, 1.0f, 0.0f);
   }
+  pixelsPerCanvasUnit_ = static_cast<float>(box.height) / kCanvasHeight;
+  collectCanvas(scene);
   for (const GameObject* object : cameras_) {
     if (covered && object->camera()->cullingMask != 0) continue;
     drawCamera(scene, *object, *object->camera(), box, drawableHeight);
@@ -486,20 +516,90 @@ void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
   glViewport(box.x, drawableHeight - box.y - box.height, box.width, box.height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);  // mirrored images (negative scales) still show
-  glEnable(GL_BLEND);
+  drawCanvas();
+}
+
+void Renderer::collectCanvas(const Scene& scene) {
+  canvas_.clear();
+  canvasRuns_.clear();
+  covers_.clear();
+  for (std::size_t i = 0; i < scene.size(); ++i) {
+    const GameObject& object = scene.at(i);
+    if (object.parent() == nullptr) draw2D(object, 1.0f, 1.0f, 0.0f);
+  }
+  if (!covers_.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+    const std::size_t bytes = covers_.size() * sizeof(float);
+    if (bytes > coverBytes_) {
+      coverBytes_ = std::max(bytes, coverBytes_ * 2);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(coverBytes_), nullptr, GL_DYNAMIC_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), covers_.data());
+  }
+}
+
+void Renderer::drawCovers() {
+  if (covers_.empty()) return;
+  glUseProgram(programCover_.id);
+  glUniform2f(programCover_.scale, 2.0f / kCanvasWidth, 2.0f / kCanvasHeight);
+  glDisable(GL_CULL_FACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_ALWAYS);
+  glDepthMask(GL_TRUE);
+  glDepthRangef(0.0f, 0.0f);
+  glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+  glEnableVertexAttribArray(programCover_.position);
+  glVertexAttribPointer(programCover_.position, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  const std::size_t quads = std::min(covers_.size() / 8, static_cast<std::size_t>(kMaxQuads));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+  glDisableVertexAttribArray(programCover_.position);
+  ++stats_.drawCalls;
+  glDepthRangef(0.0f, 1.0f);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void Renderer::drawCanvas() {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program2D_.id);
   glUniform2f(program2D_.scale, 2.0f / kCanvasWidth, 2.0f / kCanvasHeight);
   glUniform1i(program2D_.texture, 0);
   glActiveTexture(GL_TEXTURE0);
-  pixelsPerCanvasUnit_ = static_cast<float>(box.height) / kCanvasHeight;
-  batch_.clear();
-  batchTexture_ = 0;
-  for (std::size_t i = 0; i < scene.size(); ++i) {
-    const GameObject& object = scene.at(i);
-    if (object.parent() == nullptr) draw2D(object, 1.0f, 1.0f, 0.0f);
+  glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+  const GLsizei stride = sizeof(Vertex2D);
+  glEnableVertexAttribArray(program2D_.position);
+  glEnableVertexAttribArray(program2D_.uv);
+  glEnableVertexAttribArray(program2D_.color);
+  glVertexAttribPointer(program2D_.position, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glVertexAttribPointer(program2D_.uv, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(2 * sizeof(float)));
+  glVertexAttribPointer(program2D_.color, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(4 * sizeof(float)));
+  bool blending = false;
+  glDisable(GL_BLEND);
+  for (const CanvasRun& run : canvasRuns_) {
+    // An opaque picture's pixels replace what is under them: blending would give the same.
+    if (blending == run.opaque) {
+      blending = !run.opaque;
+      if (blending) {
+        glEnable(GL_BLEND);
+      } else {
+        glDisable(GL_BLEND);
+      }
+    }
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    glUniform1f(program2D_.alphaOnly, run.alphaOnly ? 1.0f : 0.0f);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(run.count * sizeof(Vertex2D)),
+                    &canvas_[run.first]);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count / 4 * 6), GL_UNSIGNED_SHORT,
+                   nullptr);
+    ++stats_.drawCalls;
   }
-  flush();
+  glDisableVertexAttribArray(program2D_.position);
+  glDisableVertexAttribArray(program2D_.uv);
+  glDisableVertexAttribArray(program2D_.color);
 }
 
 void Renderer::drawCamera(const Scene& scene, const GameObject& cameraObject, const Camera& camera,
@@ -529,6 +629,7 @@ void Renderer::drawCamera(const Scene& scene, const GameObject& cameraObject, co
   if (clearsDepth) clear |= GL_DEPTH_BUFFER_BIT;
   glDepthMask(GL_TRUE);
   if (clear != 0) glClear(clear);
+  drawCovers();
 
   const float aspect = static_cast<float>(box.width) / static_cast<float>(box.height);
   const float nearClip = std::max(camera.nearClip, 0.001f);
@@ -695,10 +796,24 @@ void Renderer::draw2D(const GameObject& object, float scaleX, float scaleY, floa
       return Vec2{rect.x + x * c - y * s, rect.y + x * s + y * c};
     };
     const TextureRegion& region = textures_.get(image->sprite);
-    quad(region.texture, false,
+    const Color color = clampColor(image->color);
+    quad(region.texture, false, region.opaque && color.a >= 1.0f,
          {corner(left, bottom), corner(left + w, bottom), corner(left + w, bottom + h),
           corner(left, bottom + h)},
-         region.u0, region.v0, region.u1, region.v1, clampColor(image->color));
+         region.u0, region.v0, region.u1, region.v1, color);
+    if (color.a >= 1.0f && region.opaqueInset >= 0 && region.width > 0 && region.height > 0 &&
+        std::fabs(w) >= kMinCover && std::fabs(h) >= kMinCover &&
+        covers_.size() < static_cast<std::size_t>(kMaxQuads) * 8) {
+      const float insetX = static_cast<float>(region.opaqueInset) / region.width * w;
+      const float insetY = static_cast<float>(region.opaqueInset) / region.height * h;
+      for (const Vec2 p :
+           {corner(left + insetX, bottom + insetY), corner(left + w - insetX, bottom + insetY),
+            corner(left + w - insetX, bottom + h - insetY),
+            corner(left + insetX, bottom + h - insetY)}) {
+        covers_.push_back(p.x);
+        covers_.push_back(p.y);
+      }
+    }
   }
   if (const Text* text = object.text(); text != nullptr && text->enabled && !text->text.empty()) {
     drawText(object, *text, scaleX, scaleY);
@@ -741,7 +856,7 @@ void Renderer::drawText(const GameObject& object, const Text& text, float scaleX
         const float top = baseline - static_cast<float>(g.offsetY) * unitY;
         const float right = left + static_cast<float>(g.width) * unitX;
         const float bottom = top - static_cast<float>(g.height) * unitY;
-        quad(font_.texture(), true,
+        quad(font_.texture(), true, false,
              {Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}}, g.u0,
              g.v0, g.u1, g.v1, color);
       }
@@ -753,48 +868,23 @@ void Renderer::drawText(const GameObject& object, const Text& text, float scaleX
   }
 }
 
-void Renderer::quad(GLuint texture, bool alphaOnly, const std::array<Vec2, 4>& corners, float u0,
-                    float v0, float u1, float v1, const Color& color) {
+void Renderer::quad(GLuint texture, bool alphaOnly, bool opaque, const std::array<Vec2, 4>& corners,
+                    float u0, float v0, float u1, float v1, const Color& color) {
   if (color.a <= 0.0f) return;
-  if (texture != batchTexture_ || alphaOnly != batchAlphaOnly_ ||
-      batch_.size() >= static_cast<std::size_t>(kMaxQuads) * 4) {
-    flush();
-    batchTexture_ = texture;
-    batchAlphaOnly_ = alphaOnly;
+  CanvasRun* run = canvasRuns_.empty() ? nullptr : &canvasRuns_.back();
+  if (run == nullptr || texture != run->texture || alphaOnly != run->alphaOnly ||
+      opaque != run->opaque || run->count >= static_cast<std::size_t>(kMaxQuads) * 4) {
+    canvasRuns_.push_back(CanvasRun{texture, alphaOnly, opaque, canvas_.size(), 0});
+    run = &canvasRuns_.back();
   }
   // Corners run bottom left, bottom right, top right, top left; the picture's top row is v0.
   const std::array<std::array<float, 2>, 4> uv{{{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}}};
   for (int i = 0; i < 4; ++i) {
-    batch_.push_back(Vertex2D{corners[i].x, corners[i].y, uv[i][0], uv[i][1], color.r, color.g,
-                              color.b, color.a});
+    canvas_.push_back(Vertex2D{corners[i].x, corners[i].y, uv[i][0], uv[i][1], color.r, color.g,
+                               color.b, color.a});
   }
+  run->count += 4;
   ++stats_.quads;
-}
-
-void Renderer::flush() {
-  if (batch_.empty()) return;
-  glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  glUniform1f(program2D_.alphaOnly, batchAlphaOnly_ ? 1.0f : 0.0f);
-  glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer_);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(batch_.size() * sizeof(Vertex2D)),
-                  batch_.data());
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
-  const GLsizei stride = sizeof(Vertex2D);
-  glEnableVertexAttribArray(program2D_.position);
-  glEnableVertexAttribArray(program2D_.uv);
-  glEnableVertexAttribArray(program2D_.color);
-  glVertexAttribPointer(program2D_.position, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glVertexAttribPointer(program2D_.uv, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(2 * sizeof(float)));
-  glVertexAttribPointer(program2D_.color, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(4 * sizeof(float)));
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch_.size() / 4 * 6), GL_UNSIGNED_SHORT,
-                 nullptr);
-  glDisableVertexAttribArray(program2D_.position);
-  glDisableVertexAttribArray(program2D_.uv);
-  glDisableVertexAttribArray(program2D_.color);
-  ++stats_.drawCalls;
-  batch_.clear();
 }
 
 Bitmap Renderer::readPixels(int width, int height) const {

@@ -121,6 +121,19 @@ class Renderer {
     GLint position = -1, uv = -1, color = -1;
     GLint scale = -1, texture = -1, alphaOnly = -1;
   };
+  // Writes depth only, at the near end: what an opaque canvas picture will cover.
+  struct ProgramCover {
+    GLuint id = 0;
+    GLint position = -1, scale = -1;
+  };
+  // A run of the canvas's quads drawn in one call: one texture, one kind, one blending.
+  struct CanvasRun {
+    GLuint texture = 0;
+    bool alphaOnly = false;
+    bool opaque = false;    // every quad of the run hides what is under it: drawn unblended
+    std::size_t first = 0;  // vertices in `canvas_`
+    std::size_t count = 0;
+  };
 
   const GpuMesh& mesh(const std::string& name);
   GpuMesh upload(const MeshData& data);
@@ -133,9 +146,14 @@ class Renderer {
   // Whether an opaque, unturned image in the object's tree hides the whole canvas.
   bool coversCanvas(const GameObject& object, float scaleX, float scaleY, float angle);
   void drawText(const GameObject& object, const Text& text, float scaleX, float scaleY);
-  void quad(GLuint texture, bool alphaOnly, const std::array<Vec2, 4>& corners, float u0, float v0,
-            float u1, float v1, const Color& color);
-  void flush();
+  void quad(GLuint texture, bool alphaOnly, bool opaque, const std::array<Vec2, 4>& corners,
+            float u0, float v0, float u1, float v1, const Color& color);
+  // The canvas's quads, collected before the cameras draw and drawn after them.
+  void collectCanvas(const Scene& scene);
+  void drawCanvas();
+  // Marks in the depth buffer where opaque canvas pictures will go, so that the 3D under them
+  // fails the depth test instead of being shaded and then covered.
+  void drawCovers();
   void batch3D(const CpuGroup& group, const Mat4& world, const TextureRegion& region,
                const Color& tint);
   void flush3D();
@@ -169,9 +187,13 @@ class Renderer {
   GpuMesh box_;
   GLuint quadVertexBuffer_ = 0;
   GLuint quadIndexBuffer_ = 0;
-  std::vector<Vertex2D> batch_;
-  GLuint batchTexture_ = 0;
-  bool batchAlphaOnly_ = false;
+  ProgramCover programCover_;
+  std::vector<Vertex2D> canvas_;
+  std::vector<CanvasRun> canvasRuns_;
+  // Corners (x, y) of the opaque insides of the canvas's pictures, four to a quad.
+  std::vector<float> covers_;
+  GLuint coverBuffer_ = 0;
+  std::size_t coverBytes_ = 0;  // what the buffer holds room for
   std::vector<const GameObject*> cameras_;
   float pixelsPerCanvasUnit_ = 1.0f;
   Stats stats_;

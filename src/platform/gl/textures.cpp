@@ -42,6 +42,31 @@ std::vector<unsigned char> withBorder(const Bitmap& b) {
   return out;
 }
 
+// How many pixels to cut from each side of the picture so that what is left, and the pixels a
+// linear filter reads next to it, are all opaque; -1 when no such rectangle is left.
+int opaqueInset(const Bitmap& b) {
+  const auto solid = [&b](int x, int y) {
+    return b.rgba[(static_cast<std::size_t>(y) * b.width + x) * 4 + 3] == 255;
+  };
+  // Rings of pixels from the middle outwards, while each is opaque all round.
+  const int rings = (std::min(b.width, b.height) + 1) / 2;
+  int inset = rings;
+  while (inset > 0) {
+    const int ring = inset - 1;
+    const int x1 = b.width - 1 - ring;
+    const int y1 = b.height - 1 - ring;
+    bool opaque = true;
+    for (int x = ring; x <= x1 && opaque; ++x) opaque = solid(x, ring) && solid(x, y1);
+    for (int y = ring; y <= y1 && opaque; ++y) opaque = solid(ring, y) && solid(x1, y);
+    if (!opaque) break;
+    --inset;
+  }
+  if (inset == 0) return 0;
+  // One pixel more inside the ring that lets something through, for the filter's reach.
+  ++inset;
+  return 2 * inset < std::min(b.width, b.height) ? inset : -1;
+}
+
 }  // namespace
 
 void TextureCache::setFolder(std::string folder) {
@@ -60,9 +85,8 @@ TextureCache::Page& TextureCache::newPage() {
 
 TextureRegion TextureCache::pack(const Bitmap& bitmap) {
   TextureRegion region = place(bitmap);
-  for (std::size_t i = 3; i < bitmap.rgba.size() && region.opaque; i += 4) {
-    region.opaque = bitmap.rgba[i] == 255;
-  }
+  region.opaqueInset = opaqueInset(bitmap);
+  region.opaque = region.opaqueInset == 0;
   return region;
 }
 

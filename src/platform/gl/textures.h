@@ -23,6 +23,9 @@ struct TextureRegion {
   int width = 0;
   int height = 0;
   bool opaque = true;  // no pixel of the picture lets anything show through
+  // Pixels cut from each side leave an inner rectangle through which nothing shows, filtering
+  // included (a picture with rounded corners has one); -1 when there is none.
+  int opaqueInset = 0;
 };
 
 // The sprites by name, each loaded once on first use and kept. Small sprites share atlas
