@@ -308,6 +308,35 @@ TEST_F(BootFixture, TheWebPageFrameCoversTheScreenItOpensOverWithItsCloseButtonO
   EXPECT_EQ(hitAt(game.button_ok), game.button_ok);
 }
 
+TEST_F(BootFixture, EveryNoticeKeepsItsButtonsInsideItsBoxBorder) {
+  const GameObject* buttons[] = {
+      game.button_kakunin_dialog, game.button_yes,       game.button_no,
+      game.button_record_yes,     game.button_record_no, game.button_review_yes,
+      game.button_review_no,      game.button_siteopen,  game.button_kousinsinai,
+      game.button_miru,           game.button_minai,     game.button_kyun_syoukyo_yes,
+      game.button_kyun_syoukyo_no};
+  for (const int kind : {0, 1, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14}) {
+    SCOPED_TRACE(kind);
+    game.TITLEN();
+    game.OSIRASE(kind);
+    ASSERT_TRUE(isShown(game.osirase_back));
+    const Box box = boxOf(game.osirase_back);
+    const float border = 20.0f;
+    int shown = 0;
+    for (const GameObject* b : buttons) {
+      if (!isShown(b)) continue;
+      ++shown;
+      const Box button = boxOf(b);
+      EXPECT_GE(button.left, box.left + border) << b->name();
+      EXPECT_LE(button.right, box.right - border) << b->name();
+      EXPECT_GE(button.bottom, box.bottom + border) << b->name();
+      EXPECT_LE(button.top, box.top - border) << b->name();
+    }
+    EXPECT_GE(shown, 1);
+    game.osirase_kesi();
+  }
+}
+
 TEST_F(BootFixture, ThePromotionDrawsOverTheRankingBackdropAndItsCloseButtonStaysOnScreen) {
   // The ranking of a rank match that earned the promotion, its backdrop shown.
   game.GAME_MODE = GameController::MODE_DANKYUISEN;
