@@ -1,6 +1,9 @@
 // The computer players' view of the table: the input block filled from the host's state, the
 // reset of the work copy before every decision, and the work copy itself.
 
+#include <array>
+#include <cstddef>
+
 #include "state/game_controller.h"
 #include "state/tiles.h"
 
@@ -282,17 +285,25 @@ void GameController::COMPUTER_SIKOU_HENSU_COPY_ROUTINE(int furo_routine) {
 }
 
 void GameController::RE_FUROED_ROUTINE() {
-  for (e = 0; e < 5; ++e) {
-    for (d = 1; d < 38; ++d) {
+  // Walked in the order kind, tile, seat; the walk's fields end as the loops leave them, `n`
+  // as the last seat with a meld.
+  const std::array<const decltype(FUROKIND0)*, 4> tables = {
+      &meldTable(*this, 0), &meldTable(*this, 1), &meldTable(*this, 2), &meldTable(*this, 3)};
+  int lastSeat = -1;
+  for (std::size_t kind = 0; kind < 5; ++kind) {
+    for (std::size_t tile = 1; tile < 38; ++tile) {
       for (int s = 0; s < 4; ++s) {
-        if (meldTable(*this, s)[e][d] <= 0) continue;
-        n = s;
+        if ((*tables[static_cast<std::size_t>(s)])[kind][tile] <= 0) continue;
+        lastSeat = s;
         ++comp_FUROED[s];
         // Every called meld opens the hand: a chi as much as a pon or an open kan.
-        if (e != 2) comp_NAKI[s] = 1;
+        if (kind != 2) comp_NAKI[s] = 1;
       }
     }
   }
+  e = 5;
+  d = 38;
+  if (lastSeat >= 0) n = lastSeat;
 }
 
 int GameController::DORAKE(int hoku) {

@@ -210,10 +210,21 @@ TEST_F(ViewTest, MeldRecountForTheCallDecision) {
   game.FUROKIND2[0][21] = 1;  // a chi only
   game.comp_FUROED = {0, 0, 0, 5};
   game.comp_NAKI = {0, 0, 0, 0};
+  game.n = 9;
   game.RE_FUROED_ROUTINE();
   EXPECT_EQ(game.comp_FUROED, (Ints<4>{2, 1, 1, 5}));
   // A chi opens the hand as much as a pon does.
   EXPECT_EQ(game.comp_NAKI, (Ints<4>{1, 0, 1, 0}));
+  // The walk goes by kind, then tile, then seat: the last meld it meets is seat 1's kan.
+  EXPECT_EQ(game.n, 1);
+  EXPECT_EQ(game.e, 5);
+  EXPECT_EQ(game.d, 38);
+  // With no meld at all the seat field stays as it was.
+  game.FUROKIND0 = {};
+  game.FUROKIND1 = {};
+  game.FUROKIND2 = {};
+  game.RE_FUROED_ROUTINE();
+  EXPECT_EQ(game.n, 1);
 }
 
 TEST_F(ViewTest, DoraKeeping) {
