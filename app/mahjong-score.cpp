@@ -1,10 +1,14 @@
 // mahjong-score: scores winning hands with the game's own evaluation.
 //
 // Reads one JSON object a line on standard input (the hand, the winning tile, the melds, the
-// situation), lays each hand out on a table and runs the game's check and settling passes, and
-// prints one JSON object a line: the win with its han, fu, yakuman, yaku, payments and total,
-// or why it is no win. A line that cannot be read gives {"id": ..., "error": "..."} and the
-// tool goes on with the next line. Empty lines are skipped.
+// situation), lays each hand out on a table and runs the game's settling pass (which gives the
+// verdict the check pass would), and prints one JSON object a line: the win with its han, fu,
+// yakuman, yaku, payments and total, or why it is no win. A line that cannot be read gives
+// {"id": ..., "error": "..."} and the tool goes on with the next line. Empty lines are skipped.
+//
+// Lines are read in batches and scored on --threads N worker threads (default: up to four),
+// each with its own table; the results come out in the order of the lines, as one thread
+// gives them.
 //
 // Any input is safe: a line longer than kMaxLineBytes, nested deeper than kMaxDepth, holding a
 // NUL byte, invalid UTF-8 or a number out of range is one error line. The id comes back as

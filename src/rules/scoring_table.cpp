@@ -549,7 +549,7 @@ void ScoringTable::readOutcome(WinOutcome& out) {
 
 WinOutcome ScoringTable::score(const WinSituation& situation) {
   WinOutcome out;
-  scoreOn(situation, true, out);
+  scoreOn(situation, true, true, out);
   return out;
 }
 
@@ -562,10 +562,11 @@ WinOutcome ScoringTable::scoreNext(const WinSituation& situation) {
 void ScoringTable::scoreNext(const WinSituation& situation, WinOutcome& out) {
   const bool everything = !scoredBefore_;
   scoredBefore_ = true;
-  scoreOn(situation, everything, out);
+  scoreOn(situation, everything, false, out);
 }
 
-void ScoringTable::scoreOn(const WinSituation& situation, bool everything, WinOutcome& out) {
+void ScoringTable::scoreOn(const WinSituation& situation, bool everything, bool checkFirst,
+                           WinOutcome& out) {
   std::vector<std::pair<int, int>> yaku = std::move(out.yaku);
   std::string error = std::move(out.error);
   yaku.clear();
@@ -578,12 +579,18 @@ void ScoringTable::scoreOn(const WinSituation& situation, bool everything, WinOu
     return;
   }
   layOut(situation, everything);
-  checkWin();
+  if (checkFirst) {
+    checkWin();
+    if (game_->cyonbo_kind != kValidWin) {
+      out.reason = game_->cyonbo_kind;
+      return;
+    }
+  }
+  settleWin();
   if (game_->cyonbo_kind != kValidWin) {
     out.reason = game_->cyonbo_kind;
     return;
   }
-  settleWin();
   readOutcome(out);
 }
 

@@ -2,8 +2,9 @@
 
 // A table set up for one winning hand, scored by the game's own evaluation: the hand goes into
 // the host's tables, the melds into the table model, the situation into the controller's
-// fields, and the game's check pass and settling pass decide and pay the win. Used by the
-// scorer tool and by tests that score a hand in-process.
+// fields, and the game's check pass and settling pass decide and pay the win (the settling
+// pass alone gives the same verdict). Used by the scorer tool and by tests that score a hand
+// in-process.
 
 #include <string>
 #include <string_view>
@@ -103,12 +104,16 @@ class ScoringTable {
   WinOutcome score(const WinSituation& situation);
   // The same for a table that nothing but scoreNext has used since it was made: the set-up
   // clears only what the last hand wrote (the scorer tool scores line after line this way).
+  // It runs the settling pass alone and takes the verdict from it: the settling pass reads the
+  // hand as the check pass does, and what it does besides (the ura dora it turns over before
+  // the count, the yaku lines it lists, the payment or penalty at the end) never changes a
+  // verdict, so the check pass before it would be work nothing reads.
   WinOutcome scoreNext(const WinSituation& situation);
   // scoreNext into `out`, which keeps the room its lists have taken.
   void scoreNext(const WinSituation& situation, WinOutcome& out);
 
  private:
-  void scoreOn(const WinSituation& situation, bool everything, WinOutcome& out);
+  void scoreOn(const WinSituation& situation, bool everything, bool checkFirst, WinOutcome& out);
   // Everything of setUp but the waits: the scoring passes read the winner's waits only
   // against the winner's discards, and the table lays out none.
   void layOut(const WinSituation& situation, bool everything);

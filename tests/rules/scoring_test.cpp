@@ -1,5 +1,6 @@
 // Whole wins read, counted and paid by the game's evaluation on a table set up for them.
 
+#include <random>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -385,6 +386,64 @@ TEST_F(ScoringTest, SelfDrawPaymentsByRole) {
   EXPECT_EQ(three.total, 1100);
 }
 
+bool sameOutcome(const WinOutcome& a, const WinOutcome& b) {
+  return a.win == b.win && a.reason == b.reason && a.han == b.han && a.fu == b.fu &&
+         a.yakuman == b.yakuman && a.yaku == b.yaku && a.ron == b.ron &&
+         a.tsumoDealer == b.tsumoDealer && a.tsumoOther == b.tsumoOther && a.total == b.total &&
+         a.error == b.error && a.dealer == b.dealer && a.tsumo == b.tsumo &&
+         a.limitClass == b.limitClass;
+}
+
+// A random win to score: four sets and a pair over a few parts (now and then a set called as
+// a pon or chi, now and then a tile moved so that the hand is no win), with random flags,
+// winds, indicators and counters. Not every one is valid.
+WinSituation randomSituation(std::mt19937& random) {
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  auto tileOf = [](int part, int digit) {
+    return part == 3 ? 31 + (digit - 1) % 7 : 10 * part + digit;
+  };
+  WinSituation s;
+  const int parts[2] = {pick(4), pick(4)};
+  std::vector<int> concealed;
+  for (int set = 0; set < 4; ++set) {
+    const int part = parts[pick(2)];
+    std::vector<int> tiles;
+    scoring::Meld meld;
+    if (part < 3 && pick(3) != 0) {
+      const int start = 1 + pick(7);
+      for (int d = 0; d < 3; ++d) tiles.push_back(tileOf(part, start + d));
+      meld.kind = scoring::MeldKind::Chi;
+    } else {
+      tiles.assign(3, tileOf(part, 1 + pick(9)));
+      meld.kind = scoring::MeldKind::Pon;
+    }
+    if (set == 0 && pick(4) == 0) {
+      for (int code : tiles) meld.tiles.push_back({code, false});
+      s.melds.push_back(meld);
+    } else {
+      concealed.insert(concealed.end(), tiles.begin(), tiles.end());
+    }
+  }
+  concealed.insert(concealed.end(), 2, tileOf(parts[pick(2)], 1 + pick(9)));
+  if (pick(4) == 0)
+    concealed[pick(static_cast<int>(concealed.size()))] = tileOf(pick(4), 1 + pick(9));
+  for (int code : concealed) s.hand.push_back({code, code % 10 == 5 && pick(8) == 0});
+  s.winTile = s.hand[pick(static_cast<int>(s.hand.size()))];
+  s.tsumo = pick(2) == 0;
+  s.riichi = s.melds.empty() && pick(3) == 0;
+  s.ippatsu = s.riichi && pick(3) == 0;
+  s.haitei = s.tsumo && pick(20) == 0;
+  s.houtei = !s.tsumo && pick(20) == 0;
+  s.seatWind = 31 + pick(4);
+  s.roundWind = 31 + pick(2);
+  for (int n = pick(3); n > 0; --n) s.dora.push_back({1 + pick(37), false});
+  if (s.riichi) s.ura.push_back({1 + pick(37), false});
+  s.honba = pick(4);
+  s.riichiSticks = pick(3);
+  s.players = pick(5) == 0 ? 3 : 4;
+  return s;
+}
+
 // One table scoring hand after hand clears only what the last hand wrote: every hand, after
 // each of the others (melds of every kind, indicators at both table sizes, self-draws and
 // wins on a discard, no wins), scores as it does on a fresh table.
@@ -399,12 +458,6 @@ TEST(ScoringTableReuse, EachHandAfterAnyOtherScoresAsOnAFreshTable) {
       situation("123m406p789s11z333z", "1z", "tsumo seat=E dora=4p dora=1z"),
       situation("1357m2468p1357s11z", "1z"),
       situation("123m456p789s11z333z", "3z"),
-  };
-  auto same = [](const WinOutcome& a, const WinOutcome& b) {
-    return a.win == b.win && a.reason == b.reason && a.han == b.han && a.fu == b.fu &&
-           a.yakuman == b.yakuman && a.yaku == b.yaku && a.ron == b.ron &&
-           a.tsumoDealer == b.tsumoDealer && a.tsumoOther == b.tsumoOther && a.total == b.total &&
-           a.error == b.error;
   };
   // The hand-result record as the settling pass leaves it, its yaku lists up to their counts
   // (the settling pass copies its whole list of lines, past the count too).
@@ -428,7 +481,9 @@ TEST(ScoringTableReuse, EachHandAfterAnyOtherScoresAsOnAFreshTable) {
   for (const WinSituation& h : hands) {
     ScoringTable fresh;
     alone.push_back(fresh.score(h));
-    aloneRecord.push_back(record(fresh));
+    ScoringTable freshNext;  // the record as the tool's way of scoring leaves it
+    freshNext.scoreNext(h);
+    aloneRecord.push_back(record(freshNext));
   }
   ASSERT_TRUE(alone[0].win);
   ASSERT_FALSE(alone[5].win);
@@ -436,12 +491,33 @@ TEST(ScoringTableReuse, EachHandAfterAnyOtherScoresAsOnAFreshTable) {
     ScoringTable table;
     for (std::size_t after = 0; after < hands.size(); ++after) {
       table.scoreNext(hands[before]);
-      EXPECT_TRUE(same(table.scoreNext(hands[after]), alone[after]))
+      EXPECT_TRUE(sameOutcome(table.scoreNext(hands[after]), alone[after]))
           << "hand " << after << " after hand " << before;
       EXPECT_TRUE(record(table) == aloneRecord[after])
           << "record of hand " << after << " after hand " << before;
     }
   }
+}
+
+// The tool's way of scoring (one table for every hand, the settling pass alone) gives what
+// the check pass and then the settling pass give on a table set up afresh, for wins and for
+// hands that are no win.
+TEST(ScoringTableReuse, TheSettlingPassAloneGivesWhatBothPassesGive) {
+  std::mt19937 random(2026);
+  ScoringTable both;
+  ScoringTable alone;
+  int wins = 0;
+  int noWins = 0;
+  for (int n = 0; n < 4000; ++n) {
+    const WinSituation s = randomSituation(random);
+    if (!ScoringTable::validate(s).empty()) continue;
+    const WinOutcome expected = both.score(s);
+    const WinOutcome got = alone.scoreNext(s);
+    ASSERT_TRUE(sameOutcome(got, expected)) << "situation " << n;
+    (expected.win ? wins : noWins) += 1;
+  }
+  EXPECT_GT(wins, 500);
+  EXPECT_GT(noWins, 300);
 }
 
 }  // namespace
