@@ -146,7 +146,7 @@ constexpr auto kKeysByLength = [] {
 std::size_t keyIndex(std::string_view key) {
   if (key.size() > kLongestKey) return kKeys;
   for (std::size_t k : kKeysByLength[key.size()]) {
-    if (k == kKeys || kKnown[k] == key) return k;
+    if (k == kKeys || (kKnown[k][0] == key[0] && kKnown[k] == key)) return k;
   }
   return kKeys;
 }
