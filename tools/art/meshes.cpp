@@ -95,6 +95,8 @@ std::vector<double> ticks(double lo, double hi, double r, std::vector<double> ex
 // its rim), never to `flatOnly` (a tile's sign stays on the flat face), else to the first.
 struct Skin {
   std::function<int(int face, V3 centre)> slot;
+  // A piece of a flat side that other parts always cover is left out (when this says so).
+  std::function<bool(int face, V3 centre)> covered;
   std::function<std::pair<double, double>(int face, V3 p)> uv;
   int flatOnly = -1, spread = -1;
   int owner(int f, int g) const {
@@ -106,13 +108,14 @@ struct Skin {
 // A box from lo to hi with its edges cut by a one-segment bevel of width r: six flat sides
 // (0 +x, 1 -x, 2 +y, 3 -y, 4 +z, 5 -z), a strip along each edge and a triangle at each corner.
 // Every corner takes the normal of the side it belongs to, so the light runs smoothly over a
-// bevel and the edges read as rounded.
+// bevel and the edges read as rounded. Cuts split the sides along an axis (a material
+// boundary, or the edge of a covered piece).
 void bevelledBox(Mesh& m, V3 lo, V3 hi, double r, const Skin& skin, std::vector<double> cutsZ = {},
-                 std::vector<double> cutsY = {}) {
+                 std::vector<double> cutsY = {}, std::vector<double> cutsX = {}) {
   // a thin plate keeps a flat rim on its sides
   r = std::min({r, 0.45 * (hi.x - lo.x), 0.45 * (hi.y - lo.y), 0.45 * (hi.z - lo.z)});
-  const std::array<std::vector<double>, 3> t = {ticks(lo.x, hi.x, r), ticks(lo.y, hi.y, r, cutsY),
-                                                ticks(lo.z, hi.z, r, cutsZ)};
+  const std::array<std::vector<double>, 3> t = {
+      ticks(lo.x, hi.x, r, cutsX), ticks(lo.y, hi.y, r, cutsY), ticks(lo.z, hi.z, r, cutsZ)};
   const std::array<double, 3> los = {lo.x, lo.y, lo.z}, his = {hi.x, hi.y, hi.z};
   auto at = [](const std::array<double, 3>& c) { return V3{c[0], c[1], c[2]}; };
   auto normal = [](int face) {
@@ -148,6 +151,7 @@ void bevelledBox(Mesh& m, V3 lo, V3 hi, double r, const Skin& skin, std::vector<
         const V3 p00 = onFace(face, t[a][i], t[b][j]), p10 = onFace(face, t[a][i + 1], t[b][j]),
                  p11 = onFace(face, t[a][i + 1], t[b][j + 1]),
                  p01 = onFace(face, t[a][i], t[b][j + 1]);
+        if (skin.covered && skin.covered(face, (p00 + p11) * 0.5)) continue;
         const int slot = skin.slot(face, (p00 + p11) * 0.5);
         const Vertex v00 = vert(face, p00, face), v10 = vert(face, p10, face),
                      v11 = vert(face, p11, face), v01 = vert(face, p01, face);
@@ -300,9 +304,16 @@ Mesh table() {
   wood.uv = [](int face, V3 p) -> std::pair<double, double> {
     return face / 2 == 1 ? std::pair{p.x / 4, p.z / 4} : std::pair{(p.x + p.z) / 4, p.y / 4};
   };
-  // body under the cloth
-  bevelledBox(m, {-cloth - rim, 0, -cloth - rim}, {cloth + rim, top - 0.02, cloth + rim}, 0.1,
-              wood);
+  // body under the cloth. Its top is covered by the cloth and the rim bars, but for a band under
+  // the cloth's edge, which shows in the pixels where the cloth meets the bars; the rest is
+  // left out (a software renderer would still test each of its pixels against the cloth's).
+  constexpr double band = 0.4;
+  Skin body = wood;
+  body.covered = [=](int face, V3 c) {
+    return face == 2 && std::fabs(c.x) < cloth - band && std::fabs(c.z) < cloth - band;
+  };
+  bevelledBox(m, {-cloth - rim, 0, -cloth - rim}, {cloth + rim, top - 0.02, cloth + rim}, 0.1, body,
+              {-(cloth - band), cloth - band}, {}, {-(cloth - band), cloth - band});
   // four rim bars
   const double o = cloth + rim;
   bevelledBox(m, {-o, top - 0.05, -o}, {o, top + rimUp, -cloth}, 0.06, wood);
