@@ -1,6 +1,8 @@
 // The computer players' tenpai test: which discards leave the hand one tile from a win, with
 // their waits, and the seven-pairs and thirteen-orphans test for the hands without melds.
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -122,6 +124,39 @@ bool honourLeftOver(int n) {
   return n != 0 && n != 3;
 }
 
+// By the groups' counts beyond a multiple of three (base 3, group 0 lowest): for each group
+// the wait may fall in, the group that must then hold the pair (-1 when no pair fits: every
+// other group must be a multiple of three); and whether any wait group fits.
+struct PairGroups {
+  std::array<int, 4> byWaitGroup{};
+  bool any = false;
+};
+constexpr std::array<PairGroups, 81> kPairGroups = [] {
+  std::array<PairGroups, 81> table{};
+  for (int code = 0; code < 81; ++code) {
+    std::array<int, 4> left{};
+    for (int g = 0, rest = code; g < 4; ++g, rest /= 3)
+      left[static_cast<std::size_t>(g)] = rest % 3;
+    PairGroups& fit = table[static_cast<std::size_t>(code)];
+    for (int waitGroup = 0; waitGroup < 4; ++waitGroup) {
+      int pairGroup = -1;
+      bool sized = true;
+      for (int g = 0; g < 4; ++g) {
+        int r = left[static_cast<std::size_t>(g)];
+        if (g == waitGroup) r = r == 2 ? 0 : r + 1;
+        if (r == 2 && pairGroup < 0) {
+          pairGroup = g;
+        } else if (r != 0) {
+          sized = false;
+        }
+      }
+      fit.byWaitGroup[static_cast<std::size_t>(waitGroup)] = sized ? pairGroup : -1;
+      fit.any = fit.any || (sized && pairGroup >= 0);
+    }
+  }
+  return table;
+}();
+
 // The hand, with one discard taken out at a time, asked whether it reads as sets alone once a
 // wait tile is added and a pair taken out: setsOnly of those counts, from each suit's reading
 // kept aside and changed only in the suits the tiles touch.
@@ -220,28 +255,53 @@ class HandLessOne {
   int leftOver_ = 0;
 };
 
+// Each code's place among the orphan kinds, -1 for the others.
+constexpr std::array<int, 38> kOrphanIndex = [] {
+  std::array<int, 38> index{};
+  index.fill(-1);
+  for (int i = 0; i < 13; ++i) index[static_cast<std::size_t>(kOrphans[i])] = i;
+  return index;
+}();
+
+// The last two orphan kinds the whole hand holds neither once nor twice, as places among the
+// orphan kinds (-1 none).
+struct LackedOrphans {
+  int last = -1;
+  int beforeLast = -1;
+};
+
+LackedOrphans lackedOrphans(const Ints<38>& hand) {
+  LackedOrphans lacked;
+  for (int i = 0; i < 13; ++i) {
+    const int q = hand[kOrphans[static_cast<std::size_t>(i)]];
+    if (q != 1 && q != 2) {
+      lacked.beforeLast = lacked.last;
+      lacked.last = i;
+    }
+  }
+  return lacked;
+}
+
 // The seven-pairs or orphans shape of `hand` less one tile `taken`, from the whole hand's
 // counts: 2 one pair short of seven pairs, 3 and 4 the orphans' waits, 0 none; as the shape
 // test answers it, and like it setting `orphanWait` to the last orphan the hand lacks.
-int sevenPairsOrOrphansLess(const Ints<38>& hand, const SpecialShapeCounts& whole, int taken,
-                            int& orphanWait) {
+int sevenPairsOrOrphansLess(const Ints<38>& hand, const SpecialShapeCounts& whole,
+                            const LackedOrphans& lacked, int taken, int& orphanWait) {
   const int n = hand[taken];
   const int pairs = whole.pairs - (n == 2 ? 1 : 0) + (n == 3 ? 1 : 0);
   if (pairs == 6) return 2;
-  int once = 0;
-  int twice = 0;
-  int missing = 0;
-  for (const int kind : kOrphans) {
-    const int q = hand[kind] - (kind == taken ? 1 : 0);
-    if (q == 1) {
-      ++once;
-    } else if (q == 2) {
-      ++twice;
-    } else {
-      missing = kind;
-    }
+  int once = whole.orphansOnce;
+  int twice = whole.orphansTwice;
+  int last = lacked.last;
+  if (const int j = kOrphanIndex[static_cast<std::size_t>(taken)]; j >= 0) {
+    // Only the taken kind's count changes, from n to n - 1.
+    const int q = n - 1;
+    once += (q == 1 ? 1 : 0) - (n == 1 ? 1 : 0);
+    twice += (q == 2 ? 1 : 0) - (n == 2 ? 1 : 0);
+    const int other = lacked.last == j ? lacked.beforeLast : lacked.last;
+    last = q != 1 && q != 2 ? std::max(other, j) : other;
   }
-  if (missing != 0) orphanWait = missing;
+  if (last >= 0) orphanWait = kOrphans[static_cast<std::size_t>(last)];
   if (twice == 1 && once == 11) return 3;
   if (once == 13) return 4;
   return 0;
@@ -282,42 +342,31 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
   int testedPair = 0;
   HandLessOne hand(comp_EQ);
   const std::array<int, 38>& rest = hand.rest();
+  std::array<unsigned, 4> handPairDigits{};
+  for (int g = 0; g < 4; ++g) {
+    for (int d = 1; d <= (g == 3 ? 7 : 9); ++d) {
+      if (comp_EQ[10 * g + d] >= 2) handPairDigits[static_cast<std::size_t>(g)] |= 1u << d;
+    }
+  }
   for (int di = 1; di <= 37; ++di) {
     if (!isTile(di) || comp_EQ[di] <= 0) continue;
     // With the wait added every group but the pair's must split into sets of three: only a
     // group holding two tiles more than a multiple of three can hold the pair. By the wait's
     // group: the pair's group, or -1 when no pair fits.
     hand.take(di);
-    std::array<int, 4> pairGroups{};
-    bool anyFits = false;
-    std::array<int, 4> left{};  // each group's count beyond a multiple of three
-    for (int g = 0; g < 4; ++g) left[static_cast<std::size_t>(g)] = hand.group(g) % 3;
-    for (int waitGroup = 0; waitGroup < 4; ++waitGroup) {
-      int pairGroup = -1;
-      bool sized = true;
-      for (int g = 0; g < 4; ++g) {
-        int r = left[static_cast<std::size_t>(g)];
-        if (g == waitGroup) r = r == 2 ? 0 : r + 1;
-        if (r == 2 && pairGroup < 0) {
-          pairGroup = g;
-        } else if (r != 0) {
-          sized = false;
-        }
-      }
-      pairGroups[static_cast<std::size_t>(waitGroup)] = sized ? pairGroup : -1;
-      anyFits = anyFits || (sized && pairGroup >= 0);
-    }
-    if (!anyFits) {
+    // Each group's count beyond a multiple of three, as one base-3 number.
+    int left = 0;
+    for (int g = 3; g >= 0; --g) left = left * 3 + hand.group(g) % 3;
+    const PairGroups& fit = kPairGroups[static_cast<std::size_t>(left)];
+    const std::array<int, 4>& pairGroups = fit.byWaitGroup;
+    if (!fit.any) {
       hand.putBack(di);
       continue;
     }
-    // By group, the digits the rest holds twice or more: the pairs it can give up.
-    std::array<unsigned, 4> pairDigits{};
-    for (int g = 0; g < 4; ++g) {
-      for (int d = 1; d <= (g == 3 ? 7 : 9); ++d) {
-        if (rest[10 * g + d] >= 2) pairDigits[static_cast<std::size_t>(g)] |= 1u << d;
-      }
-    }
+    // By group, the digits the rest holds twice or more: the pairs it can give up. The rest is
+    // the hand but for one copy of the discard.
+    std::array<unsigned, 4> pairDigits = handPairDigits;
+    if (rest[di] < 2) pairDigits[static_cast<std::size_t>(di / 10)] &= ~(1u << (di % 10));
     // The wait tiles in ascending order, group by group: a group whose wait leaves no pair
     // that fits is passed whole.
     for (int waitGroup = 0; waitGroup < 4; ++waitGroup) {
@@ -374,6 +423,7 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
   // shape is read from the whole hand's counts; the scratch comp_Q ends as the last hand
   // tested, as the shape test leaves it.
   const SpecialShapeCounts whole = specialShapeCounts(comp_EQ);
+  const LackedOrphans lacked = lackedOrphans(comp_EQ);
   int taken = 0;
   const auto leaveScratch = [&] {
     if (taken == 0) return;
@@ -384,7 +434,7 @@ void GameController::COMPUTER_SIKOU_TENNPAI_ROUTINE() {
   for (int k = 1; k <= 37; ++k) {
     if (!isTile(k) || comp_EQ[k] <= 0) continue;
     taken = k;
-    const int kind = sevenPairsOrOrphansLess(comp_EQ, whole, k, kokusi_machi);
+    const int kind = sevenPairsOrOrphansLess(comp_EQ, whole, lacked, k, kokusi_machi);
     if (kind == 2) {
       comp_in_tennpai = 2;
       ++row;

@@ -1,6 +1,7 @@
 // The tenpai search with its rows of discards and waits, and the seven-pairs and
 // thirteen-orphans test.
 
+#include <algorithm>
 #include <utility>
 
 #include "ai/ai_fixture.h"
@@ -141,6 +142,38 @@ TEST_F(TenpaiTest, SpecialShapeSearchLeavesTheLastHandTestedInScratch) {
   expectHandLess(1);
   search("19m 19p 19s 1234567z 5p");  // stops at the 5p
   expectHandLess(15);
+}
+
+// The search reads each hand less one tile from the whole hand's counts: its answer and the
+// orphan wait it leaves are those of the shape test run on each hand less one tile in turn.
+TEST_F(TenpaiTest, SpecialShapeSearchAnswersAsTheShapeTestOnEachHandLessOne) {
+  for (const char* text : {
+           "111m 9m 19p 19s 1234z 55p 7p",  // an orphan three times, given up by one
+           "19m 19p 19s 12345z 666z 2m",    // one three times, the last kind missing
+           "19m 19p 19s 1234z 6z 777z 2m",  // the last kind three times, another missing
+           "19m 19p 19s 1234z 66z 77z 2m",  // two orphan pairs
+           "11m 19p 19s 1234z 5566z 2m",    // the first kind paired, the last missing
+           "19m 19p 199s 123456z 8p",       // twelve kinds, a paired 9s
+           "1m 19p 19s 123z 55z 6z 7777z",  // four of the last kind
+           "9m 19p 19s 1234567z 22m",       // the first kind missing, the last taken away
+       }) {
+    SCOPED_TRACE(text);
+    search(text);
+    const int answer = game.comp_in_tennpai;
+    const int machi = game.kokusi_machi;
+    ASSERT_NE(answer, 1) << "a standard tenpai leaves the shapes untested";
+    int expected = 0;
+    game.kokusi_machi = -7;
+    for (int k = 1; k <= 37 && expected < 3; ++k) {
+      if (game.comp_EQ[k] <= 0) continue;
+      game.comp_Q = game.comp_EQ;
+      --game.comp_Q[k];
+      const int kind = game.COMPUTER_SIKOU_CHITOI_TENNP_ROUTINE();
+      if (kind != 0) expected = std::max(expected == 2 ? 2 : 0, kind);
+    }
+    EXPECT_EQ(answer, expected);
+    EXPECT_EQ(machi, game.kokusi_machi);
+  }
 }
 
 TEST_F(TenpaiTest, SevenPairsAndOrphansTestOnThirteenTiles) {
