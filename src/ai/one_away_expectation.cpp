@@ -375,7 +375,7 @@ class WaitMemo {
   void startCall() {
     wins_.clear();
     if (++call_ == 0) {  // the marks went round: clear them once
-      std::fill(mark_.begin(), mark_.end(), 0u);
+      for (Slot& slot : slots_) slot.mark = 0;
       call_ = 1;
     }
   }
@@ -386,27 +386,30 @@ class WaitMemo {
   }
   // The kept wins of the slot, or false when the slot has none this call.
   bool find(std::size_t slot, const Win*& begin, const Win*& end) const {
-    if (mark_[slot] != call_) return false;
-    begin = wins_.data() + start_[slot];
-    end = wins_.data() + start_[slot] + size_[slot];
+    const Slot& kept = slots_[slot];
+    if (kept.mark != call_) return false;
+    begin = wins_.data() + kept.start;
+    end = begin + kept.size;
     return true;
   }
   void open(std::size_t slot) {
-    mark_[slot] = call_;
-    start_[slot] = static_cast<std::uint32_t>(wins_.size());
-    size_[slot] = 0;
+    slots_[slot] = {call_, static_cast<std::uint32_t>(wins_.size()), 0u};
     open_ = slot;
   }
   void add(int tile, int pair, int han, bool whole) {
     wins_.push_back({static_cast<std::int8_t>(tile), static_cast<std::int8_t>(pair), whole, han});
-    ++size_[open_];
+    ++slots_[open_].size;
   }
 
  private:
+  // The call that filled the slot, and where its wins stand among the call's wins.
+  struct Slot {
+    std::uint32_t mark;
+    std::uint32_t start;
+    std::uint32_t size;
+  };
   static constexpr std::size_t kSlots = 38 * 38 * 38;
-  std::vector<std::uint32_t> mark_ = std::vector<std::uint32_t>(kSlots, 0u);
-  std::vector<std::uint32_t> start_ = std::vector<std::uint32_t>(kSlots, 0u);
-  std::vector<std::uint8_t> size_ = std::vector<std::uint8_t>(kSlots, 0u);
+  std::vector<Slot> slots_ = std::vector<Slot>(kSlots, Slot{0u, 0u, 0u});
   std::vector<Win> wins_;
   std::uint32_t call_ = 0;
   std::size_t open_ = 0;
