@@ -246,6 +246,9 @@ void GameController::button_click_ten8() {
 
 void GameController::button_click_longplace() {
   if (cyudan_flag) return;
+  // The pass area belongs to the table in play: on the other screens, which leave it
+  // uncovered, a touch there must not answer an offer of a match already left.
+  if (SCREEN_PROCESS != SCREEN_JONG) return;
   cancel_routine();
 }
 
@@ -262,6 +265,7 @@ void GameController::button_click_tehai(int area) {
   // The areas around the hand hide the panel (0) or lay it out again (1..4). While a
   // choice or a call question is open the panel holds the only way on, so they wait.
   if (cinopai == 1 || knp == 1 || Nyuryoku == 2) return;
+  if (SCREEN_PROCESS != SCREEN_JONG) return;  // as the pass area: the table's own
   if (area == 0) {
     button_click_tehai0();
     return;

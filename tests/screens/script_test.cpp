@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "screens/script_view.h"
 #include "screens_fixture.h"
 #include "sim/script_runner.h"
 
@@ -106,6 +107,36 @@ TEST_F(ScriptTest, AMatchStartedUnderThePauseMenuPlaysUnpaused) {
   std::string error;
   ASSERT_TRUE(runner.step("click right_button[1]", error)) << error;
   EXPECT_TRUE(game.cyudan_flag);
+}
+
+TEST_F(ScriptTest, TheTablesTouchAreasDoNothingOnTheOpponentScreenAfterAMatchWasLeft) {
+  // A match left from the pause menu while a call was offered; back on the opponent screen,
+  // a touch between the portraits lands on the table's pass area and hand areas.
+  std::string error;
+  for (const char* action : {"click title_button[1]", "click title_button[9]", "click member_cg[0]",
+                             "click member_cg[1]"}) {
+    ASSERT_TRUE(runner.step(action, error)) << action << ": " << error;
+  }
+  while (runner.step("until-turn", error)) ASSERT_TRUE(runner.step("tap 14", error)) << error;
+  ASSERT_EQ(error.rfind("a call is offered", 0), 0u) << error;
+  for (const char* action : {"click right_button[1]", "click button_config[3]", "click button_yes",
+                             "click title_button[1]", "click title_button[9]", "click longplace",
+                             "click tehai_area1", "click tehai_area3", "wait 20"}) {
+    ASSERT_TRUE(runner.step(action, error)) << action << ": " << error;
+  }
+  // The match left stays left: no tile comes to the table or the hand, no button is offered.
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_MEMBER);
+  for (int k = 1; k <= 37; ++k) {
+    for (int c = 1; c <= 4; ++c) {
+      EXPECT_FALSE(game.pai[k][c]->activeInHierarchy()) << k << " " << c;
+      EXPECT_FALSE(game.tehai[k][c]->activeInHierarchy()) << k << " " << c;
+    }
+  }
+  for (int slot = 1; slot <= 14; ++slot) {
+    const platform::GameObject* tile = screens::handSlotObject(game, slot);
+    EXPECT_TRUE(tile == nullptr || !tile->image()->enabled) << slot;
+  }
+  EXPECT_FALSE(runner.driver().callQuestionOpen());
 }
 
 TEST_F(ScriptTest, TheFirstActionThatCannotBeDoneStopsTheScript) {
