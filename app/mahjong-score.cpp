@@ -595,9 +595,12 @@ void scoreLine(Worker& w, const std::string& line, bool tooLong) {
   w.out += '\n';
 }
 
-// Lines read at a time, at most, and their bytes at most (a line holds at most kMaxLineBytes).
+// Lines read at a time, at most, and the room they take at most (a line holds at most
+// kMaxLineBytes).
 constexpr std::size_t kBatchLines = 1024;
 constexpr std::size_t kBatchBytes = std::size_t{4} << 20;
+// Room a batch keeps for each of its lines from batch to batch; a longer line's is given back.
+constexpr std::size_t kKeptLineRoom = 4096;
 // A worker of its own is worth starting for this many lines or more.
 constexpr std::size_t kLinesPerWorker = 128;
 
@@ -643,12 +646,13 @@ bool readBatch(LineReader& reader, Batch& batch) {
   while (batch.count < kBatchLines && bytes < kBatchBytes) {
     bool cut = false;
     std::string& line = batch.lines[batch.count];
+    if (line.capacity() > kKeptLineRoom) std::string().swap(line);  // a long line's room back
     if (!reader.next(line, cut)) break;
     if (line.capacity() < line.size() + simdjson::SIMDJSON_PADDING) {
       line.reserve(line.size() + simdjson::SIMDJSON_PADDING);
     }
     batch.tooLong[batch.count] = cut ? 1 : 0;
-    bytes += line.size();
+    bytes += line.capacity();  // what the line holds, a cut one too
     ++batch.count;
   }
   return batch.count > 0;
