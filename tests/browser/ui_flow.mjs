@@ -51,7 +51,10 @@ try {
   for (const end = Date.now() + 600000; ;) {
     check(Date.now() < end, `the match came back to the title within ten minutes (${discards} discards)`);
     const view = await player.game();
-    if (view.screen === title && (await player.find("title_button[1]"))?.touch) break;
+    // Back on the title, and no notice left to answer there: the review request after a good
+    // placing (the page's deals are its own) opens beside the title's buttons.
+    if (view.screen === title && (await player.find("title_button[1]"))?.touch &&
+        !view.images.some((i) => i.name === "osirase_back")) break;
     let touched = null;
     if (view.turn) {
       const slots = view.hand.map((t, i) => (t?.touch ? i + 1 : 0)).filter((s) => s > 0);
