@@ -159,8 +159,8 @@ void GameController::COMPUTER_SIKOU_YAKU_ROUTINE1() {
   if (discard && comp_reechplus == 1) YK_nn += 1;
   // All simples.
   bool simples = isTile(pair) && !isTerminalOrHonour(pair);
-  for (int t = 1; t <= 37; ++t) {
-    if (isTile(t) && isTerminalOrHonour(t) && comp_YKNQ[t] > 0) simples = false;
+  for (const int t : kOrphans) {  // the terminals and honours
+    if (comp_YKNQ[t] > 0) simples = false;
   }
   const bool openSimplesOn = comp_rule[RULE_OPEN_TANYAO] == 2;
   if (simples && (discard ? (closed || openSimplesOn) : openSimplesOn)) YK_nn += 1;
@@ -255,8 +255,8 @@ void GameController::COMPUTER_SIKOU_YAKU_ROUTINE2(int tennpai) {
   }
   if (comp_reechplus == 1) YK_nn += 1;
   bool simples = true;
-  for (int t = 1; t <= 37; ++t) {
-    if (isTile(t) && isTerminalOrHonour(t) && comp_Q[t] > 0) simples = false;
+  for (const int t : kOrphans) {  // the terminals and honours
+    if (comp_Q[t] > 0) simples = false;
   }
   if (simples) YK_nn += 1;
   YK_ma = 0;
