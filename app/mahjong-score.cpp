@@ -27,8 +27,10 @@
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -673,8 +675,12 @@ void scoreShare(const Batch& batch, std::size_t k, std::size_t shares, Worker& w
 class Crew {
  public:
   using Job = std::function<void(std::size_t)>;
+  // Starts up to `size` threads: fewer when the system gives no more.
   Crew(std::size_t size, Job job) : job_(std::move(job)) {
-    for (std::size_t k = 0; k < size; ++k) threads_.emplace_back([this, k] { serve(k); });
+    try {
+      for (std::size_t k = 0; k < size; ++k) threads_.emplace_back([this, k] { serve(k); });
+    } catch (const std::system_error&) {
+    }
   }
   Crew(const Crew&) = delete;
   Crew& operator=(const Crew&) = delete;
@@ -686,6 +692,8 @@ class Crew {
     wake_.notify_all();
     for (std::thread& t : threads_) t.join();
   }
+
+  std::size_t size() const { return threads_.size(); }
 
   void start(std::size_t shares) {
     {
@@ -737,7 +745,16 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<Worker>> workers(options.threads);
   for (auto& w : workers) w = std::make_unique<Worker>();
   std::array<Batch, 2> batches;
-  if (options.threads == 1) {
+  // The workers score one batch in equal shares while this thread reads the next; their outputs
+  // go out in the order of the lines.
+  const Batch* scoring = nullptr;
+  std::size_t shares = 0;
+  std::optional<Crew> crew;
+  if (options.threads > 1) {
+    crew.emplace(options.threads,
+                 [&](std::size_t k) { scoreShare(*scoring, k, shares, *workers[k]); });
+  }
+  if (!crew || crew->size() == 0) {
     // One thread reads, scores and writes each batch in turn.
     while (readBatch(reader, batches[0])) {
       scoreShare(batches[0], 0, 1, *workers[0]);
@@ -745,14 +762,9 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  // The workers score one batch in equal shares while this thread reads the next; their outputs
-  // go out in the order of the lines.
-  const Batch* scoring = nullptr;
-  std::size_t shares = 0;
-  Crew crew(options.threads, [&](std::size_t k) { scoreShare(*scoring, k, shares, *workers[k]); });
   auto finish = [&] {
     if (scoring == nullptr) return;
-    crew.wait();
+    crew->wait();
     for (std::size_t k = 0; k < shares; ++k) {
       std::fwrite(workers[k]->out.data(), 1, workers[k]->out.size(), stdout);
     }
@@ -761,9 +773,9 @@ int main(int argc, char** argv) {
   for (std::size_t b = 0; readBatch(reader, batches[b]); b ^= 1) {
     finish();
     scoring = &batches[b];
-    shares = std::min<std::size_t>(options.threads,
+    shares = std::min<std::size_t>(crew->size(),
                                    std::max<std::size_t>(1, scoring->count / kLinesPerWorker));
-    crew.start(shares);
+    crew->start(shares);
   }
   finish();
   return 0;
