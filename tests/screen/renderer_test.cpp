@@ -322,6 +322,40 @@ TEST_F(RendererTest, TextIsDrawnInItsColourAtItsPlace) {
   EXPECT_EQ(redElsewhere, 0);
 }
 
+TEST_F(RendererTest, ButtonsAndTheirLabelsBatchYetKeepTheirOrderWhereTheyOverlap) {
+  open(640, 360);
+  ASSERT_TRUE(engine->renderer().font().loaded());
+  // Each red label lies on its white button; the buttons lie apart.
+  const auto button = [&](float x) {
+    GameObject& b = image("button", Rect{x, 0, 120, 120}, "");
+    GameObject& label = engine->scene.create("label", &b);
+    label.localPosition = Vec3{x, 0, 0};
+    auto& text = label.addText();
+    text.text = "ポ";
+    text.fontSize = 80;
+    text.color = Color{1, 0, 0, 1};
+  };
+  for (const float x : {-450.0f, -150.0f, 150.0f}) button(x);
+  const auto redNear = [](const platform::gl::Bitmap& shot, int cx) {
+    int red = 0;
+    for (int y = 160; y < 200; ++y) {
+      for (int x = cx - 20; x < cx + 20; ++x) red += near(pixelAt(shot, x, y), 255, 0, 0, 60);
+    }
+    return red;
+  };
+  auto shot = frame();
+  EXPECT_EQ(engine->renderer().stats().drawCalls, 2)
+      << "the buttons in one call, the labels in one";
+  for (const int x : {95, 245, 395}) EXPECT_GT(redNear(shot, x), 20) << x;
+
+  // A button drawn after the last label and over it hides it.
+  image("late button", Rect{150, 0, 120, 120}, "");
+  shot = frame();
+  EXPECT_EQ(redNear(shot, 395), 0);
+  EXPECT_GT(redNear(shot, 245), 20);
+  EXPECT_EQ(engine->renderer().stats().drawCalls, 3);
+}
+
 TEST_F(RendererTest, SameSceneGivesTheSameImageAndBatchesSprites) {
   open(640, 360);
   cameras();

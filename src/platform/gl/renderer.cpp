@@ -272,7 +272,6 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex2D)), nullptr,
                GL_DYNAMIC_DRAW);
   glGenBuffers(1, &coverBuffer_);
-  canvas_.reserve(kMaxQuads * 4);
   canvasRuns_.reserve(256);
   covers_.reserve(1024);
   cameras_.reserve(8);
@@ -520,8 +519,7 @@ void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
 }
 
 void Renderer::collectCanvas(const Scene& scene) {
-  canvas_.clear();
-  canvasRuns_.clear();
+  canvasRunCount_ = 0;
   covers_.clear();
   for (std::size_t i = 0; i < scene.size(); ++i) {
     const GameObject& object = scene.at(i);
@@ -579,7 +577,8 @@ void Renderer::drawCanvas() {
                         reinterpret_cast<const void*>(4 * sizeof(float)));
   bool blending = false;
   glDisable(GL_BLEND);
-  for (const CanvasRun& run : canvasRuns_) {
+  for (std::size_t i = 0; i < canvasRunCount_; ++i) {
+    const CanvasRun& run = canvasRuns_[i];
     // An opaque picture's pixels replace what is under them: blending would give the same.
     if (blending == run.opaque) {
       blending = !run.opaque;
@@ -591,10 +590,11 @@ void Renderer::drawCanvas() {
     }
     glBindTexture(GL_TEXTURE_2D, run.texture);
     glUniform1f(program2D_.alphaOnly, run.alphaOnly ? 1.0f : 0.0f);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(run.count * sizeof(Vertex2D)),
-                    &canvas_[run.first]);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count / 4 * 6), GL_UNSIGNED_SHORT,
-                   nullptr);
+    glBufferSubData(GL_ARRAY_BUFFER, 0,
+                    static_cast<GLsizeiptr>(run.vertices.size() * sizeof(Vertex2D)),
+                    run.vertices.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.vertices.size() / 4 * 6),
+                   GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
   }
   glDisableVertexAttribArray(program2D_.position);
@@ -871,19 +871,46 @@ void Renderer::drawText(const GameObject& object, const Text& text, float scaleX
 void Renderer::quad(GLuint texture, bool alphaOnly, bool opaque, const std::array<Vec2, 4>& corners,
                     float u0, float v0, float u1, float v1, const Color& color) {
   if (color.a <= 0.0f) return;
-  CanvasRun* run = canvasRuns_.empty() ? nullptr : &canvasRuns_.back();
-  if (run == nullptr || texture != run->texture || alphaOnly != run->alphaOnly ||
-      opaque != run->opaque || run->count >= static_cast<std::size_t>(kMaxQuads) * 4) {
-    canvasRuns_.push_back(CanvasRun{texture, alphaOnly, opaque, canvas_.size(), 0});
-    run = &canvasRuns_.back();
+  Vec2 low = corners[0];
+  Vec2 high = corners[0];
+  for (const Vec2& c : corners) {
+    low = Vec2{std::min(low.x, c.x), std::min(low.y, c.y)};
+    high = Vec2{std::max(high.x, c.x), std::max(high.y, c.y)};
   }
+  // The newest run of this kind that no later run's quads overlap takes the quad: drawn with it,
+  // the quad still lies over everything it overlaps that was drawn before it, and under nothing.
+  constexpr std::size_t kLookBack = 16;
+  constexpr std::size_t kRunVertices = static_cast<std::size_t>(kMaxQuads) * 4;
+  CanvasRun* run = nullptr;
+  for (std::size_t i = canvasRunCount_; i > 0 && canvasRunCount_ - i < kLookBack; --i) {
+    CanvasRun& r = canvasRuns_[i - 1];
+    if (r.texture == texture && r.alphaOnly == alphaOnly && r.opaque == opaque &&
+        r.vertices.size() < kRunVertices) {
+      run = &r;
+      break;
+    }
+    const bool overlaps =
+        low.x < r.high.x && r.low.x < high.x && low.y < r.high.y && r.low.y < high.y;
+    if (overlaps) break;
+  }
+  if (run == nullptr) {
+    if (canvasRunCount_ == canvasRuns_.size()) canvasRuns_.emplace_back();
+    run = &canvasRuns_[canvasRunCount_++];
+    run->texture = texture;
+    run->alphaOnly = alphaOnly;
+    run->opaque = opaque;
+    run->vertices.clear();
+    run->low = low;
+    run->high = high;
+  }
+  run->low = Vec2{std::min(run->low.x, low.x), std::min(run->low.y, low.y)};
+  run->high = Vec2{std::max(run->high.x, high.x), std::max(run->high.y, high.y)};
   // Corners run bottom left, bottom right, top right, top left; the picture's top row is v0.
   const std::array<std::array<float, 2>, 4> uv{{{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}}};
   for (int i = 0; i < 4; ++i) {
-    canvas_.push_back(Vertex2D{corners[i].x, corners[i].y, uv[i][0], uv[i][1], color.r, color.g,
-                               color.b, color.a});
+    run->vertices.push_back(Vertex2D{corners[i].x, corners[i].y, uv[i][0], uv[i][1], color.r,
+                                     color.g, color.b, color.a});
   }
-  run->count += 4;
   ++stats_.quads;
 }
 

@@ -126,13 +126,15 @@ class Renderer {
     GLuint id = 0;
     GLint position = -1, scale = -1;
   };
-  // A run of the canvas's quads drawn in one call: one texture, one kind, one blending.
+  // A run of the canvas's quads drawn in one call: one texture, one kind, one blending. A quad
+  // joins an earlier run of its kind when nothing drawn after that run overlaps it, so that
+  // pictures and the texts on them take two calls, not two for each button.
   struct CanvasRun {
     GLuint texture = 0;
     bool alphaOnly = false;
-    bool opaque = false;    // every quad of the run hides what is under it: drawn unblended
-    std::size_t first = 0;  // vertices in `canvas_`
-    std::size_t count = 0;
+    bool opaque = false;  // every quad of the run hides what is under it: drawn unblended
+    std::vector<Vertex2D> vertices;
+    Vec2 low, high;  // the box round its quads, in canvas units
   };
 
   const GpuMesh& mesh(const std::string& name);
@@ -188,8 +190,8 @@ class Renderer {
   GLuint quadVertexBuffer_ = 0;
   GLuint quadIndexBuffer_ = 0;
   ProgramCover programCover_;
-  std::vector<Vertex2D> canvas_;
-  std::vector<CanvasRun> canvasRuns_;
+  std::vector<CanvasRun> canvasRuns_;  // the first `canvasRunCount_` are this frame's
+  std::size_t canvasRunCount_ = 0;
   // Corners (x, y) of the opaque insides of the canvas's pictures, four to a quad.
   std::vector<float> covers_;
   GLuint coverBuffer_ = 0;
