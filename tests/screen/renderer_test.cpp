@@ -1,7 +1,13 @@
 // The renderer draws what the scene holds: cameras and their bars, 3D boxes with face and back
 // materials, tints, and the canvas's images and texts in drawing order.
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "screen_fixture.h"
 
@@ -384,6 +390,41 @@ TEST_F(RendererTest, MissingPicturesAndMeshesDrawPlainInsteadOfFailing) {
   EXPECT_TRUE(near(pixelAt(shot, 320 - 150, 180), 255, 255, 255, 3));
   EXPECT_EQ(engine->renderer().textures().missing().size(), 1u);
   EXPECT_EQ(engine->renderer().materialAtlas().missing().size(), 1u);
+}
+
+// Screenshot runs and tests have no screen: an address or one of the game's pages is logged and
+// the page counts as loaded, but nothing is handed to the system browser.
+TEST(OffscreenWindow, HandsNothingToTheSystemBrowser) {
+  const std::filesystem::path assets =
+      std::filesystem::temp_directory_path() / ("mahjong-offscreen-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(assets / "pages");
+  std::ofstream(assets / "pages" / "rules.html") << "<p>rules</p>";
+
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  platform::sdl::SdlPlatform engine(1, std::make_unique<platform::MemoryStore>());
+  platform::sdl::WindowOptions options;
+  options.width = 64;
+  options.height = 36;
+  options.hidden = true;
+  options.vsync = false;
+  options.assetFolder = assets.string();
+  options.fallbackFont = MAHJONG_FONT;
+  ASSERT_TRUE(engine.open(options));
+  EXPECT_TRUE(engine.offscreen());
+
+  std::string loaded;
+  engine.webView().create({}, [&](const std::string& url) { loaded = url; });
+  EXPECT_TRUE(engine.webView().load("pages/rules.html#yaku"));
+  EXPECT_EQ(loaded, "file://" + (assets / "pages" / "rules.html").string() + "#yaku");
+  EXPECT_TRUE(engine.app().openUrl("https://example.org/"));
+
+  const auto logged = [&](const std::string& line) {
+    const auto& lines = engine.log.lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(logged("web view: offscreen, not opening " + loaded));
+  EXPECT_TRUE(logged("app: offscreen, not opening https://example.org/"));
+  std::filesystem::remove_all(assets);
 }
 
 }  // namespace

@@ -34,8 +34,15 @@ int SdlApp::screenHeight() const {
 
 void SdlApp::openWebAddress(const std::string& url) {
   // Only checked web addresses reach here (App::openUrl).
+  if (platform_.offscreen()) {
+    platform_.log.write("app: offscreen, not opening " + url);
+    return;
+  }
   if (SDL_OpenURL(url.c_str()) != 0) platform_.log.write("app: cannot open " + url);
 }
+
+SdlWebView::SdlWebView(SdlPlatform& platform, std::string assetFolder)
+    : WebView(platform.app()), platform_(platform), assets_(std::move(assetFolder)) {}
 
 void SdlWebView::showPage(const std::string& path) {
   // `path` is one of the game's own pages, checked by WebView::load.
@@ -44,7 +51,12 @@ void SdlWebView::showPage(const std::string& path) {
   const std::filesystem::path file = std::filesystem::absolute(assets_ + "/" + page, ec);
   if (ec || !std::filesystem::exists(file, ec)) return;
   const std::string url = "file://" + file.string() + path.substr(page.size());
-  if (SDL_OpenURL(url.c_str()) == 0 && loaded_) loaded_(url);
+  if (platform_.offscreen()) {
+    platform_.log.write("web view: offscreen, not opening " + url);
+  } else if (SDL_OpenURL(url.c_str()) != 0) {
+    return;
+  }
+  if (loaded_) loaded_(url);
 }
 
 }  // namespace platform::sdl

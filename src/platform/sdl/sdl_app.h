@@ -30,10 +30,11 @@ class SdlApp : public App {
 };
 
 // The desktop's web view: the game's own pages open in the system browser, from the asset
-// folder; visibility and margins are kept for the game to read.
+// folder (offscreen, a page is taken as loaded without opening anything); visibility and
+// margins are kept for the game to read.
 class SdlWebView : public WebView {
  public:
-  SdlWebView(App& app, std::string assetFolder) : WebView(app), assets_(std::move(assetFolder)) {}
+  SdlWebView(SdlPlatform& platform, std::string assetFolder);
   void create(const Options&, LoadedCallback onLoaded) override { loaded_ = std::move(onLoaded); }
   void setMargins(int, int, int, int) override {}
   void setVisible(bool visible) override { visible_ = visible; }
@@ -43,6 +44,7 @@ class SdlWebView : public WebView {
   void showPage(const std::string& path) override;
 
  private:
+  SdlPlatform& platform_;
   std::string assets_;
   LoadedCallback loaded_;
   bool visible_ = false;

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/gl/viewport.h"
 #include "platform/sdl/sdl_app.h"
@@ -41,6 +42,9 @@ bool SdlPlatform::open(const WindowOptions& options) {
     return false;
   }
   videoStarted_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view driverName = driver != nullptr ? driver : "";
+  offscreen_ = driverName == "offscreen" || driverName == "dummy";
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -60,7 +64,7 @@ bool SdlPlatform::open(const WindowOptions& options) {
     return false;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-  setWebView(std::make_unique<SdlWebView>(app(), options.assetFolder));
+  setWebView(std::make_unique<SdlWebView>(*this, options.assetFolder));
   if (!renderer_->init(options.assetFolder, &log, options.fallbackFont)) {
     log.write("window: the renderer cannot start");
     return false;

@@ -59,6 +59,9 @@ class SdlPlatform : public Platform {
   void windowSize(int& width, int& height) const;
   gl::Renderer& renderer() { return *renderer_; }
   SDL_Window* window() const { return window_; }
+  // True when the window has no screen (SDL's offscreen or dummy driver, as in screenshot
+  // runs and tests): nothing is then handed to the system browser.
+  bool offscreen() const { return offscreen_; }
 
   // Starts the sound: a software mixer on SDL's default output. With no audio device the
   // game still runs, silent (false, with the reason in the log).
@@ -78,6 +81,7 @@ class SdlPlatform : public Platform {
   bool quit_ = false;
   bool mouseDown_ = false;
   bool videoStarted_ = false;
+  bool offscreen_ = false;
   Mixer* mixer_ = nullptr;
   std::uint32_t audioDevice_ = 0;
 };
