@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/decision_tables.h"
 #include "platform/headless/headless.h"
 #include "state/game_controller.h"
 
@@ -32,6 +33,10 @@ struct Position {
 };
 
 struct Table {
+  // The game's start-up sets up the decision tables; this table is not booted, so it does the
+  // same before any decision is timed.
+  Table() { mahjong::ai::prepareDecisionTables(); }
+
   platform::headless::HeadlessPlatform engine{1};
   GameController& game = engine.scene.create("GameController").addComponent<GameController>(engine);
 

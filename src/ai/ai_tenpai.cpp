@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/decision_tables.h"
 #include "state/game_controller.h"
 #include "state/tiles.h"
 
@@ -475,5 +476,13 @@ int GameController::COMPUTER_SIKOU_CHITOI_TENNP_ROUTINE() {
   if (c.orphansOnce == 13) return 4;
   return 0;
 }
+
+namespace ai {
+
+void prepareTenpaiTables() {
+  SplitsByKey::ofThisThread();
+}
+
+}  // namespace ai
 
 }  // namespace mahjong

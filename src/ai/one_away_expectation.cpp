@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/decision_tables.h"
 #include "state/game_controller.h"
 #include "state/tiles.h"
 #include "state/util.h"
@@ -365,6 +366,10 @@ class HanEstimates {
 // nothing is cleared between calls; the wins of one call are at most one list per slot.
 class WaitMemo {
  public:
+  static WaitMemo& ofThisThread() {
+    thread_local WaitMemo memo;
+    return memo;
+  }
   struct Win {
     std::int8_t tile;
     std::int8_t pair;
@@ -441,7 +446,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
   }
 
   HanEstimates estimates(*this, hand);
-  thread_local WaitMemo memo;
+  WaitMemo& memo = WaitMemo::ofThisThread();
   memo.startCall();
   SuitReadings& suits = SuitReadings::ofThisThread();
   std::array<int, 13> thin{};
@@ -637,5 +642,14 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
     }
   }
 }
+
+namespace ai {
+
+void prepareOneAwayTables() {
+  SuitReadings::ofThisThread();
+  WaitMemo::ofThisThread();
+}
+
+}  // namespace ai
 
 }  // namespace mahjong

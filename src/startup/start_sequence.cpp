@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ai/decision_tables.h"
 #include "presentation/camera_pivot.h"
 #include "startup/binder.h"
 #include "startup/listeners.h"
@@ -71,6 +72,7 @@ void GameController::Start() {
   BindTableModel();                                             // 29
   BuildTilePools();                                             // 30
   CloseStartup();
+  ai::prepareDecisionTables();  // so the first strong decision of a match is not a slow one
 
   binder = nullptr;
   // 31. The title, or the developer's automatic match.
