@@ -107,6 +107,11 @@ struct HeadlessGame::Kept {
     copies.push_back(copy);
     components.push_back([&live, copy] { live = *copy; });
   }
+  // The component as the first of these kinds it is exactly, kept as assignable; false for none.
+  template <class... Kinds>
+  bool assignableAs(platform::Behaviour& b) {
+    return ((exactly<Kinds>(b) && (assignable<Kinds>(b), true)) || ...);
+  }
   // A component that binds a reference: rebuilt in its place from the copy.
   template <class T>
   void rebuilt(platform::Behaviour& b) {
@@ -131,36 +136,21 @@ struct HeadlessGame::Kept {
         game.restoreState(*copy);
         if (record) *record = *recordCopy;
       });
-    } else if (exactly<JyanTakuScript>(b)) {
-      assignable<JyanTakuScript>(b);
-    } else if (exactly<mgfirstscript>(b)) {
-      assignable<mgfirstscript>(b);
-    } else if (exactly<mghomsgscript>(b)) {
-      assignable<mghomsgscript>(b);
-    } else if (exactly<mgnkmsgscript>(b)) {
-      assignable<mgnkmsgscript>(b);
-    } else if (exactly<mgnkclmsgscript>(b)) {
-      assignable<mgnkclmsgscript>(b);
-    } else if (exactly<mgoumsgscript>(b)) {
-      assignable<mgoumsgscript>(b);
-    } else if (exactly<Camera_Pivot>(b)) {
-      assignable<Camera_Pivot>(b);
-    } else if (exactly<center_script>(b)) {
-      assignable<center_script>(b);
-    } else if (exactly<HandTileTouch>(b)) {
-      assignable<HandTileTouch>(b);
-    } else if (exactly<ButtonTouch>(b)) {
-      assignable<ButtonTouch>(b);
-    } else if (exactly<AudioScript>(b)) {
-      rebuilt<AudioScript>(b);
-    } else if (!(exactly<AudioScript_bgm>(b) || exactly<AudioScript_bgm2>(b) ||
-                 exactly<AudioScript_bgm3>(b) || exactly<AudioScript_bgm_reach>(b) ||
-                 exactly<CameraScript>(b) || exactly<Bootstrap>(b))) {
-      // The music components keep only their own object's audio source, taken when they
-      // start; the camera fitting and the bootstrap keep nothing.
-      return false;
+      return true;
     }
-    return true;
+    if (assignableAs<JyanTakuScript, mgfirstscript, mghomsgscript, mgnkmsgscript, mgnkclmsgscript,
+                     mgoumsgscript, Camera_Pivot, center_script, HandTileTouch, ButtonTouch>(b)) {
+      return true;
+    }
+    if (exactly<AudioScript>(b)) {
+      rebuilt<AudioScript>(b);
+      return true;
+    }
+    // The music components keep only their own object's audio source, taken when they start;
+    // the camera fitting and the bootstrap keep nothing.
+    return exactly<AudioScript_bgm>(b) || exactly<AudioScript_bgm2>(b) ||
+           exactly<AudioScript_bgm3>(b) || exactly<AudioScript_bgm_reach>(b) ||
+           exactly<CameraScript>(b) || exactly<Bootstrap>(b);
   }
 };
 
