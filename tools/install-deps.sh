@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ clang-format libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   libsimdjson-dev   pkg-config libcairo2-dev libfreetype-dev libpng-dev libstb-dev libvorbis-dev libimagequant-dev
-  fonts-ipafont-gothic fonts-noto-cjk espeak-ng sox vorbis-tools
+  fonts-ipafont-gothic fonts-noto-cjk fonttools espeak-ng sox vorbis-tools
   libcurl4-openssl-dev libssl-dev openssl
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libgoogle-perftools-dev
