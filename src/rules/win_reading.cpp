@@ -29,6 +29,18 @@ template <class... T>
 std::tuple<T...> valuesOf(const std::tuple<T&...>&);
 using CountedReading = decltype(valuesOf(countedState(std::declval<GameController&>())));
 
+// How a counted reading ranks among the readings of one hand: the reading that pays most; on
+// equal pay a real yakuman before a counted one (13 han or more pay as much), then more han,
+// then more fu. Lower than any reading before the first is counted.
+struct ReadingRank {
+  int value = -1, yakuman = -1, fan = -1, fu = -1;
+
+  static ReadingRank of(GameController& g) { return {g.winValue(), g.yakuman, g.fan, g.fu}; }
+  bool operator>(const ReadingRank& o) const {
+    return std::tie(value, yakuman, fan, fu) > std::tie(o.value, o.yakuman, o.fan, o.fu);
+  }
+};
+
 }  // namespace
 
 void GameController::mRHRH10() {
@@ -315,8 +327,7 @@ void GameController::mYAKU1(int /*HCK*/) {
   }
 
   if (count > 1) {
-    // Comparison: the reading that pays most; on equal pay more han, then more fu; on a full
-    // tie the first reading found.
+    // Comparison: the best ReadingRank; on a full tie the first reading found.
     int best = 0;
     CountedReading bestCount;
     const int verdict = cyonbo_kind;
@@ -325,22 +336,16 @@ void GameController::mYAKU1(int /*HCK*/) {
     // The han and fu each candidate pair reaches at best, left for whoever reads them.
     std::array<int, 5> slotFan{-1, -1, -1, -1, -1};
     std::array<int, 5> slotFu{-1, -1, -1, -1, -1};
-    int bestValue = -1;
-    int bestFan = -1;
-    int bestFu = -1;
+    ReadingRank bestRank;
     PHCK = 1;
     for (int r = 0; r < count; ++r) {
       cyonbo_kind = verdict;
       Toku = slotOf[r];
       countReading(readings[r], melds);
-      const int value = winValue();
-      const bool better = value > bestValue || (value == bestValue && fan > bestFan) ||
-                          (value == bestValue && fan == bestFan && fu > bestFu);
-      if (better) {
+      const ReadingRank rank = ReadingRank::of(*this);
+      if (rank > bestRank) {
         best = r;
-        bestValue = value;
-        bestFan = fan;
-        bestFu = fu;
+        bestRank = rank;
         bestCount = countedState(*this);
       }
       if (fan > slotFan[Toku] || (fan == slotFan[Toku] && fu > slotFu[Toku])) {
@@ -387,20 +392,15 @@ void GameController::mYAKU11() {
   if (count > 1) {
     const int verdict = cyonbo_kind;
     const int mode = PHCK;
-    int bestValue = -1;
-    int bestFan = -1;
-    int bestFu = -1;
+    ReadingRank bestRank;
     PHCK = 1;
     for (int r = 0; r < count; ++r) {
       cyonbo_kind = verdict;
       countReading(readings[r], melds);
-      const int value = winValue();
-      if (value > bestValue || (value == bestValue && fan > bestFan) ||
-          (value == bestValue && fan == bestFan && fu > bestFu)) {
+      const ReadingRank rank = ReadingRank::of(*this);
+      if (rank > bestRank) {
         best = r;
-        bestValue = value;
-        bestFan = fan;
-        bestFu = fu;
+        bestRank = rank;
       }
     }
     PHCK = mode;

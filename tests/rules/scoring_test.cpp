@@ -182,6 +182,17 @@ TEST_F(ScoringTest, Wins) {
         {Y::YAKU_TINITU, 6},
         {Y::YAKU_DORA, 4}},
        32000},
+      // Read as runs the hand counts 16 han, a counted yakuman that pays as much as the four
+      // concealed triplets: the real yakuman is kept.
+      {"four concealed triplets, not a counted yakuman of the same hand",
+       "11122233344666s",
+       "1s",
+       "tsumo riichi ippatsu dora=5s1s",
+       0,
+       0,
+       1,
+       {{Y::YAKU_4ANKO, 1}},
+       32000},
       // Two readings pay a baiman; the one with more han is kept.
       {"two pairs of identical runs, not three triplets",
        "22223333444499m",
