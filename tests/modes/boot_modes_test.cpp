@@ -35,6 +35,23 @@ TEST(BootedModes, StartUpLoadsBothAdsLeavesTheChecksOffAndShowsTheGold) {
   EXPECT_TRUE(game.gold_n[3]->image()->enabled);
 }
 
+TEST(BootedModes, TheTitleShowsTheSavedGoldAsItsOwnDigit) {
+  for (int gold : {0, 1, 2, 3}) {
+    SCOPED_TRACE(gold);
+    BootSettings settings;
+    settings.saved = {{"rule18", gold}};
+    BootedGame booted(settings);
+    ASSERT_TRUE(booted.boot.ok());
+    booted.engine.step(1.0f);
+    const GameController& game = booted.game;
+    for (int k = 0; k <= 6; ++k) {
+      // Each digit object pictures its own count; only the count held is shown.
+      EXPECT_EQ(game.gold_n[k]->image()->sprite, "digit_gold_" + std::to_string(k)) << k;
+      EXPECT_EQ(visible(game.gold_n[k]), k == gold) << k;
+    }
+  }
+}
+
 TEST(BootedModes, WithNoGoldAModeOffersTheRefillAndTheAdvertisementRefillsIt) {
   BootSettings settings;
   settings.saved = {{"rule18", 0}};

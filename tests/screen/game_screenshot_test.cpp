@@ -13,9 +13,11 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../modes/https_server.h"
 #include "platform/gl/bitmap.h"
+#include "platform/sdl/file_store.h"
 
 namespace {
 
@@ -91,6 +93,38 @@ TEST_F(GameScreenshot, TitleShowsItsLogoOverTheBackground) {
   // The logo across the top centre is red and gold; the background around it is green.
   EXPECT_GT(count(shot, 330, 50, 930, 140, warm), 5000);
   EXPECT_GT(count(shot, 0, 200, 60, 700, cloth), 5000);
+}
+
+TEST_F(GameScreenshot, TitleDrawsTheGoldHeldAsItsDigit) {
+  // The same title with 0, 1 and 3 gold saved: the digit beside ゴールド is a different picture
+  // each time.
+  const fs::path data = folder / "data";
+  fs::create_directories(data);
+  std::vector<Bitmap> shots;
+  for (int gold : {0, 1, 3}) {
+    fs::remove(data / "settings.txt");
+    platform::sdl::FileStore store((data / "settings.txt").string());
+    store.set("rule18", gold);
+    store.save();
+    shots.push_back(shoot("--frames 30 --seed 3 --data " + data.string()));
+    ASSERT_EQ(shots.back().width, 1280);
+  }
+  // The digit stands at canvas (581, 215): about (1221, 145) in the 1280 x 720 frame.
+  const auto digit = [](const Bitmap& b) {
+    std::vector<unsigned char> region;
+    for (int y = 118; y < 172; ++y) {
+      const auto row = b.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * b.width + 1196) * 4;
+      region.insert(region.end(), row, row + 50 * 4);
+    }
+    return region;
+  };
+  const auto gilded = [](int r, int g, int b) { return r > 180 && g > 120 && b < 90; };
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    EXPECT_GT(count(shots[i], 1196, 118, 1246, 172, gilded), 40) << i;
+    for (std::size_t j = i + 1; j < shots.size(); ++j) {
+      EXPECT_NE(digit(shots[i]), digit(shots[j])) << i << " " << j;
+    }
+  }
 }
 
 TEST_F(GameScreenshot, AutomaticMatchShowsTheTableAndTheHand) {
