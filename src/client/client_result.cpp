@@ -2,6 +2,7 @@
 // for the result screens, the winner's announcement, and the reveal when the pause ends.
 
 #include "client/client_internal.h"
+#include "state/util.h"
 
 namespace mahjong {
 
@@ -118,9 +119,9 @@ void GameController::KYOKUROUTINE() {
   CENTER_TEXT_KESI();
 
   hm_REECHGEN = ntCUNIT(r.REECHGEN);
-  ++option[kHands];
-  if (model.Tehai_ReachFlag[1] >= 1) ++option[kHandsInRiichi];
-  if (FUROED >= 1) ++option[kHandsCalled];
+  addSaturating(option[kHands], 1);
+  if (model.Tehai_ReachFlag[1] >= 1) addSaturating(option[kHandsInRiichi], 1);
+  if (FUROED >= 1) addSaturating(option[kHandsCalled], 1);
   HancyanOwari = r.HancyanOwari;
 
   if (code >= 2 && code <= 7) {
@@ -128,8 +129,8 @@ void GameController::KYOKUROUTINE() {
     model.Message_Ryukyoku = code;
     model.Kyoku_Kind[1] = 2;
     if (code == kExhaustiveDraw) {
-      ++option[kExhaustiveDraws];
-      if (r.KYOKU_Open[0][1] >= 1) ++option[kDrawsTenpai];
+      addSaturating(option[kExhaustiveDraws], 1);
+      if (r.KYOKU_Open[0][1] >= 1) addSaturating(option[kDrawsTenpai], 1);
     }
     for (int seat = 1; seat <= 4; ++seat) {
       CharAct_OpenChar[ntCUNIT(seat)] = r.KYOKU_Open[0][seat];
@@ -187,14 +188,14 @@ void GameController::KYOKUROUTINE() {
   // A penalty moves points, but it is neither a win nor a deal-in of the human.
   if (code == kWin) {
     if (w == 1) {
-      ++option[kWins];
-      option[kPointsWon] += model.Kyoku_Syuusi_Houraten[1][1];
-      if (Tm == 1) ++option[kSelfDrawWins];
-      if (model.Tehai_ReachFlag[1] >= 1) ++option[kWinsInRiichi];
-      if (FUROED >= 1) ++option[kWinsAfterCall];
+      addSaturating(option[kWins], 1);
+      addSaturating(option[kPointsWon], model.Kyoku_Syuusi_Houraten[1][1]);
+      if (Tm == 1) addSaturating(option[kSelfDrawWins], 1);
+      if (model.Tehai_ReachFlag[1] >= 1) addSaturating(option[kWinsInRiichi], 1);
+      if (FUROED >= 1) addSaturating(option[kWinsAfterCall], 1);
     } else if (w >= 2 && w <= 4 && Tm == 0 && CLHOUJYU == 0) {
-      ++option[kDealIns];
-      option[kPointsPaid] -= model.Kyoku_Syuusi_Houraten[1][1];
+      addSaturating(option[kDealIns], 1);
+      addSaturating(option[kPointsPaid], -1LL * model.Kyoku_Syuusi_Houraten[1][1]);
     }
   }
 

@@ -1,10 +1,12 @@
 // The statistics of the four-player and the three-player table: loading one set into
 // `option` and `ykun`, the match-end update and save, and erasing a set.
 
+#include <limits>
 #include <string>
 
 #include "results/results_internal.h"
 #include "state/table_model.h"
+#include "state/util.h"
 
 namespace mahjong {
 
@@ -69,9 +71,11 @@ void GameController::Getstrage(bool kind) {
   for (int s = 1; s <= kYakuSlots; ++s) {
     if (ykun[s] < 0) reject(ykunKey(kind, s), ykun[s]);
   }
+  // The counts saturate (addSaturating): once the match count stands at its limit, the placings
+  // go on counting and their sum can pass it.
   long long placings = 0;
   for (int p = 1; p <= 4; ++p) placings += option[p];
-  if (placings > option[0]) {
+  if (option[0] < std::numeric_limits<int>::max() && placings > option[0]) {
     for (int p = 1; p <= 4; ++p) {
       if (option[p] != 0) reject(optionKey(kind, p), option[p]);
     }
@@ -88,11 +92,11 @@ void GameController::OPTION_ROUTINE() {
   const bool recorded =
       GAME_MODE == MODE_DANKYUISEN || (GAME_MODE != MODE_SASIUMASEN && rule[RULE_SHOW_HANDS] != 1);
   if (!recorded) return;
-  option[0] += 1;
+  addSaturating(option[0], 1);
   const int placing = JyanTaku->Hancyan_Juni[1];
-  if (placing >= 1 && placing <= 4) option[placing] += 1;
-  option[13] += JyanTaku->Hancyan_UMtensu[1];
-  option[14] += JyanTaku->Hancyan_Tensu[1];
+  if (placing >= 1 && placing <= 4) addSaturating(option[placing], 1);
+  addSaturating(option[13], JyanTaku->Hancyan_UMtensu[1]);
+  addSaturating(option[14], JyanTaku->Hancyan_Tensu[1]);
   platform::Store& store = engine.store();
   for (int i = 0; i < kOptionCount; ++i) store.set(optionKey(GAME_JOIN, i), option[i]);
   for (int s = 1; s <= kYakuSlots; ++s) {

@@ -4,6 +4,7 @@
 #include "results/results_internal.h"
 #include "state/messages.h"
 #include "state/table_model.h"
+#include "state/util.h"
 
 namespace mahjong::results {
 
@@ -111,10 +112,10 @@ void recordWin(GameController& g, int limitClass) {
     }
     if (met && g.jyoken_clear < 1) g.jyoken_clear = 1;
   }
-  g.option[17] += doraCount();
+  addSaturating(g.option[17], doraCount());
   for (int i = 1; i <= lines && i <= 20; ++i) {
     const int slot = yakuSlot(m.Kyoku_Yaku_Name[hn][i]);
-    if (slot >= 1) g.ykun[slot] += 1;
+    if (slot >= 1) addSaturating(g.ykun[slot], 1);
   }
 }
 

@@ -1,6 +1,8 @@
 // The hand result on the client: the human's statistics, the copy for the result screens, the
 // pause and the reveal, and the match's gold.
 
+#include <limits>
+
 #include "client_fixture.h"
 
 namespace mahjong::testing {
@@ -82,6 +84,23 @@ TEST_F(HandResultTest, WinStatisticsByWhoWonAndHow) {
     engine.routines.stopAll();
     game.timer_pChange_on = false;
   }
+}
+
+// Counts at the end of int's range stay there: a win and a deal-in neither wrap them negative
+// nor trip the sanitizers.
+TEST_F(HandResultTest, StatisticsAtTheLimitStayThere) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  game.option.fill(kMax - 1);
+  for (const int winner : {1, 2}) {
+    fresh();
+    model.Tehai_ReachFlag[1] = 1;
+    game.FUROED = 1;
+    win(1, winner, winner == 1 ? 3 : 1, winner == 1 ? 48000 : -48000);
+    game.KYOKUROUTINE();
+    engine.routines.stopAll();
+    game.timer_pChange_on = false;
+  }
+  EXPECT_EQ(stats(), (std::array<int, 8>{kMax, kMax, kMax, kMax, kMax - 1, kMax, kMax, kMax}));
 }
 
 TEST_F(HandResultTest, WinIsCopiedAnnouncedAndRevealedAfterThePause) {

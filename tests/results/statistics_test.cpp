@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <locale>
 #include <string>
 
@@ -120,6 +121,53 @@ TEST_F(Statistics, BookkeepingOnlyForRealWinsAndNoDealInForNagashi) {
   m.Kyoku_Yaku_Name[1][1] = G::YAKU_TANYAO;
   results::recordWin(game, 0);
   EXPECT_EQ(game.HOUJYUSITA, 1);
+}
+
+// Counts at the end of int's range stay there, are saved so, and the next start loads them
+// unchanged: none wraps negative and none is reset by the load check.
+TEST_F(Statistics, CountsNearTheLimitSaturateAndLoadUnchanged) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  game.Getstrage(true);
+  store.set("option0", kMax - 1);      // matches
+  store.set("option1", 5);             // firsts
+  store.set("option2", kMax - 6);      // seconds: the placings then add up past the matches
+  store.set("option13", kMin + 5);     // a sum of final points, negative
+  store.set("option14", kMax - 1000);  // a sum of final scores
+  store.set("option12", kMax);         // hands
+  store.set("option5", kMax);          // wins
+  store.set("option17", kMax - 1);     // dora
+  store.set("ykun1", kMax);
+  game.Getstrage(true);
+  for (const auto& l : engine.log.lines()) ADD_FAILURE() << l;
+  game.GAME_MODE = G::MODE_JIYUTAIKYOKU;
+  m.Hancyan_Juni[1] = 2;
+  m.Hancyan_Tensu[1] = 31000;
+  m.Hancyan_UMtensu[1] = -11;
+  for (int n = 0; n < 2; ++n) game.OPTION_ROUTINE();
+
+  m.Kyoku_YakuMax[1] = 2;
+  m.Kyoku_Yaku_Name[1][1] = G::YAKU_REACH;
+  m.Kyoku_Yaku_Name[1][2] = G::YAKU_DORA;
+  m.Kyoku_Yaku_Number[1][2] = 3;
+  game.goumsg->KYOKU_Kind[0] = 1;
+  game.Kcoro1 = 0;
+  results::recordWin(game, 0);
+  game.OPTION_ROUTINE();
+
+  for (const char* key : {"option0", "option14", "option12", "option5", "option17", "ykun1"}) {
+    EXPECT_EQ(store.get(key), kMax) << key;
+  }
+  EXPECT_EQ(store.get("option13"), kMin);
+  EXPECT_EQ(store.get("option1"), 5);
+  EXPECT_EQ(store.get("option2"), kMax - 3);
+  game.Getstrage(true);
+  EXPECT_EQ(game.option[0], kMax);
+  EXPECT_EQ(game.option[1], 5);
+  EXPECT_EQ(game.option[2], kMax - 3);
+  EXPECT_EQ(game.option[13], kMin);
+  EXPECT_EQ(game.ykun[1], kMax);
+  for (const auto& l : engine.log.lines()) ADD_FAILURE() << l;
 }
 
 // A locale that writes 1.234,5 for 1234.5.
