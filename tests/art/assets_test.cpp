@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,39 @@ TEST(Assets, EveryTextPictureOfTheListIsDrawn) {
     EXPECT_GE(p.h, 32) << name << " is too small to read";
   }
   EXPECT_GE(keys.size(), 150u);
+}
+
+// Runs of columns that hold some of the letters' light fill: one run a glyph, as the round
+// names stand with a gap between their characters.
+int glyphRuns(const Picture& p) {
+  int runs = 0;
+  bool before = false;
+  for (int x = 0; x < p.w; ++x) {
+    bool lit = false;
+    for (int y = 0; y < p.h && !lit; ++y) {
+      const std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * p.w + x) * 4];
+      lit = px[3] > 128 && std::min({px[0], px[1], px[2]}) > 190;
+    }
+    runs += lit && !before;
+    before = lit;
+  }
+  return runs;
+}
+
+// The last hand of any match opens under オーラス, four glyphs, on its banner and on the
+// centre panel's face; the rounds themselves read as three (東一局 to 南四局).
+TEST(Assets, TheLastHandIsNamedApartFromTheRounds) {
+  for (const char* name : {"text_round_last", "round_last"}) {
+    const Picture p = load(name);
+    ASSERT_TRUE(p.ok()) << name;
+    EXPECT_EQ(glyphRuns(p), 4) << name;
+  }
+  for (int round = 1; round <= 8; ++round) {
+    EXPECT_EQ(glyphRuns(load("text_round_" + std::to_string(round))), 3) << round;
+    if (round < 8) {
+      EXPECT_EQ(glyphRuns(load("round_" + std::to_string(round))), 3) << round;
+    }
+  }
 }
 
 TEST(Assets, NoTwoTileFacesLookAlike) {

@@ -109,11 +109,14 @@ TEST_F(CentrePanel, RoundBannerAndIndicatorFaces) {
   struct Case {
     bool four;
     int length, mode, hand, banner, face;
+    const char* round;  // the picture both show: a round, or the last hand of the match
   };
   const Case cases[] = {
-      {true, 0, 2, 1, 1, 0},  {true, 0, 2, 4, 8, 7},  {true, 1, 2, 4, 4, 3},
-      {true, 1, 2, 8, 8, 7},  {false, 1, 2, 3, 3, 2}, {false, 1, 2, 4, 5, 4},
-      {false, 1, 2, 6, 8, 7}, {false, 0, 2, 3, 8, 7}, {false, 1, 4, 6, 8, 7},
+      {true, 0, 2, 1, 1, 0, "round_1"},     {true, 0, 2, 4, 8, 7, "round_last"},
+      {true, 1, 2, 4, 4, 3, "round_4"},     {true, 1, 2, 8, 8, 7, "round_last"},
+      {false, 1, 2, 3, 3, 2, "round_3"},    {false, 1, 2, 4, 5, 4, "round_5"},
+      {false, 1, 2, 6, 8, 7, "round_last"}, {false, 0, 2, 3, 8, 7, "round_last"},
+      {false, 1, 4, 6, 8, 7, "round_last"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.four << " length " << c.length << " hand " << c.hand);
@@ -126,6 +129,9 @@ TEST_F(CentrePanel, RoundBannerAndIndicatorFaces) {
     game.kyoku_kaisi_prepare();
     EXPECT_EQ(game.n_tonkyoku, c.banner);
     EXPECT_EQ(presentation_face(game.center_tonkyoku, game.center_tonkyoku_dammy_mats), c.face);
+    EXPECT_EQ(game.kaisi_tonkyoku[c.banner]->image()->sprite, std::string("text_") + c.round);
+    // The authored face holder's picture at that face.
+    EXPECT_EQ(game.center_tonkyoku_dammy->renderer()->materials.at(c.face)->texture, c.round);
     EXPECT_EQ(model.Situation_Kyoku, c.hand);
   }
   game.n_tonkyoku = 3;
