@@ -3,25 +3,28 @@
 //
 //   mahjong-scene --check [--structure]   one line per problem, exit 1 on any
 //   mahjong-scene --names                 every object name of the loaded scene
-//   mahjong-scene --dump [--tocyu N]      the scene after the start-up, as JSON lines
+//   mahjong-scene --dump [--tocyu 0|1]    the scene after the start-up (1: at the automatic
+//                                         match), as JSON lines
 // Common options: --scene DIR (the authored scene), --assets DIR (the generated assets).
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/assets.h"
 #include "platform/headless/headless.h"
 #include "platform/scene/scene_loader.h"
+#include "shell/numbers.h"
 #include "startup/boot.h"
 #include "state/game_controller.h"
 
 namespace {
 
 int usage() {
-  std::cerr << "usage: mahjong-scene (--check [--structure] | --names | --dump [--tocyu N])\n"
+  std::cerr << "usage: mahjong-scene (--check [--structure] | --names | --dump [--tocyu 0|1])\n"
                "                     [--scene DIR] [--assets DIR]\n";
   return 2;
 }
@@ -98,7 +101,12 @@ int main(int argc, char** argv) {
     } else if (arg == "--assets" && a + 1 < argc) {
       platform::setAssetsDir(argv[++a]);
     } else if (arg == "--tocyu" && a + 1 < argc) {
-      options.tocyu = std::atoi(argv[++a]);
+      const std::optional<int> tocyu = parseNumber(argv[++a], 0, 1);
+      if (!tocyu) {
+        std::cerr << "mahjong-scene: bad value for --tocyu: " << argv[a] << " (0 or 1)\n";
+        return 2;
+      }
+      options.tocyu = *tocyu;
     } else {
       return usage();
     }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <condition_variable>
 #include <cstdio>
@@ -35,6 +36,7 @@
 #include <vector>
 
 #include "rules/scoring_table.h"
+#include "shell/numbers.h"
 
 namespace {
 
@@ -48,6 +50,10 @@ constexpr std::size_t kMaxDepth = 32;
 // Reads standard input a line at a time, keeping at most kMaxLineBytes of a line.
 class LineReader {
  public:
+  // The error that ended the input early (a folder given as input, a failed read), 0 at a
+  // true end.
+  int error() const { return error_; }
+
   // The next line without its end; false at the end of input. `tooLong` tells that the line
   // went on past the cap (the rest of it was skipped).
   bool next(std::string& line, bool& tooLong) {
@@ -79,13 +85,16 @@ class LineReader {
  private:
   bool fill() {
     pos_ = 0;
+    errno = 0;
     end_ = std::fread(buffer_.data(), 1, buffer_.size(), stdin);
+    if (end_ == 0 && std::ferror(stdin)) error_ = errno != 0 ? errno : EIO;
     return end_ > 0;
   }
 
   std::vector<char> buffer_ = std::vector<char>(1 << 16);
   std::size_t pos_ = 0;
   std::size_t end_ = 0;
+  int error_ = 0;
 };
 
 // Tile and wind texts are short ASCII; anything else is refused before it is read.
@@ -624,14 +633,12 @@ bool readOptions(int argc, char** argv, Options& options) {
   for (int k = 1; k < argc; ++k) {
     const std::string_view arg = argv[k];
     if (arg == "--threads" && k + 1 < argc) {
-      const std::string_view value = argv[++k];
-      unsigned n = 0;
-      const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-      if (ec != std::errc{} || end != value.data() + value.size() || n < 1 || n > 64) {
+      const std::optional<unsigned> n = parseNumber(argv[++k], 1U, 64U);
+      if (!n) {
         std::fputs("mahjong-score: --threads takes a count from 1 to 64\n", stderr);
         return false;
       }
-      options.threads = n;
+      options.threads = *n;
     } else {
       std::fputs("usage: mahjong-score [--threads N] < lines > results\n", stderr);
       return false;
@@ -736,6 +743,16 @@ class Crew {
   std::vector<std::thread> threads_;
 };
 
+// The exit status once the input is read: 0 at its end, 2 (with the reason) when reading it
+// failed.
+int inputEnded(const LineReader& reader) {
+  if (reader.error() == 0) return 0;
+  std::fflush(stdout);
+  std::fprintf(stderr, "mahjong-score: cannot read the input: %s\n",
+               std::generic_category().message(reader.error()).c_str());
+  return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -760,7 +777,7 @@ int main(int argc, char** argv) {
       scoreShare(batches[0], 0, 1, *workers[0]);
       std::fwrite(workers[0]->out.data(), 1, workers[0]->out.size(), stdout);
     }
-    return 0;
+    return inputEnded(reader);
   }
   auto finish = [&] {
     if (scoring == nullptr) return;
@@ -778,5 +795,5 @@ int main(int argc, char** argv) {
     crew->start(shares);
   }
   finish();
-  return 0;
+  return inputEnded(reader);
 }

@@ -22,12 +22,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "shell/numbers.h"
 #include "sim/match_runner.h"
 #include "state/game_controller.h"
 
@@ -52,21 +55,14 @@ struct Options {
   std::exit(2);
 }
 
-// A number written as plain decimal digits only: no sign, no space, no other character.
-bool digitsOnly(const std::string& text) {
-  return !text.empty() && text.size() <= 19 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+template <class T>
+T parseValue(const std::string& text, T low, T high, const std::string& option) {
+  if (const std::optional<T> value = parseNumber(text, low, high)) return *value;
+  usage("bad value for " + option + ": \"" + text + "\"");
 }
 
 int parseInt(const std::string& text, int low, int high, const std::string& option) {
-  if (digitsOnly(text)) {
-    const unsigned long long value = std::stoull(text);
-    if (value >= static_cast<unsigned long long>(low) &&
-        value <= static_cast<unsigned long long>(high)) {
-      return static_cast<int>(value);
-    }
-  }
-  usage("bad value for " + option + ": \"" + text + "\"");
+  return parseValue(text, low, high, option);
 }
 
 Options parse(int argc, char** argv) {
@@ -83,9 +79,8 @@ Options parse(int argc, char** argv) {
     if (arg == "--matches") {
       o.matches = parseInt(value(), 1, 100000000, arg);
     } else if (arg == "--seed") {
-      const std::string v = value();
-      if (!digitsOnly(v)) usage("bad value for --seed: \"" + v + "\"");
-      o.seed = std::stoull(v);
+      o.seed =
+          parseValue<std::uint64_t>(value(), 0, std::numeric_limits<std::uint64_t>::max(), arg);
     } else if (arg == "--players") {
       const int p = parseInt(value(), 3, 4, arg);
       o.match.players = p;

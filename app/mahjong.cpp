@@ -2,6 +2,7 @@
 // run that writes one frame as PNG. Built with emscripten, the browser shell: the same game
 // on the page's WebGL canvas.
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,8 +22,10 @@
 #include "platform/web/web_platform.h"
 #include "screens/script_view.h"
 #else
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <system_error>
 
 #include "platform/curl/curl_http.h"
 #include "platform/gl/bitmap.h"
@@ -140,15 +143,41 @@ int main() {
 
 namespace {
 
+// Opens the script of player actions; false (with the reason on stderr) when it cannot be
+// read, a folder included.
+bool openScript(const std::string& path, std::ifstream& script) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    std::fprintf(stderr, "mahjong: cannot read %s: it is a folder\n", path.c_str());
+    return false;
+  }
+  script.open(path);
+  if (!script) {
+    std::fprintf(stderr, "mahjong: cannot read %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The settings file in `folder`, writing what goes wrong with it (a damaged line, a failed
+// save) to the engine's log.
+void keepStoreIn(platform::Platform& engine, const std::string& folder) {
+  engine.setStore(
+      std::make_unique<platform::sdl::FileStore>(folder + "/settings.txt", &engine.log));
+}
+
 // The headless game: booted from the authored scene to the title, then driven by the script.
 // Exit 0 when every action was done, 1 at the first that could not be, 2 for a bad start.
+// With --data the settings file lives in that folder, as the desktop game keeps it; the log
+// lines about it go to stderr.
 int runHeadlessScript(const AppOptions& options) {
-  std::ifstream script(options.script);
-  if (!script) {
-    std::fprintf(stderr, "mahjong: cannot read %s\n", options.script.c_str());
-    return 2;
+  std::ifstream script;
+  if (!openScript(options.script, script)) return 2;
+  platform::headless::HeadlessPlatform engine(options.seed.value_or(1));
+  if (!options.dataFolder.empty()) {
+    engine.log.setEcho(true);
+    keepStoreIn(engine, options.dataFolder);
   }
-  platform::headless::HeadlessPlatform engine(options.seed == 0 ? 1 : options.seed);
   mahjong::startup::BootOptions boot;
   if (!options.assets.empty()) boot.sceneDir = options.assets + "/scene";
   const mahjong::startup::Boot booted = mahjong::startup::bootHeadless(engine, boot);
@@ -182,31 +211,20 @@ int main(int argc, char** argv) {
   }
   if (options.headless) return runHeadlessScript(options);
   std::ifstream script;
-  if (!options.script.empty()) {
-    script.open(options.script);
-    if (!script) {
-      std::fprintf(stderr, "mahjong: cannot read %s\n", options.script.c_str());
-      return 2;
-    }
-  }
+  if (!options.script.empty() && !openScript(options.script, script)) return 2;
   const bool screenshot = !options.screenshot.empty();
   if (screenshot) {
     // No display needed and nothing heard.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
-  if (options.seed == 0) options.seed = std::random_device{}() | 1ull;
+  const std::uint64_t seed = options.seed.value_or(std::random_device{}() | 1ull);
 
+  // Screenshots leave no settings behind unless given a folder for them.
   std::string dataFolder = options.dataFolder;
   if (dataFolder.empty() && !screenshot) dataFolder = platform::sdl::userDataFolder();
-  std::unique_ptr<platform::Store> store;
-  if (dataFolder.empty()) {
-    store = std::make_unique<platform::MemoryStore>();  // screenshots leave no settings behind
-  } else {
-    store = std::make_unique<platform::sdl::FileStore>(dataFolder + "/settings.txt");
-  }
-
-  platform::sdl::SdlPlatform engine(options.seed, std::move(store));
+  platform::sdl::SdlPlatform engine(seed, std::make_unique<platform::MemoryStore>());
+  if (!dataFolder.empty()) keepStoreIn(engine, dataFolder);
   if (!options.versionUrl.empty()) mahjong::publisher::setVersionFileUrl(options.versionUrl);
   if (!options.adLevelUrl.empty()) mahjong::publisher::setAdLevelFileUrl(options.adLevelUrl);
   if (!options.certificates.empty()) {

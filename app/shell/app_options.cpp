@@ -1,6 +1,9 @@
 #include "shell/app_options.h"
 
-#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "shell/numbers.h"
 
 namespace {
 
@@ -13,13 +16,9 @@ struct OptionRow {
 
 template <class T>
 bool number(const std::string& text, T& out, T low, T high) {
-  T value{};
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size() || value < low || value > high) {
-    return false;
-  }
-  out = value;
-  return true;
+  const std::optional<T> value = parseNumber(text, low, high);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 const std::vector<OptionRow>& rows() {
@@ -32,7 +31,10 @@ const std::vector<OptionRow>& rows() {
       {"--frames", "N", "frames to run before the screenshot (default 1)",
        [](AppOptions& o, const std::string& v) { return number(v, o.frames, 1, 10000000); }},
       {"--seed", "S", "seed of the random streams (default: from entropy)",
-       [](AppOptions& o, const std::string& v) { return number(v, o.seed, 1ull, ~0ull); }},
+       [](AppOptions& o, const std::string& v) {
+         o.seed = parseNumber<std::uint64_t>(v, 0, std::numeric_limits<std::uint64_t>::max());
+         return o.seed.has_value();
+       }},
       {"--size", "WxH", "window size in pixels (default 1280x720)",
        [](AppOptions& o, const std::string& v) {
          const std::size_t x = v.find('x');

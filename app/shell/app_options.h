@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,7 @@
 struct AppOptions {
   std::string screenshot;  // write the frame after `frames` frames as PNG and exit
   int frames = 1;
-  unsigned long long seed = 0;  // 0: seeded from entropy
+  std::optional<std::uint64_t> seed;  // none: seeded from entropy (headless: 1)
   int width = 1280;
   int height = 720;
   bool autoPlay = false;   // seat 1 plays by the automatic play

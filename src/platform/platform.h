@@ -43,6 +43,8 @@ class Platform {
   RandomStream displayRandom;
 
   Store& store() { return *store_; }
+  // Replaces the store before the game starts (a store that writes to this platform's log).
+  void setStore(std::unique_ptr<Store> store) { store_ = std::move(store); }
   // Sound output; a recorder that plays nothing until a backend sets its own.
   Audio& audio() { return *audio_; }
   void setAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }

@@ -12,7 +12,8 @@ class HeadlessPlatform : public Platform {
  public:
   explicit HeadlessPlatform(std::uint64_t seed = 1);
 
-  MemoryStore& memoryStore() { return static_cast<MemoryStore&>(store()); }
+  // The in-memory store it starts with (std::bad_cast once setStore has replaced it).
+  MemoryStore& memoryStore() { return dynamic_cast<MemoryStore&>(store()); }
   // What the game played (the headless platform keeps the recorder it starts with).
   RecordingAudio& audioRecorder() { return static_cast<RecordingAudio&>(audio()); }
   // Scripted downloads and advertisements; tests write their answers and event sequences.
