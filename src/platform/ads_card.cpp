@@ -13,6 +13,9 @@ const Color kPanel{0.93f, 0.90f, 0.80f, 1.0f};
 const Color kInk{0.12f, 0.10f, 0.08f, 1.0f};
 const Color kButton{0.72f, 0.18f, 0.14f, 1.0f};
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// The close button's middle, below the countdown. A picture stands at its rect's place on the
+// canvas, a text without one at its objects' positions: the button sets both the same.
+constexpr float kCloseY = -170.0f;
 
 GameObject& makeText(Scene& scene, GameObject& parent, const char* name, float y, int size) {
   GameObject& object = scene.create(name, &parent);
@@ -71,14 +74,14 @@ void CardAds::build() {
   panelImage.raycastTarget = false;
   makeText(scene_, *card_, "ad_card_heading", 150.0f, 40).text()->text = "ひとくちメモ";
   tip_ = &makeText(scene_, *card_, "ad_card_tip", 20.0f, 30);
-  count_ = &makeText(scene_, *card_, "ad_card_count", -120.0f, 26);
+  count_ = &makeText(scene_, *card_, "ad_card_count", -100.0f, 26);
   close_ = &scene_.create("ad_card_close", card_);
-  close_->localPosition = {0.0f, -170.0f, 0.0f};
   Image& button = close_->addImage();
-  button.rect = Rect{0.0f, 0.0f, 220.0f, 70.0f};
+  button.rect = Rect{0.0f, kCloseY, 220.0f, 70.0f};
   button.color = kButton;
   close_->addButton().addListener([this] { close(); });
-  GameObject& label = makeText(scene_, *close_, "ad_card_close_label", 0.0f, 30);
+  // The label takes no touch of its own: a tap on it is a tap on the button under it.
+  GameObject& label = makeText(scene_, *close_, "ad_card_close_label", kCloseY, 30);
   label.text()->text = "閉じる";
   label.text()->color = kWhite;
 }
