@@ -194,8 +194,10 @@ void GameController::Hyouji_furo(int e, int paisen) {
   const int design = paisen == 1 ? k_rule[RULE_TILE_DESIGN] : rule[RULE_TILE_DESIGN];
   const float s = furo_tehai_scale;
   const float origin = 440.0f - 340.0f * s * static_cast<float>(e - 1);
+  // The images stand on their bottom edges, upright and sideways tiles on one line with the
+  // hand row; a kan's fourth tile lies on the sideways tile under it.
   const float uprightY = PAI_POSI_TEHAI_FURO_Y - 25.0f;
-  const float sidewaysY = PAI_POSI_TEHAI_FURO_Y - (109.0f * s - 92.0f * s);
+  const float sidewaysY = uprightY;
   const float onTopY = sidewaysY + 92.0f * s;
   const float up = 92.0f * s, side = 109.0f * s, shift = 17.0f * s;
 

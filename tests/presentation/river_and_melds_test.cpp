@@ -170,7 +170,7 @@ TEST_F(RiverAndMelds, MeldRowOriginsPerMeldCountWithDoraMarks) {
     platform::GameObject* side = game.furo_tehai_right[b][1];
     ASSERT_TRUE(seen(side)) << e;
     EXPECT_NEAR(side->image()->rect.x, origin + 17 * s, 1e-3);
-    EXPECT_NEAR(side->image()->rect.y, -310.0f - 17 * s, 1e-3);
+    EXPECT_FLOAT_EQ(side->image()->rect.y, -335.0f);  // on the upright tiles' line
     platform::GameObject* up = game.furo_tehai[b + 1][1];
     EXPECT_NEAR(up->image()->rect.x, origin + 17 * s + 109 * s, 1e-3);
     EXPECT_FLOAT_EQ(up->image()->rect.y, -335.0f);
@@ -184,7 +184,7 @@ TEST_F(RiverAndMelds, MeldRowKansAndTheBacksOfTheEditedDesign) {
   game.Hyouji_furo(1, 0);
   EXPECT_TRUE(seen(game.furo_tehai_right[10][1]));  // the red five, sideways
   EXPECT_TRUE(seen(game.furo_tehai_right[5][1]));   // the fourth tile, on top
-  EXPECT_NEAR(game.furo_tehai_right[5][1]->image()->rect.y, -322.24f + 66.24f, 1e-3);
+  EXPECT_NEAR(game.furo_tehai_right[5][1]->image()->rect.y, -335.0f + 66.24f, 1e-3);
 
   game.k_rule[RULE_TILE_DESIGN] = 1;
   meld(1, 2, 3, 0, {31, 31, 31, 31});

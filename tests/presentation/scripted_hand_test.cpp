@@ -399,7 +399,7 @@ TEST_F(ScriptedHand, EachStepShowsOnTheTable) {
                            "image f (1)    0.0 -178.0 alpha 0.37",
                            "image furen (1)    0.0 -210.0 alpha 0.37",
                            "meld row  440.0 -335.0 19",
-                           "meld row  518.5 -322.2 19",
+                           "meld row  518.5 -335.0 19",
                            "meld row  597.0 -335.0 19",
                            "row x -585.0 pitch 85.7: 14 16 21 23 27 29 32 33 34 35 36",
                        }));
@@ -449,7 +449,7 @@ TEST_F(ScriptedHand, EachStepShowsOnTheTable) {
     const Change c = step();
     EXPECT_EQ(c.shown, (Lines{
                            "dora -592.0   83.5  1",
-                           "meld row  518.5 -256.0 19",
+                           "meld row  518.5 -268.8 19",
                            "row x -585.0 pitch 85.7: 14 16 21 23 27 29 33 34 35 36 | 4",
                            "tiles left 6 1",
                        }));
