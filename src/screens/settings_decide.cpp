@@ -108,6 +108,9 @@ void GameController::Click_button_decide(int kind) {
       if (JyanTaku != nullptr) {
         for (int s = 1; s <= 14; ++s) JyanTaku->Tehai_Pai_Dark[static_cast<std::size_t>(s)] = 0;
       }
+      // The human's turn or call offer ends with the match: left open, the next match would
+      // take touches on its hand before the deal.
+      Nyuryoku = 0;
       zenbu_kesi();
       TITLEN();
       break;

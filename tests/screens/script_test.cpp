@@ -86,6 +86,30 @@ TEST_F(ScriptTest, FourPlayerMatchPauseSettingsAndQuit) {
   EXPECT_GT(engine.routines.now(), now);
 }
 
+TEST_F(ScriptTest, AMatchQuitAtTheHumansTurnLeavesNoTurnOpenForTheNextMatch) {
+  int exitCode = -1;
+  const auto views = runScript("quit_at_turn_next_match.script", exitCode);
+  ASSERT_EQ(exitCode, 0) << errors.str();
+  ASSERT_EQ(views.size(), 15u);
+  const auto touchable = [](const nlohmann::json& view) {
+    int slots = 0;
+    for (const auto& tile : view["hand"]) slots += tile.is_object() && tile["touch"] ? 1 : 0;
+    return slots;
+  };
+  // Both matches reach the turn only after their deal (some five seconds), with the whole
+  // hand to touch.
+  const auto deal = [&](std::size_t turn) {
+    return views[turn]["time"].get<double>() - views[turn - 1]["time"].get<double>();
+  };
+  EXPECT_GT(deal(4), 4.0);
+  EXPECT_GT(deal(13), 4.0);
+  EXPECT_EQ(touchable(views[4]), 14);
+  EXPECT_EQ(touchable(views[13]), 14);
+  // Back on the title and on the way into the next match, no turn is open.
+  for (std::size_t v = 7; v <= 12; ++v) EXPECT_FALSE(views[v]["turn"]) << v;
+  EXPECT_FALSE(views[14]["turn"]) << "the discard was taken";
+}
+
 TEST_F(ScriptTest, AMatchStartedUnderThePauseMenuPlaysUnpaused) {
   // The pause menu opened on the opponent screen leaves its start button free; pressing it
   // closes the menu with the screen.
