@@ -59,6 +59,13 @@ void GameController::ontimer_syusi_done() {
   startTimedRoutine(engine.routines, timer_syusi_done, timer_syusi_done_on, RoutineClash::Refuse,
                     0.6, [this] {
                       stopTimedRoutine(engine.routines, timer_syusi_done, timer_syusi_done_on);
+                      // The second stage may open the panel's one-time notice, which takes
+                      // no answer while the game is paused and would cover the pause menu:
+                      // the stage waits for the menu to close.
+                      if (cyudan_flag) {
+                        ontimer_syusi_done();
+                        return;
+                      }
                       if (AudioScript* sound = results::effects(*this)) sound->TENBOU_();
                       SYUSI_HYOUJI(1);
                     });

@@ -29,6 +29,9 @@ class ScriptTest : public ScreensFixture {
     while (std::getline(out, line)) views.push_back(nlohmann::json::parse(line));
     return views;
   }
+  static bool drawn(const platform::GameObject* o) {
+    return o != nullptr && o->activeInHierarchy() && o->image() != nullptr && o->image()->enabled;
+  }
   static bool sees(const nlohmann::json& view, const std::string& name) {
     for (const auto& image : view["images"]) {
       if (image["name"] == name) return true;
@@ -214,6 +217,49 @@ TEST_F(ScriptTest, EveryActionPrintsOneViewAndCommentsNone) {
       EXPECT_EQ(image["x"], 470.0f);
     }
   }
+}
+
+TEST_F(ScriptTest, TheScorePanelsNoticeWaitsForThePauseMenuToClose) {
+  // A new install: the score panel's one-time notice is still due. The pause menu opened on
+  // the hand's result, while the panel's second stage waits, stays usable: the notice, which
+  // takes no answer while paused, opens only once the menu has closed.
+  ASSERT_EQ(game.rule[RULE_SCORE_NOTICE], 1);
+  std::string error;
+  for (const char* action : {"click title_button[1]", "click title_button[9]", "click member_cg[0]",
+                             "click member_cg[1]"}) {
+    ASSERT_TRUE(runner.step(action, error)) << action << ": " << error;
+  }
+  // Discard the drawn tile and pass on every call until the hand ends.
+  sim::Seat1Driver& seat = runner.driver();
+  for (int actions = 0; !seat.resultOkShown(); ++actions) {
+    ASSERT_LT(actions, 2000) << "the hand did not end";
+    if (seat.myTurn()) {
+      ASSERT_TRUE(runner.step("tap " + std::to_string(seat.drawnSlot()), error)) << error;
+    } else if (seat.callQuestionOpen()) {
+      ASSERT_TRUE(runner.step("click cancel_back", error)) << error;
+    } else {
+      runner.step("until-turn", error);
+    }
+  }
+  // A win shows its yaku first; its OK leads to the same panel.
+  ASSERT_TRUE(runner.step("click button_ok", error)) << error;
+  ASSERT_TRUE(runner.step("click right_button[1]", error)) << error;
+  ASSERT_TRUE(runner.step("wait 15", error)) << error;
+  EXPECT_TRUE(game.cyudan_flag);
+  EXPECT_FALSE(drawn(game.osirase_back));
+  EXPECT_NE(game.SCREEN_PROCESS, game.SCREEN_OSIRASE0);
+  for (int k = 0; k <= 4; ++k) {
+    const platform::Rect area = platform::Input::area(*game.button_config[k]);
+    EXPECT_EQ(engine.input.hit({area.x, area.y}), game.button_config[k]) << k;
+  }
+  // The menu closes: the stage goes on and the notice opens, and its OK answers it.
+  ASSERT_TRUE(runner.step("click right_button[1]", error)) << error;
+  ASSERT_TRUE(runner.step("wait 1", error)) << error;
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_OSIRASE0);
+  ASSERT_TRUE(runner.step("click button_kakunin_dialog", error)) << error;
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_SYUSI);
+  EXPECT_EQ(game.rule[RULE_SCORE_NOTICE], 0);
+  EXPECT_TRUE(runner.step("click button_ok", error)) << error;
 }
 
 }  // namespace
