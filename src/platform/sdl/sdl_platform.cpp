@@ -136,6 +136,21 @@ void SdlPlatform::handle(const SDL_Event& event) {
     case SDL_QUIT:
       quit_ = true;
       break;
+    case SDL_WINDOWEVENT:
+      // What the window showed may be gone: uncovered, resized or brought back, it is drawn
+      // afresh even if the scene did not change.
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          redraw_.invalidate();
+          break;
+        default:
+          break;
+      }
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
         mouseDown_ = true;
@@ -187,8 +202,11 @@ bool SdlPlatform::step(float deltaSeconds, bool present) {
     int w = 0;
     int h = 0;
     drawableSize(w, h);
-    renderer_->draw(scene, w, h);
-    SDL_GL_SwapWindow(window_);
+    // A frame that would show the picture already on screen is neither drawn nor swapped.
+    if (redraw_.needed(scene, w, h)) {
+      renderer_->draw(scene, w, h);
+      SDL_GL_SwapWindow(window_);
+    }
   }
   input.endFrame();
   return !quit_;

@@ -7,6 +7,7 @@
 #include "platform/gl/bitmap.h"
 #include "platform/gl/renderer.h"
 #include "platform/platform.h"
+#include "platform/scene/redraw.h"
 #include "platform/sdl/mixer.h"
 
 struct SDL_Window;
@@ -40,8 +41,8 @@ class SdlPlatform : public Platform {
   bool open(const WindowOptions& options);
 
   // One frame of `deltaSeconds`: pending events, the frame callback, the routines that fall
-  // due, and (when `present`) the drawn scene shown. False once the window was closed or quit
-  // was asked for.
+  // due, and (when `present`) the drawn scene shown, unless the picture on screen is already
+  // what the scene shows. False once the window was closed or quit was asked for.
   bool step(float deltaSeconds, bool present = true);
   // Runs frames at the target frame rate on the real clock until quit.
   void run();
@@ -58,6 +59,8 @@ class SdlPlatform : public Platform {
   void drawableSize(int& width, int& height) const;
   void windowSize(int& width, int& height) const;
   gl::Renderer& renderer() { return *renderer_; }
+  // Which presented frames were drawn and which skipped as unchanged.
+  const RedrawCheck& redraws() const { return redraw_; }
   SDL_Window* window() const { return window_; }
   // True when the window has no screen (SDL's offscreen or dummy driver, as in screenshot
   // runs and tests): nothing is then handed to the system browser.
@@ -77,6 +80,7 @@ class SdlPlatform : public Platform {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   std::unique_ptr<gl::Renderer> renderer_ = std::make_unique<gl::Renderer>();
+  RedrawCheck redraw_;
   int frameRate_ = 60;
   bool quit_ = false;
   bool mouseDown_ = false;

@@ -271,7 +271,8 @@ bool WebPlatform::open(const std::string& assetFolder) {
   attributes.majorVersion = 1;
   attributes.depth = true;
   attributes.antialias = true;
-  attributes.preserveDrawingBuffer = true;  // screenshots read the last frame
+  // Screenshots read the last frame, and a frame left undrawn keeps showing it.
+  attributes.preserveDrawingBuffer = true;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context("#canvas", &attributes);
   if (context <= 0) {
@@ -319,7 +320,8 @@ void WebPlatform::step(double nowSeconds) {
   }
   int w = 0, h = 0, cssW = 0, cssH = 0;
   mahjong_canvas_size(&w, &h, &cssW, &cssH);
-  renderer_.draw(scene, w, h);
+  // The canvas keeps its drawing buffer: a frame that would show the same picture leaves it be.
+  if (redraw_.needed(scene, w, h)) renderer_.draw(scene, w, h);
   feedOutput();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/gl/renderer.h"
 #include "platform/http.h"
 #include "platform/platform.h"
+#include "platform/scene/redraw.h"
 #include "platform/sdl/mixer.h"
 
 namespace platform::web {
@@ -53,6 +54,8 @@ class WebPlatform : public Platform {
   void step(double nowSeconds);
 
   gl::Renderer& renderer() { return renderer_; }
+  // Which animation frames drew the canvas and which left it as unchanged.
+  const RedrawCheck& redraws() const { return redraw_; }
   // The sound: the software mixer, heard through an OpenAL stream that opens on the first
   // touch or click (the browser starts no sound before one).
   void openAudio(const std::string& soundFolder);
@@ -67,6 +70,7 @@ class WebPlatform : public Platform {
 
  private:
   gl::Renderer renderer_;
+  RedrawCheck redraw_;
   double last_ = -1.0;
   int clockRate_ = 1;
   std::function<void()> firstTouch_;
