@@ -36,7 +36,7 @@ export async function openPhone(pageDir, { width = 844, height = 390, pixelRatio
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   };
-  return { page, url, errors, close };
+  return { page, url, errors, close, profile };
 }
 
 // Waits until the game has drawn `count` frames.

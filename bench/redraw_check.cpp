@@ -1,0 +1,45 @@
+// What a frame with nothing new to show costs before its draw is skipped: the check of the
+// whole scene against the frame on screen, at the title and in a match (tiles dealt). The
+// desktop's idle CPU (bench/idle_cpu.mjs) is mostly this times the frame rate.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/headless/headless.h"
+#include "platform/scene/redraw.h"
+#include "startup/boot.h"
+#include "state/game_controller.h"
+
+namespace {
+
+void unchangedFrame(benchmark::State& state, int tocyu) {
+  platform::headless::HeadlessPlatform engine;
+  mahjong::startup::BootOptions options;
+  options.tocyu = tocyu;
+  const mahjong::startup::Boot boot = mahjong::startup::bootHeadless(engine, options);
+  if (boot.game == nullptr) {
+    state.SkipWithError("the scene does not boot");
+    return;
+  }
+  // A few seconds of play: the title faded in, or the match dealt.
+  for (int i = 0; i < 300; ++i) {
+    boot.game->Update();
+    engine.routines.advance(1.0 / 60.0);
+  }
+  platform::RedrawCheck check;
+  check.needed(engine.scene, 1280, 720);
+  for (auto _ : state) benchmark::DoNotOptimize(check.needed(engine.scene, 1280, 720));
+  mahjong::GameController::_backgroundCamera = nullptr;
+}
+
+void BM_UnchangedTitleFrame(benchmark::State& state) {
+  unchangedFrame(state, 0);
+}
+void BM_UnchangedMatchFrame(benchmark::State& state) {
+  unchangedFrame(state, 1);
+}
+BENCHMARK(BM_UnchangedTitleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UnchangedMatchFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
