@@ -78,7 +78,13 @@ export function sceneOf(page, failedShot) {
   // The human's hand row: the enabled hand-tile images along the bottom of the canvas.
   const handTiles = async () =>
     (await list("tehaikun")).filter((o) => o.image && o.image.enabled && o.image.y < -250);
-  return { object, list, shown, until, toPage, handTiles };
+  // The deal, then the human's turn: fourteen tiles in the hand row. A call offered on
+  // somebody's discard on the way is passed through `tap` on the pass area.
+  const untilHumansTurn = (tap) => until("the human's turn", async () => {
+    if (await shown("cancel_back")) await tap("cancel_back");
+    return (await handTiles()).length === 14;
+  }, 120000);
+  return { object, list, shown, until, toPage, handTiles, untilHumansTurn };
 }
 
 // The actions of a script file (tests/screens/scripts), as the headless runner reads them:

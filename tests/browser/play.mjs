@@ -9,7 +9,7 @@ const players = Number(argument("--players", "4"));
 const tapStyle = Number(argument("--tap-style", "0"));  // 0: one tap discards, 1: two taps
 const { page, url, errors, close } = await openPhone(pageDir);
 
-const { object, list, shown, until, toPage, handTiles } = sceneOf(page, "mahjong-browser-failed.png");
+const { object, list, shown, until, toPage, handTiles, untilHumansTurn } = sceneOf(page, "mahjong-browser-failed.png");
 async function tap(name) {
   await until(`${name} to show`, () => shown(name));
   const o = await object(name);
@@ -52,12 +52,7 @@ try {
   await tap("member (0)");
   await tap("member (1)");
 
-  // The deal, then the human's turn: fourteen tiles in the hand row.
-  // A call offered on somebody's discard is passed (a tap on the pass area).
-  await until("the human's turn", async () => {
-    if (await shown("cancel_back")) await tap("cancel_back");
-    return (await handTiles()).length === 14;
-  }, 120000);
+  await untilHumansTurn(tap);
   const before = await riverTiles();
   const tiles = (await handTiles()).sort((a, b) => a.image.x - b.image.x);
   const pick = tiles[0];

@@ -120,8 +120,18 @@ Mat4 Mat4::rotationTransposed() const {
 }
 
 Mat4 localMatrix(const GameObject& object) {
-  return Mat4::translation(object.localPosition) * Mat4::rotation(object.localEulerAngles) *
-         Mat4::scale(object.localScale);
+  // translation * rotation * scale written out: the rotation's columns scaled, the translation
+  // in the last column. An unturned object (most of them) needs no trigonometry.
+  const Vec3 e = object.localEulerAngles;
+  Mat4 r = e.x == 0.0f && e.y == 0.0f && e.z == 0.0f ? Mat4{} : Mat4::rotation(e);
+  const float scales[3] = {object.localScale.x, object.localScale.y, object.localScale.z};
+  for (int col = 0; col < 3; ++col) {
+    for (int row = 0; row < 3; ++row) r.at(row, col) *= scales[col];
+  }
+  r.at(0, 3) = object.localPosition.x;
+  r.at(1, 3) = object.localPosition.y;
+  r.at(2, 3) = object.localPosition.z;
+  return r;
 }
 
 Mat4 worldMatrix(const GameObject& object) {

@@ -496,18 +496,13 @@ void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
   std::stable_sort(cameras_.begin(), cameras_.end(), [](const GameObject* a, const GameObject* b) {
     return a->camera()->depth < b->camera()->depth;
   });
+  pixelsPerCanvasUnit_ = static_cast<float>(box.height) / kCanvasHeight;
+  collectScene(scene);
   // A picture that hides the whole canvas (the title's background) hides the 3D world too:
   // only the cameras that paint the bars then draw.
-  bool covered = false;
-  for (std::size_t i = 0; i < scene.size() && !covered; ++i) {
-    const GameObject& object = scene.at(i);
-    if (object.parent() == nullptr) covered = coversCanvas(object, 1.0f, 1.0f, 0.0f);
-  }
-  pixelsPerCanvasUnit_ = static_cast<float>(box.height) / kCanvasHeight;
-  collectCanvas(scene);
   for (const GameObject* object : cameras_) {
-    if (covered && object->camera()->cullingMask != 0) continue;
-    drawCamera(scene, *object, *object->camera(), box, drawableHeight);
+    if (canvasCovered_ && object->camera()->cullingMask != 0) continue;
+    drawCamera(*object, *object->camera(), box, drawableHeight);
   }
 
   // The canvas.
@@ -518,12 +513,16 @@ void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
   drawCanvas();
 }
 
-void Renderer::collectCanvas(const Scene& scene) {
+void Renderer::collectScene(const Scene& scene) {
   canvasRunCount_ = 0;
   covers_.clear();
+  canvasCovered_ = false;
+  meshObjects_.clear();
+  const Mat4 root = Mat4::identity();
   for (std::size_t i = 0; i < scene.size(); ++i) {
     const GameObject& object = scene.at(i);
-    if (object.parent() == nullptr) draw2D(object, 1.0f, 1.0f, 0.0f);
+    if (object.parent() == nullptr)
+      collect(object, Lineage{nullptr, &root, &object}, 1.0f, 1.0f, 0.0f);
   }
   if (!covers_.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
@@ -602,8 +601,8 @@ void Renderer::drawCanvas() {
   glDisableVertexAttribArray(program2D_.color);
 }
 
-void Renderer::drawCamera(const Scene& scene, const GameObject& cameraObject, const Camera& camera,
-                          const PixelBox& box, int drawableHeight) {
+void Renderer::drawCamera(const GameObject& cameraObject, const Camera& camera, const PixelBox& box,
+                          int drawableHeight) {
   const bool clearsColour = camera.clearFlags == 1 || camera.clearFlags == 2;
   const bool clearsDepth = camera.clearFlags >= 1 && camera.clearFlags <= 3;
   if (camera.cullingMask == 0) {
@@ -650,25 +649,26 @@ void Renderer::drawCamera(const Scene& scene, const GameObject& cameraObject, co
   viewProjection_ = viewProjection;
   opaque_.clear();
   seeThrough_.clear();
-  for (std::size_t i = 0; i < scene.size(); ++i) {
-    const GameObject& object = scene.at(i);
-    if (object.parent() == nullptr) collect3D(object, Mat4::identity(), viewProjection);
-  }
+  for (const MeshObject& object : meshObjects_) collect3D(object);
   // Opaque groups nearest first, without blending, so that what they cover (the cloth under
   // the tiles, the frame under the cloth) fails the depth test before it is shaded. The small
-  // batched groups (tiles, plates) go first, all in one draw call per atlas page.
-  std::stable_sort(opaque_.begin(), opaque_.end(),
-                   [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+  // batched groups (tiles, plates) go first, all in one draw call per atlas page. Groups at the
+  // same depth keep the scene's order.
+  opaqueOrder_.clear();
+  for (std::size_t i = 0; i < opaque_.size(); ++i) {
+    opaqueOrder_.emplace_back(opaque_[i].depth, static_cast<std::uint32_t>(i));
+  }
+  std::sort(opaqueOrder_.begin(), opaqueOrder_.end());
   glDisable(GL_BLEND);
   use3D();
   boundMesh_ = nullptr;
   batch3DTexture_ = 0;
-  for (const DrawItem& item : opaque_) {
-    if (item.mesh->cpu[item.group].batched) drawItem(item);
+  for (const auto& [depth, index] : opaqueOrder_) {
+    if (const DrawItem& item = opaque_[index]; item.mesh->cpu[item.group].batched) drawItem(item);
   }
   flush3D();
-  for (const DrawItem& item : opaque_) {
-    if (!item.mesh->cpu[item.group].batched) drawItem(item);
+  for (const auto& [depth, index] : opaqueOrder_) {
+    if (const DrawItem& item = opaque_[index]; !item.mesh->cpu[item.group].batched) drawItem(item);
   }
   // What shows through (a see-through tint or picture) after, in the scene's order, blended.
   glEnable(GL_BLEND);
@@ -680,42 +680,47 @@ void Renderer::drawCamera(const Scene& scene, const GameObject& cameraObject, co
   glDisableVertexAttribArray(program3D_.uv);
 }
 
-void Renderer::collect3D(const GameObject& object, const Mat4& parent, const Mat4& viewProjection) {
-  if (!object.activeSelf()) return;
-  const Mat4 world = parent * localMatrix(object);
-  if (const platform::Renderer* r = object.renderer(); r != nullptr && r->enabled) {
-    const GpuMesh& m = mesh(r->mesh);
-    const Mat4 mvp = viewProjection * world;
-    for (std::size_t g = 0; g < m.groups.size(); ++g) {
-      const MeshData::Group& group = m.groups[g];
-      const Material* material = nullptr;
-      if (!r->materials.empty()) {
-        const std::size_t index =
-            std::min(static_cast<std::size_t>(group.slot), r->materials.size() - 1);
-        material = r->materials[index].get();
-      }
-      DrawItem item;
-      item.mesh = &m;
-      item.group = g;
-      item.world = world;
-      item.tint =
-          clampColor(material != nullptr ? times(clampColor(material->color), clampColor(r->color))
-                                         : clampColor(r->color));
-      TextureCache& cache = m.cpu[g].batched ? materialAtlas_ : materials_;
-      item.region = material != nullptr ? cache.get(material->texture) : cache.white();
-      const Vec3 c = m.centres[g];
-      const float z = mvp.at(2, 0) * c.x + mvp.at(2, 1) * c.y + mvp.at(2, 2) * c.z + mvp.at(2, 3);
-      const float w = mvp.at(3, 0) * c.x + mvp.at(3, 1) * c.y + mvp.at(3, 2) * c.z + mvp.at(3, 3);
-      item.depth = w > 1e-6f ? z / w : 1e30f;
-      if (item.tint.a >= 1.0f && item.region.opaque) {
-        opaque_.push_back(item);
-      } else {
-        seeThrough_.push_back(item);
-      }
-    }
-    ++stats_.meshes;
+const Mat4& Renderer::Lineage::world() const {
+  if (!known) {
+    matrix = (parent != nullptr ? parent->world() : *root) * localMatrix(*object);
+    known = true;
   }
-  for (const GameObject* child : object.children()) collect3D(*child, world, viewProjection);
+  return matrix;
+}
+
+void Renderer::collect3D(const MeshObject& object) {
+  const platform::Renderer* r = object.renderer;
+  const Mat4& world = object.world;
+  const GpuMesh& m = mesh(r->mesh);
+  const Mat4 mvp = viewProjection_ * world;
+  for (std::size_t g = 0; g < m.groups.size(); ++g) {
+    const MeshData::Group& group = m.groups[g];
+    const Material* material = nullptr;
+    if (!r->materials.empty()) {
+      const std::size_t index =
+          std::min(static_cast<std::size_t>(group.slot), r->materials.size() - 1);
+      material = r->materials[index].get();
+    }
+    DrawItem item;
+    item.mesh = &m;
+    item.group = g;
+    item.world = world;
+    item.tint =
+        clampColor(material != nullptr ? times(clampColor(material->color), clampColor(r->color))
+                                       : clampColor(r->color));
+    TextureCache& cache = m.cpu[g].batched ? materialAtlas_ : materials_;
+    item.region = material != nullptr ? cache.get(material->texture) : cache.white();
+    const Vec3 c = m.centres[g];
+    const float z = mvp.at(2, 0) * c.x + mvp.at(2, 1) * c.y + mvp.at(2, 2) * c.z + mvp.at(2, 3);
+    const float w = mvp.at(3, 0) * c.x + mvp.at(3, 1) * c.y + mvp.at(3, 2) * c.z + mvp.at(3, 3);
+    item.depth = w > 1e-6f ? z / w : 1e30f;
+    if (item.tint.a >= 1.0f && item.region.opaque) {
+      opaque_.push_back(item);
+    } else {
+      seeThrough_.push_back(item);
+    }
+  }
+  ++stats_.meshes;
 }
 
 void Renderer::drawItem(const DrawItem& item) {
@@ -750,36 +755,27 @@ void Renderer::drawItem(const DrawItem& item) {
   ++stats_.drawCalls;
 }
 
-bool Renderer::coversCanvas(const GameObject& object, float scaleX, float scaleY, float angle) {
-  if (!object.activeSelf()) return false;
-  scaleX *= object.localScale.x;
-  scaleY *= object.localScale.y;
-  angle += object.localEulerAngles.z;
-  if (const Image* image = object.image(); image != nullptr && image->enabled &&
-                                           image->color.a >= 1.0f &&
-                                           std::fmod(angle, 360.0f) == 0.0f) {
-    const Rect& rect = image->rect;
-    const float w = std::fabs(rect.width * scaleX);
-    const float h = std::fabs(rect.height * scaleY);
-    const float left = rect.x - (scaleX < 0 ? 1.0f - image->pivot.x : image->pivot.x) * w;
-    const float bottom = rect.y - (scaleY < 0 ? 1.0f - image->pivot.y : image->pivot.y) * h;
-    // Within a canvas unit or two of each edge (the title's background is 1278 wide): the
-    // strips left show the background camera's colour rather than a sliver of the table.
-    constexpr float kSlack = 2.0f;
-    if (left <= -kCanvasWidth / 2 + kSlack && bottom <= -kCanvasHeight / 2 + kSlack &&
-        left + w >= kCanvasWidth / 2 - kSlack && bottom + h >= kCanvasHeight / 2 - kSlack &&
-        textures_.get(image->sprite).opaque) {
-      return true;
-    }
-  }
-  for (const GameObject* child : object.children()) {
-    if (coversCanvas(*child, scaleX, scaleY, angle)) return true;
-  }
-  return false;
+bool Renderer::coversCanvas(const Image& image, float scaleX, float scaleY, float angle,
+                            const TextureRegion& region) const {
+  if (image.color.a < 1.0f || std::fmod(angle, 360.0f) != 0.0f || !region.opaque) return false;
+  const Rect& rect = image.rect;
+  const float w = std::fabs(rect.width * scaleX);
+  const float h = std::fabs(rect.height * scaleY);
+  const float left = rect.x - (scaleX < 0 ? 1.0f - image.pivot.x : image.pivot.x) * w;
+  const float bottom = rect.y - (scaleY < 0 ? 1.0f - image.pivot.y : image.pivot.y) * h;
+  // Within a canvas unit or two of each edge (the title's background is 1278 wide): the
+  // strips left show the background camera's colour rather than a sliver of the table.
+  constexpr float kSlack = 2.0f;
+  return left <= -kCanvasWidth / 2 + kSlack && bottom <= -kCanvasHeight / 2 + kSlack &&
+         left + w >= kCanvasWidth / 2 - kSlack && bottom + h >= kCanvasHeight / 2 - kSlack;
 }
 
-void Renderer::draw2D(const GameObject& object, float scaleX, float scaleY, float angle) {
+void Renderer::collect(const GameObject& object, const Lineage& lineage, float scaleX, float scaleY,
+                       float angle) {
   if (!object.activeSelf()) return;
+  if (const platform::Renderer* r = object.renderer(); r != nullptr && r->enabled) {
+    meshObjects_.push_back(MeshObject{r, lineage.world()});
+  }
   scaleX *= object.localScale.x;
   scaleY *= object.localScale.y;
   angle += object.localEulerAngles.z;
@@ -796,6 +792,7 @@ void Renderer::draw2D(const GameObject& object, float scaleX, float scaleY, floa
       return Vec2{rect.x + x * c - y * s, rect.y + x * s + y * c};
     };
     const TextureRegion& region = textures_.get(image->sprite);
+    canvasCovered_ = canvasCovered_ || coversCanvas(*image, scaleX, scaleY, angle, region);
     const Color color = clampColor(image->color);
     quad(region.texture, false, region.opaque && color.a >= 1.0f,
          {corner(left, bottom), corner(left + w, bottom), corner(left + w, bottom + h),
@@ -818,7 +815,9 @@ void Renderer::draw2D(const GameObject& object, float scaleX, float scaleY, floa
   if (const Text* text = object.text(); text != nullptr && text->enabled && !text->text.empty()) {
     drawText(object, *text, scaleX, scaleY);
   }
-  for (const GameObject* child : object.children()) draw2D(*child, scaleX, scaleY, angle);
+  for (const GameObject* child : object.children()) {
+    collect(*child, Lineage{&lineage, nullptr, child}, scaleX, scaleY, angle);
+  }
 }
 
 void Renderer::drawText(const GameObject& object, const Text& text, float scaleX, float scaleY) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/gl/font.h"
@@ -139,19 +140,40 @@ class Renderer {
 
   const GpuMesh& mesh(const std::string& name);
   GpuMesh upload(const MeshData& data);
-  void drawCamera(const Scene& scene, const GameObject& cameraObject, const Camera& camera,
-                  const PixelBox& box, int drawableHeight);
-  // Collects the object's groups and its children's into the opaque and the see-through lists.
-  void collect3D(const GameObject& object, const Mat4& parent, const Mat4& viewProjection);
+  void drawCamera(const GameObject& cameraObject, const Camera& camera, const PixelBox& box,
+                  int drawableHeight);
+  // An object on the way down the scene's tree. Its world matrix is worked out when an object
+  // in its subtree draws a mesh: most of the scene (the canvas, empty holders) draws none.
+  struct Lineage {
+    Lineage(const Lineage* parent, const Mat4* root, const GameObject* object)
+        : parent(parent), root(root), object(object) {}
+    const Lineage* parent;
+    const Mat4* root;  // the parent's world matrix at the top
+    const GameObject* object;
+    mutable Mat4 matrix;
+    mutable bool known = false;
+    const Mat4& world() const;
+  };
+  // An object that draws a mesh, found on the walk over the scene.
+  struct MeshObject {
+    const platform::Renderer* renderer = nullptr;
+    Mat4 world;
+  };
+  // Collects the object's groups into the opaque and the see-through lists.
+  void collect3D(const MeshObject& object);
   void drawItem(const DrawItem& item);
-  void draw2D(const GameObject& object, float scaleX, float scaleY, float angle);
-  // Whether an opaque, unturned image in the object's tree hides the whole canvas.
-  bool coversCanvas(const GameObject& object, float scaleX, float scaleY, float angle);
+  // One walk over the object's tree: its canvas quads, and the objects that draw meshes.
+  void collect(const GameObject& object, const Lineage& lineage, float scaleX, float scaleY,
+               float angle);
+  // Whether the image, opaque and unturned, hides the whole canvas.
+  bool coversCanvas(const Image& image, float scaleX, float scaleY, float angle,
+                    const TextureRegion& region) const;
   void drawText(const GameObject& object, const Text& text, float scaleX, float scaleY);
   void quad(GLuint texture, bool alphaOnly, bool opaque, const std::array<Vec2, 4>& corners,
             float u0, float v0, float u1, float v1, const Color& color);
-  // The canvas's quads, collected before the cameras draw and drawn after them.
-  void collectCanvas(const Scene& scene);
+  // The canvas's quads, collected before the cameras draw and drawn after them, and the
+  // objects drawing meshes, which every camera then draws.
+  void collectScene(const Scene& scene);
   void drawCanvas();
   // Marks in the depth buffer where opaque canvas pictures will go, so that the 3D under them
   // fails the depth test instead of being shaded and then covered.
@@ -181,7 +203,9 @@ class Renderer {
   std::vector<std::uint16_t> batch3DIndices_;
   GLuint batch3DTexture_ = 0;
   Mat4 viewProjection_;
+  std::vector<MeshObject> meshObjects_;
   std::vector<DrawItem> opaque_;
+  std::vector<std::pair<float, std::uint32_t>> opaqueOrder_;  // depth, index into opaque_
   std::vector<DrawItem> seeThrough_;
   const GpuMesh* boundMesh_ = nullptr;
   Font font_;
@@ -192,6 +216,7 @@ class Renderer {
   ProgramCover programCover_;
   std::vector<CanvasRun> canvasRuns_;  // the first `canvasRunCount_` are this frame's
   std::size_t canvasRunCount_ = 0;
+  bool canvasCovered_ = false;  // an opaque picture collected this frame hides the whole canvas
   // Corners (x, y) of the opaque insides of the canvas's pictures, four to a quad.
   std::vector<float> covers_;
   GLuint coverBuffer_ = 0;
