@@ -5,7 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-command -v clang-format >/dev/null 2>&1 || { echo "check-format: clang-format is not installed"; exit 1; }
+command -v clang-format >/dev/null 2>&1 ||
+  { echo "check-format: clang-format is not installed (Debian's package clang-format)"; exit 1; }
+command -v git >/dev/null 2>&1 || { echo "check-format: git is not installed (Debian's package git)"; exit 1; }
 
 mapfile -t files < <(git ls-files '*.c' '*.cc' '*.cpp' '*.h' '*.hpp')
 [ ${#files[@]} -gt 0 ] || exit 0

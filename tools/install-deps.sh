@@ -2,9 +2,12 @@
 # Installs the Debian packages the build and the tests need, if any are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ clang-format libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  libsimdjson-dev   pkg-config libcairo2-dev libfreetype-dev libpng-dev libstb-dev libvorbis-dev libimagequant-dev
-  fonts-ipafont-gothic fonts-noto-cjk fonttools espeak-ng sox vorbis-tools
+# Each one that the build, the art generators or the tests take is also checked when CMake
+# configures (cmake/system.cmake and the CMakeLists that call it), naming its package here.
+packages=(cmake ninja-build g++ git clang-format ca-certificates
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev
+  pkg-config libcairo2-dev libfreetype-dev libpng-dev libstb-dev libogg-dev libvorbis-dev libimagequant-dev
+  fonts-ipafont-gothic fonts-noto-cjk fonttools espeak-ng
   libcurl4-openssl-dev libssl-dev openssl
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libgoogle-perftools-dev

@@ -153,9 +153,9 @@ struct FontFile {
   int index;
 };
 constexpr std::array<FontFile, 3> kFonts{{
-    {"/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf", 0},
-    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", 0},
-    {"/usr/share/fonts/opentype/noto/NotoSerifCJK-Bold.ttc", 0},
+    {ART_FONT_GOTHIC, 0},
+    {ART_FONT_SANS_BOLD, 0},
+    {ART_FONT_SERIF_BOLD, 0},
 }};
 
 FT_Library library() {

@@ -25,7 +25,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+// Both found when CMake configures (tools/art/CMakeLists.txt).
+const char* const kFont = ART_FONT_SANS;
+const char* const kSubsetter = ART_PYFTSUBSET;
 
 // Each code point above ASCII with the first place it was found, "file:line".
 using Places = std::map<std::uint32_t, std::string>;
@@ -177,7 +179,7 @@ int main(int argc, char** argv) {
           const fs::path next = listFile.string() + ".next";
           writeFile(next, list.str());
           fs::create_directories(out / "fonts");
-          run({"/usr/bin/pyftsubset", kFont, "--font-number=0",
+          run({kSubsetter, kFont, "--font-number=0",
                "--unicodes=U+0020-007E,U+00A0-00FF,U+2010-2027,U+2190-2193,U+25A0-25CF,"
                "U+3000-30FF,U+FF01-FF9F",
                "--unicodes-file=" + next.string(), "--output-file=" + font.string(),

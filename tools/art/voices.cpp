@@ -40,16 +40,16 @@ struct Call {
 const Call kCalls[] = {{"chi", "チー"},     {"pon", "ポン"}, {"kan", "カン"},
                        {"reach", "リーチ"}, {"ron", "ロン"}, {"tumo", "ツモ"}};
 
-// Runs espeak-ng directly (no shell) and waits for it.
+// Runs espeak-ng (found when CMake configures) directly, without a shell, and waits for it.
 void speak(const VoiceSet& v, const char* text, const fs::path& wav) {
   const std::string out = wav.string();
-  std::vector<const char*> args = {"espeak-ng", "-v",    v.voice, "-p",  v.pitch,
-                                   "-s",        v.speed, "-a",    "180", "-w",
-                                   out.c_str(), text,    nullptr};
+  std::vector<const char*> args = {ART_ESPEAK_NG, "-v",    v.voice, "-p",  v.pitch,
+                                   "-s",          v.speed, "-a",    "180", "-w",
+                                   out.c_str(),   text,    nullptr};
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("cannot start espeak-ng");
   if (pid == 0) {
-    execvp("espeak-ng", const_cast<char* const*>(args.data()));
+    execv(ART_ESPEAK_NG, const_cast<char* const*>(args.data()));
     _exit(127);
   }
   int status = 0;
