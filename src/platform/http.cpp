@@ -1,5 +1,6 @@
 #include "platform/http.h"
 
+#include <chrono>
 #include <utility>
 
 #include "platform/routines.h"
@@ -7,8 +8,11 @@
 namespace platform {
 
 void MainThreadQueue::post(std::function<void()> task) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  tasks_.push_back(std::move(task));
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    tasks_.push_back(std::move(task));
+  }
+  posted_.notify_all();
 }
 
 std::size_t MainThreadQueue::drain() {
@@ -24,6 +28,20 @@ std::size_t MainThreadQueue::drain() {
 std::size_t MainThreadQueue::pending() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return tasks_.size();
+}
+
+bool MainThreadQueue::drainUntil(const std::function<bool()>& done, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(seconds));
+  while (!done()) {
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (!posted_.wait_until(lock, deadline, [this] { return !tasks_.empty(); })) return done();
+    }
+    drain();
+  }
+  return true;
 }
 
 bool Http::allowed(const std::string& url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -22,9 +23,13 @@ class MainThreadQueue {
   // Returns how many ran.
   std::size_t drain();
   std::size_t pending() const;
+  // Runs posted tasks as they come, on the calling thread, until `done` holds or `seconds` of
+  // real time have passed; returns done(). Nothing else of the frame runs meanwhile.
+  bool drainUntil(const std::function<bool()>& done, double seconds);
 
  private:
   mutable std::mutex mutex_;
+  std::condition_variable posted_;
   std::deque<std::function<void()>> tasks_;
 };
 

@@ -14,6 +14,8 @@ namespace {
 
 // How long until-turn waits before it gives up.
 constexpr double kTurnWaitSeconds = 600.0;
+// How long until-log waits, in real time, before it gives up.
+constexpr double kLogWaitSeconds = 120.0;
 
 bool parseInt(const std::string& text, int& value) {
   const char* end = text.data() + text.size();
@@ -96,6 +98,21 @@ bool ScriptRunner::step(const std::string& line, std::string& error) {
     }
     driver_.advance(seconds);
     return true;
+  }
+  if (verb == "until-log") {
+    if (argument.empty()) {
+      error = "until-log needs a text to look for";
+      return false;
+    }
+    const auto logged = [&] {
+      for (const std::string& written : engine_.log.lines()) {
+        if (written.find(argument) != std::string::npos) return true;
+      }
+      return false;
+    };
+    if (engine_.mainThread.drainUntil(logged, kLogWaitSeconds)) return true;
+    error = "no such log line came in " + std::to_string(static_cast<int>(kLogWaitSeconds)) + " s";
+    return false;
   }
   if (verb == "until-turn" || verb == "dump") {
     if (!argument.empty()) {

@@ -9,6 +9,10 @@
 //   tap SLOT        a discard gesture on hand slot 1..14 in the current tap style
 //   wait SECONDS    the virtual clock runs that long
 //   until-turn      the clock runs until the human may discard
+//   until-log TEXT  the clock stands still until a log line holds TEXT: what other threads
+//                   hand to the game (a download's answer) is taken in as it comes, for up to
+//                   two minutes of real time (an answer on the game's own clock, as the
+//                   headless platform's scripted downloads give, needs a wait instead)
 //   dump            nothing; only the view is printed
 // Blank lines and lines starting with '#' are skipped. After each action one JSON line tells
 // what the player sees: the screen ids and every enabled image and text with its place,

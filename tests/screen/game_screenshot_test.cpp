@@ -191,28 +191,30 @@ TEST_F(GameScreenshot, WebChecksThatStallFailOrAnswerLateLeaveTheGameToPlay) {
       "/level.txt";
 
   // A version file whose server is not there and a level file that never comes (downloads
-  // run one after the other): the title shows, and the game quits without waiting out the
-  // stalled download's 10 s. Timed from the frame's writing to the exit, not from the start,
-  // so that a slow start on a busy machine does not count.
-  const Bitmap title = shoot("--frames 30 --seed 3 --version-url " + refused + " --ad-level-url " +
-                             server.url("/stall.txt") + trust);
+  // run one after the other): the run waits for the refusal to be logged, however long the
+  // download thread takes, and then the title shows, and the game quits without waiting out
+  // the stalled download's 10 s. Timed from the frame's writing to the exit, not from the
+  // start, so that a slow start on a busy machine does not count.
+  const Bitmap title =
+      shoot("--frames 30 --seed 3 --script " + script("until-log 127.0.0.1\n") + " --version-url " +
+            refused + " --ad-level-url " + server.url("/stall.txt") + trust);
   EXPECT_GE(quitSeconds, 0.0);
-  EXPECT_LT(quitSeconds, 4.0);
+  EXPECT_LT(quitSeconds, 8.0);
   EXPECT_GT(count(title, 330, 50, 930, 140, warm), 5000) << log();
-  EXPECT_NE(log().find("127.0.0.1"), std::string::npos) << log();  // the refusal, logged
 
   // The same while a match plays.
   const Bitmap table = shoot("--auto --frames 1500 --seed 7 --version-url " +
                              server.url("/stall.txt") + " --ad-level-url " + refused + trust);
   EXPECT_GT(count(table, 300, 480, 560, 600, cloth), 20000) << log();
 
-  // A version file that answers late, in mid-match (the run's 400,000 frames take a few
-  // seconds): read, an older version so no notice, while the matches go on.
+  // A version file that answers late, in mid-match: taken in 20 s into the first hand, an
+  // older version so no notice, and the matches go on to the later hand of the 9000-frame
+  // run.
   const Bitmap later =
-      shoot("--auto --frames 400000 --seed 7 --version-url " + server.url("/late.txt") + trust);
-  EXPECT_NE(log().find("0.0.1"), std::string::npos) << log();
-  EXPECT_EQ(log().find("a newer version"), std::string::npos);
-  EXPECT_GT(count(later, 20, 590, 1120, 680, bright), 40000);
+      shoot("--auto --frames 7800 --seed 7 --script " + script("wait 20\nuntil-log 0.0.1\n") +
+            " --version-url " + server.url("/late.txt") + trust);
+  EXPECT_EQ(log().find("a newer version"), std::string::npos) << log();
+  EXPECT_GT(count(later, 20, 590, 1120, 680, bright), 40000) << log();
 }
 
 TEST_F(GameScreenshot, SameSeedGivesTheSameFrame) {

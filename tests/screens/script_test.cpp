@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "screens/script_view.h"
 #include "screens_fixture.h"
@@ -164,6 +165,20 @@ TEST_F(ScriptTest, TheTablesTouchAreasDoNothingOnTheOpponentScreenAfterAMatchWas
     EXPECT_TRUE(tile == nullptr || !tile->image()->enabled) << slot;
   }
   EXPECT_FALSE(runner.driver().callQuestionOpen());
+}
+
+TEST_F(ScriptTest, UntilLogTakesInWhatAnotherThreadHandsOverWhileTheClockStandsStill) {
+  const double now = engine.routines.now();
+  std::thread worker([this] {
+    engine.mainThread.post([this] { engine.log.write("https://example.org/v.txt: 0.0.1"); });
+  });
+  std::string error;
+  EXPECT_TRUE(runner.step("until-log 0.0.1", error)) << error;
+  worker.join();
+  EXPECT_EQ(engine.routines.now(), now);
+  EXPECT_TRUE(runner.step("until-log 0.0.1", error)) << "a line already there counts";
+  EXPECT_FALSE(runner.step("until-log", error));
+  EXPECT_EQ(error, "until-log needs a text to look for");
 }
 
 TEST_F(ScriptTest, TheFirstActionThatCannotBeDoneStopsTheScript) {
