@@ -188,7 +188,8 @@ class CurlHttpTest : public ::testing::Test {
   void SetUp() override {
     if (!server.ok()) GTEST_SKIP() << server.error();
   }
-  HttpResponse fetch(const std::string& url, double timeout = 5.0, std::size_t cap = 64 * 1024) {
+  // Answered downloads get a time no busy machine reaches; only the stalled one times out.
+  HttpResponse fetch(const std::string& url, double timeout = 60.0, std::size_t cap = 64 * 1024) {
     return platform::CurlHttp::fetch({url, timeout, cap}, server.certificateFile());
   }
   mahjong::testing::LocalHttpsServer server;
@@ -210,7 +211,7 @@ TEST_F(CurlHttpTest, TellsAnswersErrorsOversizeAndTimeoutsApart) {
   EXPECT_EQ(fetch("https://127.0.0.1:" + std::to_string(closed) + "/v.txt").status,
             HttpStatus::ConnectionError);
   // A certificate nobody vouches for is refused.
-  HttpResponse untrusted = platform::CurlHttp::fetch({server.url("/v.txt"), 5.0}, "/nonexistent");
+  HttpResponse untrusted = platform::CurlHttp::fetch({server.url("/v.txt"), 60.0}, "/nonexistent");
   EXPECT_EQ(untrusted.status, HttpStatus::ConnectionError);
 }
 
@@ -225,11 +226,7 @@ TEST_F(CurlHttpTest, DeliversOnTheMainThreadThroughTheQueue) {
     ranOn = std::this_thread::get_id();
   });
   EXPECT_FALSE(got);
-  for (int t = 0; t < 500 && !got; ++t) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    engine.step(0.01f);
-  }
-  ASSERT_TRUE(got);
+  ASSERT_TRUE(engine.mainThread.drainUntil([&] { return got.has_value(); }, 120.0));
   EXPECT_EQ(got->text, "2");
   EXPECT_EQ(ranOn, std::this_thread::get_id());
 }

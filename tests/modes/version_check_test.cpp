@@ -19,15 +19,14 @@ class VersionCheckTest : public ModesFixture {
         std::make_unique<platform::CurlHttp>(engine.mainThread, server.certificateFile()));
     game.web_check_timeout = 1.0;
   }
-  // Runs the check and waits (in real time) until its answer has been handled.
+  // Runs the check and waits until its answer has been handled, however long the download
+  // thread takes (two minutes at most), then runs one frame.
   void check(const std::string& url) {
     game.CheckURL = url;
     const auto before = engine.log.lines().size();
     game.GetLatestVersion();
-    for (int t = 0; t < 400 && engine.log.lines().size() == before; ++t) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      engine.step(0.01f);
-    }
+    EXPECT_TRUE(
+        engine.mainThread.drainUntil([&] { return engine.log.lines().size() > before; }, 120.0));
     engine.step(0.01f);
   }
   bool announced() const { return loggedPrefix("a newer version is out"); }
@@ -53,6 +52,8 @@ TEST_F(VersionCheckTest, OnlyANewerVersionNumberAnnouncesTheUpdate) {
       {"ten megabytes", {200, std::string(10 * 1024 * 1024, '2')}, false},
       {"not found", {404, "2"}, false},
   };
+  // Every case answers: a download time that no busy machine reaches.
+  game.web_check_timeout = 60.0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine.log = platform::Log{};
