@@ -225,6 +225,11 @@ void GameController::button_click_ten5() {
 
 void GameController::cancel_routine() {
   if (cyudan_flag) return;
+  // A pass answers the call question open to the human. With none open (his answer went, or
+  // the next offer has not reached him yet) a touch on the pass area answers nothing: the
+  // host would take it for his answer to an offer he was never shown and deal the next draw
+  // while that discard's notice is still on its way, so the turn would be announced twice.
+  if (Nyuryoku != 2) return;
   button_disable();
   CENTER_TEXT_KESI();
   input_detail::endCallBlink(*this);

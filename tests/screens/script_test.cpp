@@ -277,5 +277,41 @@ TEST_F(ScriptTest, TheScorePanelsNoticeWaitsForThePauseMenuToClose) {
   EXPECT_TRUE(runner.step("click button_ok", error)) << error;
 }
 
+TEST(ScriptFlowTest, ATouchOnThePassAreaWithNoCallOfferedAnswersNothing) {
+  // A call offer was passed; later, while the next discard's notice is still on its way, a
+  // touch lands on the pass area. Taken as the answer to that discard's offer, the human drew
+  // before its notice came, and the notice then came on his turn: announced twice.
+  BootSettings settings;
+  settings.seed = 982956;
+  BootedGame booted(settings);
+  sim::ScriptRunner runner(booted.engine, booted.game);
+  std::string error;
+  for (const char* action :
+       {"click title_button[1]", "click title_button[9]", "click member_cg[2]",
+        "click member_cg[0]", "click member_cg[1]", "wait 15", "click cancel_back",
+        "click homebar[0]", "wait 2", "click tehaikun11_1", "click homebar[1]", "wait 1",
+        "click longplace"}) {
+    ASSERT_TRUE(runner.step(action, error)) << action << ": " << error;
+  }
+  sim::Seat1Driver& seat = runner.driver();
+  for (int turns = 0; turns < 4; ++turns) {
+    for (int actions = 0; !seat.myTurn(); ++actions) {
+      ASSERT_LT(actions, 50) << "the human's turn did not come";
+      if (seat.callQuestionOpen()) {
+        ASSERT_TRUE(runner.step("click cancel_back", error)) << error;
+      } else {
+        runner.step("until-turn", error);
+      }
+    }
+    // While the human holds his turn, no notice of an earlier discard comes.
+    seat.clearMessages();
+    ASSERT_TRUE(runner.step("wait 2", error)) << error;
+    for (const sim::HostMessage& message : seat.messages()) {
+      EXPECT_NE(message.type, 2) << "a turn notice (event " << message.EP << ") on turn " << turns;
+    }
+    ASSERT_TRUE(runner.step("tap " + std::to_string(seat.drawnSlot()), error)) << error;
+  }
+}
+
 }  // namespace
 }  // namespace mahjong::testing
