@@ -16,8 +16,8 @@ namespace mahjong {
 
 // Moves `o` just past the last of `under` that shares its parent, so it draws over them; an
 // object already past them all keeps its place.
-inline void drawOver(platform::GameObject* o,
-                     std::initializer_list<const platform::GameObject*> under) {
+template <class Objects>
+void drawOverAll(platform::GameObject* o, const Objects& under) {
   if (o == nullptr || o->parent() == nullptr) return;
   std::size_t last = 0;
   bool any = false;
@@ -27,6 +27,11 @@ inline void drawOver(platform::GameObject* o,
     any = true;
   }
   if (any && o->siblingIndex() < last) o->setSiblingIndex(last);
+}
+
+inline void drawOver(platform::GameObject* o,
+                     std::initializer_list<const platform::GameObject*> under) {
+  drawOverAll(o, under);
 }
 
 // Whether the object draws now: active, with its image or text enabled.

@@ -131,6 +131,19 @@ void GameController::JUNI_HYOUJI(int kind) {
   showAt(button_kakunin, 450.0f, -290.0f);
   // The ranking draws over its backdrop.
   liftOver(backdrop, shownBefore);
+  // Earlier screens (the match opening, the hand results, an earlier ranking) leave the
+  // portraits and name plates anywhere in the drawing order: each stands over every row.
+  std::vector<const platform::GameObject*> rows{juni_frame_yusyou};
+  for (int r = 1; r <= seats; ++r) {
+    rows.push_back(at(juni_frame_back, r));
+    rows.push_back(at(juni_frame_waku, r));
+  }
+  for (int r = 1; r <= seats; ++r) {
+    const int s = jyunikun[r];
+    if (s < 1) continue;
+    drawOverAll(at(model, CharDataSetting[s].charno), rows);
+    drawOverAll(at(compname, s == 1 ? 0 : CharDataSetting[s].charno), rows);
+  }
 }
 
 void GameController::JYUNI_KESI() {

@@ -9,6 +9,7 @@
 
 #include "screen_fixture.h"
 #include "state/codes.h"
+#include "state/messages.h"
 #include "state/table_model.h"
 
 namespace mahjong::testing {
@@ -102,6 +103,70 @@ TEST(TablePictures, TheHumansMeldRowStandsWholeOnTheHandsLine) {
     EXPECT_GT(changed(before, after, {box.left + 4, box.top + 2, box.right - 4, box.top + 10}),
               (width - 8) * 8 / 2);
     EXPECT_EQ(changed(before, after, {box.left, box.bottom + 2, box.right, 720}), 0);
+  }
+}
+
+// The pixels of `box` that differ between two frames, as a mask of the box.
+std::vector<bool> differing(const Bitmap& a, const Bitmap& b, PixelBox box) {
+  std::vector<bool> out;
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x)
+      out.push_back(changed(a, b, {x, y, x + 1, y + 1}) > 0);
+  }
+  return out;
+}
+
+// The final ranking after another: whatever order the earlier screens left the pictures in,
+// every row's portrait and name plate draw over the row frames and the highlight. A picture
+// on top looks the same with the frames taken away.
+TEST(TablePictures, TheFinalRankingDrawsEveryPortraitAndPlateOverTheRows) {
+  BootedWindow window;
+  ASSERT_TRUE(window.ok());
+  GameController& game = window.game();
+  game.TITLE_KESI();
+  game.GOLD_KESI();
+  game.hito = 4;
+  game.GAME_JOIN = true;
+  game.GAME_MODE = GameController::MODE_JIYUTAIKYOKU;
+  const int place[5] = {0, 2, 1, 3, 4};
+  for (int s = 1; s <= 4; ++s) game.goumsg->Hancyan_Juni[s] = place[s];
+  const std::array<int, 5> rosters[] = {{0, 1, 2, 3, 7}, {0, 8, 6, 4, 5}};
+  for (const auto& roster : rosters) {
+    game.JYUNI_KESI();
+    for (int s = 1; s <= 4; ++s) game.CharDataSetting[s].charno = roster[s];
+    game.JUNI_HYOUJI(0);
+  }
+  std::vector<GameObject*> rows{game.juni_frame_yusyou};
+  for (int r = 1; r <= 4; ++r) {
+    rows.push_back(game.juni_frame_back[r]);
+    rows.push_back(game.juni_frame_waku[r]);
+  }
+  auto showRows = [&](bool on) {
+    for (GameObject* o : rows) o->image()->enabled = on;
+  };
+  const Bitmap ranking = window.frame();
+  showRows(false);
+  const Bitmap bare = window.frame();
+  for (int s = 1; s <= 4; ++s) {
+    const int charno = game.CharDataSetting[s].charno;
+    for (GameObject* picture : {game.model[charno], game.compname[s == 1 ? 0 : charno]}) {
+      SCOPED_TRACE(::testing::Message() << "seat " << s << " " << picture->name());
+      ASSERT_TRUE(shown(picture));
+      for (const GameObject* row : rows) EXPECT_GT(picture->siblingIndex(), row->siblingIndex());
+      // The picture's own pixels: where the frame without the rows changes when it goes.
+      const PixelBox box = pixelBox(*picture);
+      picture->image()->enabled = false;
+      const std::vector<bool> own = differing(bare, window.frame(), box);
+      picture->image()->enabled = true;
+      const std::vector<bool> covered = differing(bare, ranking, box);
+      int ownPixels = 0, coveredPixels = 0;
+      for (std::size_t i = 0; i < own.size(); ++i) {
+        ownPixels += own[i] ? 1 : 0;
+        coveredPixels += own[i] && covered[i] ? 1 : 0;
+      }
+      EXPECT_GT(ownPixels, static_cast<int>(own.size()) / 4);
+      EXPECT_LT(coveredPixels, ownPixels / 20);  // rounded, see-through edges
+    }
   }
 }
 
