@@ -144,6 +144,26 @@ TEST_F(RendererTest, AStillTableIsDrawnAgainWithoutRebuildingAndAMovedTileIsRedr
   EXPECT_LT(pixelAt(shot, 320 - 120, 180).r, 20);
 }
 
+TEST_F(RendererTest, ABatchRebuiltNoLargerThanBeforeKeepsItsBufferStorage) {
+  open(640, 360);
+  cameras();
+  GameObject& left = tile(Vec3{-2.0f, 0.0f, 0.0f}, Vec3{});
+  tile(Vec3{2.0f, 0.0f, 0.0f}, Vec3{});
+  frame();
+  EXPECT_GE(engine->renderer().stats().buffersGrown, 2);  // vertices and indices
+
+  // Fewer tiles, then as many again, then moved: rebuilt each time in the storage it has.
+  for (const bool shown : {false, true, true}) {
+    left.renderer()->enabled = shown;
+    left.localPosition.y += 0.25f;
+    const auto shot = frame();
+    EXPECT_EQ(engine->renderer().stats().batchesBuilt, 1);
+    EXPECT_EQ(engine->renderer().stats().buffersGrown, 0);
+    EXPECT_EQ(pixelAt(shot, 320 - 120, 180 - static_cast<int>(left.localPosition.y * 45)).r > 150,
+              shown);
+  }
+}
+
 TEST_F(RendererTest, TintsMultiplyAndAreClampedToTheDisplay) {
   open(640, 360);
   cameras();

@@ -402,6 +402,25 @@ void Renderer::buildBatch() {
   }
 }
 
+namespace {
+
+// Puts `bytes` of `data` at the start of the bound buffer, whose storage holds `capacity` bytes,
+// growing the storage only when it lacks room (true then). Storage made afresh at a new size on
+// every changed frame leaves the driver's heap in pieces it cannot reuse, which the process
+// keeps: resident memory grew match after match.
+bool fillBuffer(GLenum target, GLsizeiptr& capacity, const void* data, std::size_t bytes) {
+  const auto size = static_cast<GLsizeiptr>(bytes);
+  const bool grown = size > capacity;
+  if (grown) {
+    capacity = std::max(size, capacity + capacity / 2);
+    glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
+  }
+  if (size > 0) glBufferSubData(target, 0, size, data);
+  return grown;
+}
+
+}  // namespace
+
 void Renderer::flush3D() {
   if (pendingBatch_.empty()) return;
   glDisableVertexAttribArray(program3D_.position);
@@ -427,12 +446,11 @@ void Renderer::flush3D() {
                  [](const BatchEntry& a, const BatchEntry& b) { return a.sameAs(b); });
   if (!same) {
     buildBatch();
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(batch3DVertices_.size() * sizeof(Vertex3D)),
-                 batch3DVertices_.data(), GL_DYNAMIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(batch3DIndices_.size() * sizeof(std::uint16_t)),
-                 batch3DIndices_.data(), GL_DYNAMIC_DRAW);
+    stats_.buffersGrown += fillBuffer(GL_ARRAY_BUFFER, buffers.vertexBytes, batch3DVertices_.data(),
+                                      batch3DVertices_.size() * sizeof(Vertex3D));
+    stats_.buffersGrown +=
+        fillBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBytes, batch3DIndices_.data(),
+                   batch3DIndices_.size() * sizeof(std::uint16_t));
     buffers.indexCount = static_cast<GLsizei>(batch3DIndices_.size());
     buffers.entries.assign(pendingBatch_.begin(), pendingBatch_.end());
     ++stats_.batchesBuilt;

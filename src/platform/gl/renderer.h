@@ -40,6 +40,7 @@ class Renderer {
     int meshes = 0;
     int quads = 0;
     int batchesBuilt = 0;  // 3D batches whose vertices were built and uploaded this frame
+    int buffersGrown = 0;  // of those, buffers whose storage was made anew, larger
   };
 
   Renderer() = default;
@@ -99,6 +100,8 @@ class Renderer {
     GLuint vertices = 0;
     GLuint indices = 0;
     GLsizei indexCount = 0;
+    GLsizeiptr vertexBytes = 0;  // the buffers' storage, grown only when a batch needs more
+    GLsizeiptr indexBytes = 0;
     std::vector<BatchEntry> entries;
   };
   struct Vertex3D {
