@@ -22,6 +22,8 @@
 #include "platform/web/web_platform.h"
 #include "screens/script_view.h"
 #else
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -192,6 +194,40 @@ int runHeadlessScript(const AppOptions& options) {
   return runner.run(script, std::cout, std::cerr);
 }
 
+// The resident memory of this process in bytes (Linux), or 0 when unknown.
+std::uint64_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::uint64_t pages = 0;
+  std::uint64_t resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Plays `matches` automatic matches offscreen at the fixed frame time, each changed frame drawn
+// as the window would draw it, and prints the resident memory at the start and after each. A
+// match has ended when the automatic play goes back to choosing the opponents for the next.
+int soak(platform::sdl::SdlPlatform& engine, const mahjong::GameController& game, int matches,
+         float delta) {
+  const auto report = [&engine](const std::string& when) {
+    std::printf("%s: resident %.1f MB, %llu frames, %llu drawn\n", when.c_str(),
+                static_cast<double>(residentBytes()) / (1024.0 * 1024.0),
+                static_cast<unsigned long long>(engine.frame.count()),
+                static_cast<unsigned long long>(engine.redraws().drawn()));
+    std::fflush(stdout);
+  };
+  report("start");
+  int played = 0;
+  int screen = game.SCREEN_PROCESS;
+  while (played < matches) {
+    if (!engine.step(delta)) return 1;
+    if (game.SCREEN_PROCESS != screen) {
+      screen = game.SCREEN_PROCESS;
+      if (screen == game.SCREEN_MEMBER) report("match " + std::to_string(++played));
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,8 +248,10 @@ int main(int argc, char** argv) {
   if (options.headless) return runHeadlessScript(options);
   std::ifstream script;
   if (!options.script.empty() && !openScript(options.script, script)) return 2;
-  const bool screenshot = !options.screenshot.empty();
-  if (screenshot) {
+  if (options.matches > 0) options.autoPlay = true;
+  // A screenshot or a soak runs offscreen, on the fixed frame time.
+  const bool offscreen = !options.screenshot.empty() || options.matches > 0;
+  if (offscreen) {
     // No display needed and nothing heard.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -222,7 +260,7 @@ int main(int argc, char** argv) {
 
   // Screenshots leave no settings behind unless given a folder for them.
   std::string dataFolder = options.dataFolder;
-  if (dataFolder.empty() && !screenshot) dataFolder = platform::sdl::userDataFolder();
+  if (dataFolder.empty() && !offscreen) dataFolder = platform::sdl::userDataFolder();
   platform::sdl::SdlPlatform engine(seed, std::make_unique<platform::MemoryStore>());
   if (!dataFolder.empty()) keepStoreIn(engine, dataFolder);
   if (!options.versionUrl.empty()) mahjong::publisher::setVersionFileUrl(options.versionUrl);
@@ -236,8 +274,8 @@ int main(int argc, char** argv) {
   if (!options.assets.empty()) platform::setAssetsDir(options.assets);
   window.assetFolder = platform::assetsDir();
   window.fallbackFont = MAHJONG_FONT;
-  window.hidden = screenshot;
-  window.vsync = !screenshot;
+  window.hidden = offscreen;
+  window.vsync = !offscreen;
   if (!engine.open(window)) return 1;
   engine.openAudio(window.assetFolder + "/sounds");
   mahjong::GameController* game = bootGame(engine, options.autoPlay);
@@ -252,12 +290,13 @@ int main(int argc, char** argv) {
     scriptResult = runner.run(script, std::cout, std::cerr);
   }
   runEveryFrame(engine, *game, options.autoPlay);
-  if (!screenshot) {
+  if (!offscreen) {
     engine.run();
     return scriptResult;
   }
   // A fixed frame time: the same seed gives the same frame.
   const float delta = 1.0f / static_cast<float>(engine.frameRate());
+  if (options.matches > 0) return soak(engine, *game, options.matches, delta);
   for (int i = 0; i + 1 < options.frames; ++i) {
     if (!engine.step(delta, false)) break;
   }

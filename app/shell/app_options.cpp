@@ -30,6 +30,9 @@ const std::vector<OptionRow>& rows() {
        }},
       {"--frames", "N", "frames to run before the screenshot (default 1)",
        [](AppOptions& o, const std::string& v) { return number(v, o.frames, 1, 10000000); }},
+      {"--matches", "N",
+       "play N automatic matches offscreen, drawn, printing the resident memory after each",
+       [](AppOptions& o, const std::string& v) { return number(v, o.matches, 1, 100000); }},
       {"--seed", "S", "seed of the random streams (default: from entropy)",
        [](AppOptions& o, const std::string& v) {
          o.seed = parseNumber<std::uint64_t>(v, 0, std::numeric_limits<std::uint64_t>::max());

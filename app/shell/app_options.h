@@ -11,6 +11,9 @@
 struct AppOptions {
   std::string screenshot;  // write the frame after `frames` frames as PNG and exit
   int frames = 1;
+  // Play this many automatic matches offscreen as fast as they draw, printing the resident
+  // memory after each, then exit (0: not a soak).
+  int matches = 0;
   std::optional<std::uint64_t> seed;  // none: seeded from entropy (headless: 1)
   int width = 1280;
   int height = 720;

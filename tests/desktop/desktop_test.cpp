@@ -188,8 +188,10 @@ TEST(AppOptions, ReadsEveryOptionAndRefusesBadOnes) {
   EXPECT_EQ(o.width, 800);
   EXPECT_EQ(o.height, 600);
   ASSERT_TRUE(parseAppOptions(
-      {"--version-url", "https://a.example/v.txt", "--certificates", "c.pem"}, o, error));
+      {"--version-url", "https://a.example/v.txt", "--certificates", "c.pem", "--matches", "20"}, o,
+      error));
   EXPECT_EQ(o.versionUrl, "https://a.example/v.txt");
+  EXPECT_EQ(o.matches, 20);
   EXPECT_EQ(o.certificates, "c.pem");
   for (const std::vector<std::string>& bad :
        std::vector<std::vector<std::string>>{{"--frames"},
@@ -198,6 +200,7 @@ TEST(AppOptions, ReadsEveryOptionAndRefusesBadOnes) {
                                              {"--size", "800"},
                                              {"--size", "800x-1"},
                                              {"--seed", "-3"},
+                                             {"--matches", "0"},
                                              {"--version-url", "http://plain.example/v.txt"},
                                              {"--ad-level-url", "file:///etc/passwd"},
                                              {"--fly"}}) {
