@@ -22,19 +22,42 @@ while [ $# -gt 0 ]; do
 done
 case "$port" in ''|*[!0-9]*) echo "play: --port needs a number" >&2; exit 2 ;; esac
 
+echo "play: checking the Debian packages the game needs (tools/install-deps.sh installs what is missing)"
 tools/install-deps.sh
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
-cmake --preset default >/dev/null
-cmake --build --preset default -j "$jobs" --target mahjong mahjong_assets
+[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || browser=1
 
-if [ "$browser" = 0 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+# How long a first build takes: the processor minutes each part took when measured (desktop game
+# with its art 9, the art alone 3, browser game 10), spread over the build's jobs; a busy machine
+# takes longer. Once built, only what changed is built again.
+about() {  # about PROCESSOR_MINUTES BUILD_DIR
+  if [ -f "$2/build.ninja" ]; then
+    echo "built before, so only what changed since then"
+  else
+    echo "about $((($1 + jobs - 1) / jobs + 1)) minutes the first time on $jobs cores, longer on a busy machine"
+  fi
+}
+build() {  # build PRESET WHAT PROCESSOR_MINUTES TARGET...
+  local preset=$1 what=$2 minutes=$3
+  shift 3
+  echo "play: building $what (build/$preset): $(about "$minutes" "build/$preset")"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs" --target "$@"
+}
+
+if [ "$browser" = 0 ]; then
+  # Only the game and what it loads; not the tests, the benchmarks or the other tools.
+  build default "the desktop game and its pictures, meshes and sounds" 9 mahjong
+  echo "play: starting the desktop game"
   exec build/default/app/mahjong "${game[@]}"
 fi
 
+# The page packs the pictures and sounds the native generators make, then the game compiled to
+# WebAssembly; the browser preset builds no tests or benchmarks.
+build default "the pictures, meshes and sounds" 3 mahjong_assets mahjong_pages mahjong_scene
 export NODE_PATH=/usr/share/nodejs
-cmake --preset web >/dev/null
-cmake --build --preset web -j "$jobs"
+build web "the browser version (WebAssembly)" 10 all
 host=127.0.0.1
 if [ "$lan" = 1 ]; then
   host=0.0.0.0
