@@ -15,6 +15,30 @@ namespace {
 
 using nlohmann::json;
 
+// Why a line is not JSON, in the reader's words, found without exceptions: the browser build
+// has no exception handling (every call would pay for it).
+class ParseError : public nlohmann::json_sax<json> {
+ public:
+  std::string message;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    message = e.what();
+    return false;
+  }
+};
+
 struct Index {
   int i = 0;
   int j = 0;
@@ -91,11 +115,11 @@ class Reader {
   Reader(Scene& scene, SceneLoad& load) : scene_(scene), load_(load) {}
 
   void line(const std::string& where, const std::string& source) {
-    json j;
-    try {
-      j = json::parse(source);
-    } catch (const json::exception& e) {
-      problem(where, std::string("not a JSON object: ") + e.what());
+    const json j = json::parse(source, nullptr, false);
+    if (j.is_discarded()) {
+      ParseError error;
+      json::sax_parse(source, &error);
+      problem(where, "not a JSON object: " + error.message);
       return;
     }
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) {
