@@ -165,6 +165,7 @@ LocalStore::LocalStore(std::string prefix) : prefix_(std::move(prefix)) {
     if (mahjong_store_read(key, &value)) values_[std::string(key).substr(prefix_.size())] = value;
     std::free(key);
   }
+  stored_ = values_;
 }
 
 int LocalStore::get(const std::string& key, int fallback) const {
@@ -173,7 +174,12 @@ int LocalStore::get(const std::string& key, int fallback) const {
 }
 
 void LocalStore::save() {
-  for (const auto& [key, value] : values_) mahjong_store_write((prefix_ + key).c_str(), value);
+  // Only what changed since the page's storage was read or last written.
+  for (const auto& [key, value] : values_) {
+    const auto stored = stored_.find(key);
+    if (stored != stored_.end() && stored->second == value) continue;
+    if (mahjong_store_write((prefix_ + key).c_str(), value)) stored_[key] = value;
+  }
 }
 
 void FetchHttp::get(const HttpRequest& request, Callback done) {
@@ -273,6 +279,9 @@ bool WebPlatform::open(const std::string& assetFolder) {
   attributes.antialias = true;
   // Screenshots read the last frame, and a frame left undrawn keeps showing it.
   attributes.preserveDrawingBuffer = true;
+  // The renderer draws with WebGL 1 alone; asking for every extension costs a tenth of a
+  // second of the start-up.
+  attributes.enableExtensionsByDefault = false;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context("#canvas", &attributes);
   if (context <= 0) {

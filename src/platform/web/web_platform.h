@@ -27,6 +27,7 @@ class LocalStore : public Store {
  private:
   std::string prefix_;
   std::map<std::string, int> values_;
+  std::map<std::string, int> stored_;  // what the page's storage holds, as far as is known
 };
 
 // Downloads with the browser's fetch; the answer comes through the main-thread queue.
