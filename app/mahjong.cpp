@@ -124,14 +124,18 @@ static mahjong::GameController* bootGame(platform::Platform& engine, bool autoPl
 #if defined(__EMSCRIPTEN__)
 
 int main() {
+  // The start-up's steps show on the page's performance timeline (bench/browser.mjs reads them).
+  EM_ASM(performance.mark("mahjong-main"));
   // The page's preloaded files hold the assets; the game lives until the tab closes.
   static platform::web::WebPlatform engine(
       static_cast<std::uint64_t>(emscripten_random() * 4294967295.0) | 1u);
   platform::setAssetsDir("/assets");
   if (!engine.open(platform::assetsDir())) return 1;
   engine.openAudio(platform::assetsDir() + "/sounds");
+  EM_ASM(performance.mark("mahjong-opened"));
   mahjong::GameController* game = bootGame(engine, false);
   if (game == nullptr) return 1;
+  EM_ASM(performance.mark("mahjong-booted"));
   platform::web::exposeTestHook(engine);
   platform::web::exposeGameProbe({[game] { return mahjong::screens::scriptView(engine, *game); },
                                   [game](const std::string& name) {

@@ -1,5 +1,9 @@
 // The browser build's download size (gzipped, as a server would send it) and the time from
-// opening the page to its first drawn frame and to the title in headless chromium.
+// opening the page to its first drawn frame and to the title in headless chromium, with where
+// that time goes: the downloads (from the page's resource timing), the runtime's start (the
+// wasm compiled and the data file unpacked, up to the game's main), the GL and sound set-up,
+// the scene load and start-up, the first frame (its pictures decoded and uploaded) and the
+// frames up to the title.
 // Usage: node bench/browser.mjs [--page build/web/page] [--runs 5]
 import fs from "node:fs";
 import path from "node:path";
@@ -22,6 +26,7 @@ console.log(`download: ${(raw / 1e6).toFixed(2)} MB, gzipped ${(gzipped / 1e6).t
 
 const firstFrame = [];
 const title = [];
+const steps = new Map();  // step -> its time in each run, ms
 for (let i = 0; i < runs; ++i) {
   const { page, url, close } = await openPhone(pageDir);
   const started = Date.now();
@@ -33,8 +38,40 @@ for (let i = 0; i < runs; ++i) {
     return o && o.active && o.image && o.image.enabled;
   }, null, { timeout: 60000 });
   title.push(Date.now() - started);
+  const marks = await page.evaluate(() => {
+    const at = {};
+    for (const e of performance.getEntriesByType("resource")) {
+      const name = e.name.split("/").pop();
+      if (["mahjong.js", "mahjong.wasm", "mahjong.data"].includes(name)) at[name] = e.responseEnd;
+    }
+    for (const e of performance.getEntriesByType("mark")) at[e.name] = e.startTime;
+    return at;
+  });
+  // The page's clock starts at the navigation; the bench's before it, so the first frame and
+  // the title are put on the page's clock by the gap between the two at the title.
+  const offset = (Date.now() - started) - (await page.evaluate(() => performance.now()));
+  const timeline = [
+    ["script loaded", marks["mahjong.js"]], ["wasm loaded", marks["mahjong.wasm"]],
+    ["data loaded", marks["mahjong.data"]], ["runtime started (main)", marks["mahjong-main"]],
+    ["GL and sound opened", marks["mahjong-opened"]], ["scene loaded, started up", marks["mahjong-booted"]],
+    ["first frame drawn", firstFrame.at(-1) - offset], ["title shown", title.at(-1) - offset],
+  ];
+  let previous = 0;
+  for (const [step, time] of timeline) {
+    if (time === undefined) continue;
+    if (!steps.has(step)) steps.set(step, []);
+    steps.get(step).push([time, time - previous]);
+    previous = time;
+  }
   await close();
 }
 const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
 console.log(`start to first frame: median ${median(firstFrame)} ms (${firstFrame.join(", ")})`);
 console.log(`start to title: median ${median(title)} ms (${title.join(", ")})`);
+console.log("where the time goes (median over the runs: at, and since the step before, ms):");
+for (const [step, list] of steps) {
+  const at = median(list.map((l) => l[0]));
+  const took = median(list.map((l) => l[1]));
+  console.log(`  ${step.padEnd(28)} at ${at.toFixed(0).padStart(5)}  +${took.toFixed(0).padStart(5)}` +
+              `  (${list.map((l) => l[1].toFixed(0)).join(", ")})`);
+}
