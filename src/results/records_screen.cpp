@@ -77,6 +77,8 @@ void GameController::RECORD_HYOUJI_ROUTINE(int kind, int first) {
   if (results::shown(osirase_back)) return;
   results::hideRange(score_object, 1, 29);
   if (first == 1) {
+    // The title's guide button would stand over the records; closing them shows it again.
+    results::hide(nyumon);
     results::showAt(record_back, 0, 0);
     results::showAt(at(record_option, 0), 418, 300);
     for (int k = 1; k <= 3; ++k) {

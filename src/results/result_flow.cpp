@@ -123,6 +123,7 @@ void GameController::Click_button_kakunin() {
     hideRange(record_option, 0, 6);
     hideRange(score_object, 1, 29);
     for (int b = 1; b <= 8; ++b) results::show(at(title_button, b));
+    results::show(nyumon);
     GOLD_HYOUJI();
     return;
   }

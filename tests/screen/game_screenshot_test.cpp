@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +126,18 @@ TEST_F(GameScreenshot, TitleDrawsTheGoldHeldAsItsDigit) {
       EXPECT_NE(digit(shots[i]), digit(shots[j])) << i << " " << j;
     }
   }
+}
+
+TEST_F(GameScreenshot, TheRecordsHideTheTitlesGuideButton) {
+  // The guide button's blue at the bottom right of the title; over the records the darkened
+  // margin there is plain, without the button even dimmed.
+  const auto blue = [](int r, int g, int b) { return b > r + 60 && b > g + 20; };
+  const auto lit = [](int r, int g, int b) { return std::max({r, g, b}) > 20; };
+  const Bitmap title = shoot("--frames 30 --seed 3");
+  EXPECT_GT(count(title, 1050, 675, 1210, 718, blue), 2000);
+  const Bitmap records =
+      shoot("--frames 30 --seed 3 --script " + script("click title_button[3]\n"));
+  EXPECT_EQ(count(records, 1050, 675, 1210, 718, lit), 0) << log();
 }
 
 TEST_F(GameScreenshot, AutomaticMatchShowsTheTableAndTheHand) {

@@ -117,6 +117,21 @@ TEST_F(UiFlowTest, FromTheTitleThroughTwoMatchesAndTheRecords) {
   EXPECT_EQ(threePlayerStatistics(), 0);
 }
 
+TEST_F(UiFlowTest, TheGuideButtonLeavesWithTheTitleWhileTheRecordsAreOpen) {
+  for (const char* records : {"click title_button[3]", "click title_button[4]"}) {
+    SCOPED_TRACE(records);
+    ASSERT_TRUE(visible(game.nyumon));
+    ASSERT_TRUE(act(records));
+    EXPECT_TRUE(visible(game.record_back));
+    EXPECT_FALSE(visible(game.nyumon));
+    std::string error;
+    EXPECT_FALSE(runner.step("click nyumon", error));
+    ASSERT_TRUE(act("click button_kakunin"));
+    EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_TITLE);
+    EXPECT_TRUE(visible(game.nyumon));
+  }
+}
+
 TEST_F(UiFlowTest, RulesAndYakuPagesOpenInTheWebViewAndQuitEndsTheApplication) {
   std::stringstream out, err;
   std::istringstream script("click nyumon\nclick button_vertical_tojiru\nclick rule_yaku\n");
