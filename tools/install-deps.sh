@@ -11,7 +11,7 @@ packages=(cmake ninja-build g++ git clang-format ca-certificates
   libcurl4-openssl-dev libssl-dev openssl
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri libegl-mesa0
   libgoogle-perftools-dev
-  emscripten chromium nodejs librsvg2-bin)
+  emscripten chromium nodejs librsvg2-bin qrencode)
 
 missing=()
 for p in "${packages[@]}"; do

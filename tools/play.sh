@@ -2,7 +2,7 @@
 # Installs what is missing, builds and starts the game. With a display: the desktop window.
 # Without one (or with --browser): builds the browser version and serves it on 127.0.0.1,
 # printing the address to open; --lan serves it on this machine's network addresses too, for
-# a phone on the same network.
+# a phone on the same network, and prints each address with its QR code.
 # Usage: tools/play.sh [--browser] [--lan] [--port N] [game options, e.g. --seed 7]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -62,8 +62,17 @@ host=127.0.0.1
 if [ "$lan" = 1 ]; then
   host=0.0.0.0
   for address in $(hostname -I 2>/dev/null); do
-    case "$address" in *:*) ;; *) echo "On your phone (same network): http://$address:$port/" ;; esac
+    case "$address" in
+      *:*) ;;
+      *)
+        echo "On your phone (same network): http://$address:$port/ (or scan the code)"
+        qrencode -t ANSIUTF8 -m 2 "http://$address:$port/"
+        ;;
+    esac
   done
+  echo "This is plain HTTP: the phone plays it while it can reach this machine, but it can neither"
+  echo "install the game nor start it offline, since browsers allow both only over HTTPS. To host it"
+  echo "over HTTPS, see \"Phones on the same network\" in README.md."
 fi
 echo "Open http://127.0.0.1:$port/ in a browser (Ctrl-C stops the server)."
 exec node tools/serve-page.mjs build/web/page --host "$host" --port "$port"
