@@ -12,8 +12,9 @@ export function argument(flag, fallback) {
   return i >= 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
 }
 
-export async function openPhone(pageDir, { width = 844, height = 390, pixelRatio = 2 } = {}) {
-  const { server, url } = await servePage(pageDir);
+// `onSent` hears of every answer the page's server sends (see tools/serve-page.mjs).
+export async function openPhone(pageDir, { width = 844, height = 390, pixelRatio = 2, onSent } = {}) {
+  const { server, url } = await servePage(pageDir, { onSent });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "mahjong-chromium-"));
   const args = ["--disable-gpu", "--disable-background-networking", "--disable-component-update",
                 "--disable-sync", "--no-first-run", "--use-gl=swiftshader", "--enable-unsafe-swiftshader",
@@ -36,7 +37,14 @@ export async function openPhone(pageDir, { width = 844, height = 390, pixelRatio
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   };
-  return { page, url, errors, close, profile };
+  return { page, url, errors, close, profile, context };
+}
+
+// Waits until the page's service worker has its files cached and controls the page.
+export async function waitOfflineReady(page, timeout = 60000) {
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null &&
+                                   navigator.serviceWorker.controller.state === "activated",
+                             null, { timeout });
 }
 
 // Waits until the game has drawn `count` frames.
@@ -84,7 +92,28 @@ export function sceneOf(page, failedShot) {
     if (await shown("cancel_back")) await tap("cancel_back");
     return (await handTiles()).length === 14;
   }, 120000);
-  return { object, list, shown, until, toPage, handTiles, untilHumansTurn };
+  // A touch in the middle of the object's touch area, once it shows.
+  async function tap(name) {
+    await until(`${name} to show`, () => shown(name));
+    const o = await object(name);
+    const p = await toPage(o.image.cx, o.image.cy);
+    await page.touchscreen.tap(p.x, p.y);
+    await page.waitForTimeout(100);
+  }
+  // After the title's free match: the opponent screen, past a notice shown first.
+  async function toOpponents() {
+    await until("the opponent screen or a notice", async () =>
+      (await shown("member (0)")) || (await shown("button_kakunin_dialog")));
+    if (await shown("button_kakunin_dialog")) await tap("button_kakunin_dialog");
+  }
+  return { object, list, shown, until, toPage, handTiles, untilHumansTurn, tap, toOpponents };
+}
+
+// The pictures of the page shown now that did not load: their addresses, and how many there are.
+export async function missingPictures(page) {
+  const pictures = await page.evaluate(() =>
+    [...document.images].map((img) => ({ src: img.getAttribute("src"), loaded: img.complete && img.naturalWidth > 0 })));
+  return { missing: pictures.filter((p) => !p.loaded).map((p) => p.src), count: pictures.length };
 }
 
 // The actions of a script file (tests/screens/scripts), as the headless runner reads them:

@@ -9,7 +9,8 @@ const players = Number(argument("--players", "4"));
 const tapStyle = Number(argument("--tap-style", "0"));  // 0: one tap discards, 1: two taps
 const { page, url, errors, close } = await openPhone(pageDir);
 
-const { object, list, shown, until, toPage, handTiles, untilHumansTurn } = sceneOf(page, "mahjong-browser-failed.png");
+const { object, list, shown, until, toPage, handTiles, untilHumansTurn, toOpponents } =
+  sceneOf(page, "mahjong-browser-failed.png");
 async function tap(name) {
   await until(`${name} to show`, () => shown(name));
   const o = await object(name);
@@ -42,9 +43,7 @@ try {
   // Title: table size, then the free match; the opponents; start.
   await tap(players === 4 ? "title_button1" : "title_button2");
   await tap("title_button9");
-  await until("the opponent screen or a notice", async () =>
-    (await shown("member (0)")) || (await shown("button_kakunin_dialog")));
-  if (await shown("button_kakunin_dialog")) await tap("button_kakunin_dialog");
+  await toOpponents();
   // One opponent picked by hand (the frame over the third portrait), the rest at random; start.
   const portrait = await object("f (3)");
   const at = await toPage(portrait.image.cx, portrait.image.cy);
