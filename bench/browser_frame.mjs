@@ -15,14 +15,7 @@ const rates = argument("--rates", "1,4").split(",").map(Number);
 const profile = process.argv.includes("--profile");
 
 const { page, url, errors, close } = await openPhone(pageDir);
-const { object, shown, until, toPage, untilHumansTurn } = sceneOf(page, "mahjong-frame-bench-failed.png");
-async function tap(name) {
-  await until(`${name} to show`, () => shown(name));
-  const o = await object(name);
-  const p = await toPage(o.image.cx, o.image.cy);
-  await page.touchscreen.tap(p.x, p.y);
-  await page.waitForTimeout(100);
-}
+const { shown, until, toPage, untilHumansTurn, tap, toOpponents } = sceneOf(page, "mahjong-frame-bench-failed.png");
 
 // Every animation frame callback is timed; a frame counts as drawn when it cleared the canvas
 // (a frame that presents nothing new costs the driver alone and is reported apart).
@@ -52,9 +45,7 @@ try {
   // A free match for four; the opponents at random.
   await tap("title_button1");
   await tap("title_button9");
-  await until("the opponent screen or a notice", async () =>
-    (await shown("member (0)")) || (await shown("button_kakunin_dialog")));
-  if (await shown("button_kakunin_dialog")) await tap("button_kakunin_dialog");
+  await toOpponents();
   await tap("member (0)");
   await tap("member (1)");
   // The full table: every wall tile, the hands, and the human's turn to discard.
