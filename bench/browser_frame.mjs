@@ -15,7 +15,7 @@ const rates = argument("--rates", "1,4").split(",").map(Number);
 const profile = process.argv.includes("--profile");
 
 const { page, url, errors, close } = await openPhone(pageDir);
-const { shown, until, toPage, untilHumansTurn, tap, toOpponents } = sceneOf(page, "mahjong-frame-bench-failed.png");
+const { toPage, toFreeMatchTurn } = sceneOf(page, "mahjong-frame-bench-failed.png");
 
 // Every animation frame callback is timed; a frame counts as drawn when it cleared the canvas
 // (a frame that presents nothing new costs the driver alone and is reported apart).
@@ -41,15 +41,9 @@ const ms = (v) => v.toFixed(2);
 
 try {
   await page.goto(url);
-  await until("the title", () => shown("title_button1"));
-  // A free match for four; the opponents at random.
-  await tap("title_button1");
-  await tap("title_button9");
-  await toOpponents();
-  await tap("member (0)");
-  await tap("member (1)");
-  // The full table: every wall tile, the hands, and the human's turn to discard.
-  await untilHumansTurn(tap);
+  // A free match for four, the opponents at random; the full table: every wall tile, the
+  // hands, and the human's turn to discard.
+  await toFreeMatchTurn();
   const cdp = await page.context().newCDPSession(page);
   const game = () => page.evaluate(() => window.mahjongTest.game());
   const touch = async (o) => {

@@ -106,7 +106,18 @@ export function sceneOf(page, failedShot) {
       (await shown("member (0)")) || (await shown("button_kakunin_dialog")));
     if (await shown("button_kakunin_dialog")) await tap("button_kakunin_dialog");
   }
-  return { object, list, shown, until, toPage, handTiles, untilHumansTurn, tap, toOpponents };
+  // From the title: a free match for four, the opponents at random, to the human's turn.
+  async function toFreeMatchTurn() {
+    await until("the title", () => shown("title_button1"));
+    await tap("title_button1");
+    await tap("title_button9");
+    await toOpponents();
+    await tap("member (0)");
+    await tap("member (1)");
+    await untilHumansTurn(tap);
+  }
+  return { object, list, shown, until, toPage, handTiles, untilHumansTurn, tap, toOpponents,
+           toFreeMatchTurn };
 }
 
 // The pictures of the page shown now that did not load: their addresses, and how many there are.

@@ -5,7 +5,7 @@ import { argument, check, missingPictures, openPhone, sceneOf, waitOfflineReady 
 
 const pageDir = argument("--page", "build/web/page");
 const { page, url, errors, close, context } = await openPhone(pageDir);
-const { shown, until, tap, toOpponents, untilHumansTurn } = sceneOf(page, "mahjong-browser-offline-failed.png");
+const { shown, until, toFreeMatchTurn } = sceneOf(page, "mahjong-browser-offline-failed.png");
 
 try {
   await page.goto(url);
@@ -28,13 +28,7 @@ try {
 
   // Back to the game, still offline: a free match to the human's first turn.
   await page.goto(url);
-  await until("the title, offline again", () => shown("title_button1"));
-  await tap("title_button1");
-  await tap("title_button9");
-  await toOpponents();
-  await tap("member (0)");
-  await tap("member (1)");
-  await untilHumansTurn(tap);
+  await toFreeMatchTurn();
   check(errors.length === 0, `no page errors: ${errors.join("; ")}`);
   console.log("ok");
 } finally {
