@@ -6,17 +6,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <numbers>
 
 namespace {
 
 using platform::sdl::Clip;
 using platform::sdl::Mixer;
 
-// A PCM WAV of `frames` frames, every sample `value` (as a fraction of full scale).
-std::vector<unsigned char> wav(int bits, int channels, int rate, int frames, float value) {
+// A PCM WAV of `frames` frames, sample i of each channel `value(i)` (a fraction of full scale).
+std::vector<unsigned char> wav(int bits, int channels, int rate, int frames,
+                               const std::function<float(int)>& value) {
   std::vector<unsigned char> out;
   auto put = [&](std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
@@ -36,10 +41,16 @@ std::vector<unsigned char> wav(int bits, int channels, int rate, int frames, flo
   out.insert(out.end(), {'d', 'a', 't', 'a'});
   put(dataSize, 4);
   for (int i = 0; i < frames * channels; ++i) {
-    if (bits == 8) put(static_cast<std::uint32_t>(128 + value * 127), 1);
-    if (bits == 16) put(static_cast<std::uint16_t>(static_cast<std::int16_t>(value * 32767)), 2);
+    const float v = value(i / channels);
+    if (bits == 8) put(static_cast<std::uint32_t>(128 + v * 127), 1);
+    if (bits == 16) put(static_cast<std::uint16_t>(static_cast<std::int16_t>(v * 32767)), 2);
   }
   return out;
+}
+
+// The same with every sample `value`.
+std::vector<unsigned char> wav(int bits, int channels, int rate, int frames, float value) {
+  return wav(bits, channels, rate, frames, [value](int) { return value; });
 }
 
 TEST(Mixer, DecodesWavToStereoAtTheMixRate) {
@@ -139,6 +150,50 @@ TEST_F(MixerTest, MissingBrokenOrOutsideClipsPlaySilence) {
   EXPECT_EQ(mixer.voices(), 0u);
   EXPECT_EQ(mixFirst(mixer), 0.0f);
   EXPECT_EQ(log.lines().size(), 4u);  // each name reported once
+}
+
+// Six loud voices at once over a quiet loop: their sum would reach 5.5 times full scale. The
+// mix is turned down as a whole (its shape kept within each wave) and stays under the ceiling;
+// once they end, the loop alone comes back to its own level.
+TEST_F(MixerTest, LoudVoicesTogetherAreTurnedDownNotClipped) {
+  constexpr int kPeriod = 100;  // 441 Hz
+  write("loud", wav(16, 1, 44100, 44100, [](int i) {
+          return 0.9f * std::sin(2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                                 static_cast<float>(kPeriod));
+        }));
+  Mixer mixer(folder.string(), &log);
+  mixer.playLoop("drone", 1.0f);
+  for (int n = 0; n < 6; ++n) mixer.playOnce("loud", 1.0f);
+  std::vector<float> out(static_cast<std::size_t>(Mixer::kRate) * 5 / 2 * 2);
+  for (std::size_t at = 0; at < out.size(); at += 512 * 2) {
+    mixer.mix(out.data() + at, static_cast<int>(std::min<std::size_t>(512, (out.size() - at) / 2)));
+  }
+  float loudest = 0.0f;
+  for (float v : out) loudest = std::max(loudest, std::fabs(v));
+  EXPECT_LE(loudest, Mixer::kCeiling + 1e-6f);
+  EXPECT_GT(loudest, 0.8f);  // turned down to the ceiling, not far below it
+
+  // Over any wave after the first 10 ms the gain (the mix over the sum of the voices) is
+  // nearly constant; a clipped wave has its peaks cut and its zero crossings untouched.
+  for (int start = 441; start + kPeriod <= 44100 - kPeriod; start += 50 * kPeriod) {
+    float low = 2.0f, high = 0.0f;
+    for (int f = start; f < start + kPeriod; ++f) {
+      const float sum =
+          6.0f * 0.9f *
+              std::sin(2.0f * std::numbers::pi_v<float> * static_cast<float>(f % kPeriod) /
+                       static_cast<float>(kPeriod)) +
+          0.1f;
+      if (std::fabs(sum) < 0.5f) continue;
+      const float gain = out[static_cast<std::size_t>(f) * 2] / sum;
+      low = std::min(low, gain);
+      high = std::max(high, gain);
+      EXPECT_EQ(out[static_cast<std::size_t>(f) * 2], out[static_cast<std::size_t>(f) * 2 + 1]);
+    }
+    EXPECT_LT(high - low, 0.02f) << "wave at frame " << start;
+  }
+  // A second and a half after the loud voices ended, the loop plays at its own level again.
+  EXPECT_GT(mixer.limiterGain(), 0.999f);
+  EXPECT_NEAR(out[out.size() - 2], 0.1f, 0.002f);
 }
 
 TEST_F(MixerTest, ManyOneShotsMakeRoomWithoutCuttingLoops) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/mixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -227,7 +228,24 @@ void Mixer::mix(float* out, int frames) {
       std::remove_if(voices_.begin(), voices_.end(),
                      [](const Voice& v) { return !v.loop && v.position >= v.clip->frames(); }),
       voices_.end());
-  for (int i = 0; i < frames * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  // The limiter: a frame over the ceiling takes the gain down to what it needs at once, so no
+  // sample passes the ceiling; the gain then rises back toward 1 with the release's time
+  // constant, never above what the frame allows.
+  static const float release = std::exp(-1.0f / (kReleaseSeconds * static_cast<float>(kRate)));
+  for (int f = 0; f < frames; ++f) {
+    float& left = out[f * 2];
+    float& right = out[f * 2 + 1];
+    const float peak = std::max(std::fabs(left), std::fabs(right));
+    const float allowed = peak > kCeiling ? kCeiling / peak : 1.0f;
+    limiter_ = std::min(allowed, 1.0f - (1.0f - limiter_) * release);
+    left *= limiter_;
+    right *= limiter_;
+  }
+}
+
+float Mixer::limiterGain() const {
+  std::lock_guard lock(mutex_);
+  return limiter_;
 }
 
 }  // namespace platform::sdl

@@ -42,8 +42,17 @@ class Mixer : public Audio {
   float masterVolume() const override;
   void resetConfiguration() override;
 
-  // Mixes the next `frames` stereo frames into `out` (overwriting it); any thread.
+  // The loudest the mix may be (about -1 dBFS), and how fast the limiter lets the gain back
+  // up once the mix is quiet again (a time constant in seconds).
+  static constexpr float kCeiling = 0.89f;
+  static constexpr float kReleaseSeconds = 0.15f;
+
+  // Mixes the next `frames` stereo frames into `out` (overwriting it); any thread. Where the
+  // sum of the voices would pass kCeiling, a peak limiter turns the whole mix down at once,
+  // both sides alike, and lets it back up slowly: loud moments are scaled, never clipped.
   void mix(float* out, int frames);
+  // The limiter's gain now: 1 while the mix has stayed under the ceiling.
+  float limiterGain() const;
   std::size_t voices() const;
   // What resetConfiguration asks of the device (reopen it); set by the backend.
   void setOnReset(std::function<void()> reset) { onReset_ = std::move(reset); }
@@ -64,6 +73,7 @@ class Mixer : public Audio {
   mutable std::mutex mutex_;                                  // guards what follows
   std::vector<Voice> voices_;
   float master_ = 1.0f;
+  float limiter_ = 1.0f;
   std::function<void()> onReset_;
 };
 
