@@ -110,7 +110,7 @@ static mahjong::GameController* bootGame(platform::Platform& engine, bool autoPl
   mahjong::startup::BootOptions options;
   options.tocyu = autoPlay ? 1 : 0;
   const mahjong::startup::Boot booted = mahjong::startup::boot(engine, options);
-  for (const std::string& problem : booted.problems) engine.log.write("scene: " + problem);
+  for (const std::string& problem : booted.problems) engine.log.error("scene: " + problem);
   mahjong::GameController* game = booted.game;
   if (game == nullptr) return nullptr;
   if (autoPlay) {
@@ -172,18 +172,29 @@ void keepStoreIn(platform::Platform& engine, const std::string& folder) {
       std::make_unique<platform::sdl::FileStore>(folder + "/settings.txt", &engine.log));
 }
 
+// Where the log goes: with --verbose every line on stderr, else `quiet`; with --log every line
+// to the file as well. False (with the reason on stderr) when the file cannot be opened.
+bool routeLog(platform::Log& log, const AppOptions& options, platform::Log::Echo quiet) {
+  log.setEcho(options.verbose ? platform::Log::Echo::All : quiet);
+  if (options.logFile.empty() || log.setFile(options.logFile)) return true;
+  std::fprintf(stderr, "mahjong: cannot write %s\n", options.logFile.c_str());
+  return false;
+}
+
 // The headless game: booted from the authored scene to the title, then driven by the script.
 // Exit 0 when every action was done, 1 at the first that could not be, 2 for a bad start.
-// With --data the settings file lives in that folder, as the desktop game keeps it; the log
-// lines about it go to stderr.
+// With --data the settings file lives in that folder, as the desktop game keeps it; the errors
+// about it go to stderr.
 int runHeadlessScript(const AppOptions& options) {
   std::ifstream script;
   if (!openScript(options.script, script)) return 2;
   platform::headless::HeadlessPlatform engine(options.seed.value_or(1));
-  if (!options.dataFolder.empty()) {
-    engine.log.setEcho(true);
-    keepStoreIn(engine, options.dataFolder);
+  const bool data = !options.dataFolder.empty();
+  if (!routeLog(engine.log, options,
+                data ? platform::Log::Echo::Errors : platform::Log::Echo::None)) {
+    return 2;
   }
+  if (data) keepStoreIn(engine, options.dataFolder);
   mahjong::startup::BootOptions boot;
   if (!options.assets.empty()) boot.sceneDir = options.assets + "/scene";
   const mahjong::startup::Boot booted = mahjong::startup::bootHeadless(engine, boot);
@@ -266,6 +277,7 @@ int main(int argc, char** argv) {
   std::string dataFolder = options.dataFolder;
   if (dataFolder.empty() && !offscreen) dataFolder = platform::sdl::userDataFolder();
   platform::sdl::SdlPlatform engine(seed, std::make_unique<platform::MemoryStore>());
+  if (!routeLog(engine.log, options, platform::Log::Echo::Errors)) return 2;
   if (!dataFolder.empty()) keepStoreIn(engine, dataFolder);
   if (!options.versionUrl.empty()) mahjong::publisher::setVersionFileUrl(options.versionUrl);
   if (!options.adLevelUrl.empty()) mahjong::publisher::setAdLevelFileUrl(options.adLevelUrl);

@@ -21,7 +21,7 @@ std::unique_ptr<platform::sdl::SdlPlatform> openWindow() {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   auto engine =
       std::make_unique<platform::sdl::SdlPlatform>(1, std::make_unique<platform::MemoryStore>());
-  engine->log.setEcho(false);
+  engine->log.setEcho(platform::Log::Echo::None);
   platform::sdl::WindowOptions options;
   options.hidden = true;
   options.vsync = false;

@@ -78,6 +78,13 @@ const std::vector<OptionRow>& rows() {
          o.certificates = v;
          return !v.empty();
        }},
+      {"--verbose", nullptr, "print the game's whole log on stderr, not only its errors",
+       [](AppOptions& o, const std::string&) { return o.verbose = true; }},
+      {"--log", "FILE", "append the game's whole log to FILE",
+       [](AppOptions& o, const std::string& v) {
+         o.logFile = v;
+         return !v.empty();
+       }},
       {"--help", nullptr, "show this help",
        [](AppOptions& o, const std::string&) { return o.help = true; }},
   };

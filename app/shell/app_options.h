@@ -27,6 +27,9 @@ struct AppOptions {
   std::string versionUrl;
   std::string adLevelUrl;
   std::string certificates;
+  // The game's whole log on stderr (by default only its errors), and in a file.
+  bool verbose = false;
+  std::string logFile;
   bool help = false;
 };
 

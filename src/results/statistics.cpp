@@ -59,7 +59,7 @@ void GameController::Getstrage(bool kind) {
   // A saved value that cannot be right (edited, or written by a faulty version) falls back to
   // 0, so that the records never show nonsense or divide by a broken count.
   auto reject = [&](const std::string& key, int& value) {
-    engine.log.write("statistics: " + key + " holds " + std::to_string(value) +
+    engine.log.error("statistics: " + key + " holds " + std::to_string(value) +
                      ", which cannot be right; it is reset to 0");
     value = 0;
     store.set(key, 0);

@@ -12,7 +12,7 @@ namespace {
 
 int clampLogged(GameController& g, int& field, int low, int high, int fallback, const char* name) {
   if (field < low || field > high) {
-    g.engine.log.write(std::string("screens: ") + name + " " + std::to_string(field) +
+    g.engine.log.error(std::string("screens: ") + name + " " + std::to_string(field) +
                        " is out of range, using " + std::to_string(fallback));
     field = fallback;
   }

@@ -16,7 +16,7 @@ void GameController::openStorePage() {
     engine.log.write("screens: no store page address is set");
     return;
   }
-  if (!engine.app().openUrl(url)) engine.log.write("screens: store page refused: " + url);
+  if (!engine.app().openUrl(url)) engine.log.error("screens: store page refused: " + url);
 }
 
 void GameController::setGamePageVisible(bool visible) {
@@ -24,7 +24,7 @@ void GameController::setGamePageVisible(bool visible) {
 }
 
 void GameController::loadGamePage(const std::string& page) {
-  if (!engine.webView().load(page)) engine.log.write("screens: page refused: " + page);
+  if (!engine.webView().load(page)) engine.log.error("screens: page refused: " + page);
 }
 
 }  // namespace mahjong

@@ -7,7 +7,7 @@ namespace mahjong::startup {
 Binder::Binder(GameController& game, platform::Scene& scene) : game_(game), scene_(scene) {}
 
 void Binder::problem(std::string line) {
-  game_.engine.log.write("start-up: " + line);
+  game_.engine.log.error("start-up: " + line);
   game_.startupProblems.push_back(std::move(line));
 }
 

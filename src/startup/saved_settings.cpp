@@ -27,7 +27,7 @@ Read readSetting(GameController& g, const std::string& key, const startup::Setti
     value = stored;
     return Read::Valid;
   }
-  g.engine.log.write("saved setting \"" + key + "\" = " + std::to_string(stored) +
+  g.engine.log.error("saved setting \"" + key + "\" = " + std::to_string(stored) +
                      " is out of range; using " + std::to_string(range.fallback));
   value = range.fallback;
   store.set(key, value);

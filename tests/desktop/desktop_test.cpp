@@ -193,6 +193,10 @@ TEST(AppOptions, ReadsEveryOptionAndRefusesBadOnes) {
   EXPECT_EQ(o.versionUrl, "https://a.example/v.txt");
   EXPECT_EQ(o.matches, 20);
   EXPECT_EQ(o.certificates, "c.pem");
+  EXPECT_FALSE(o.verbose);
+  ASSERT_TRUE(parseAppOptions({"--verbose", "--log", "game.log"}, o, error));
+  EXPECT_TRUE(o.verbose);
+  EXPECT_EQ(o.logFile, "game.log");
   for (const std::vector<std::string>& bad :
        std::vector<std::vector<std::string>>{{"--frames"},
                                              {"--frames", "0"},
@@ -201,6 +205,8 @@ TEST(AppOptions, ReadsEveryOptionAndRefusesBadOnes) {
                                              {"--size", "800x-1"},
                                              {"--seed", "-3"},
                                              {"--matches", "0"},
+                                             {"--log"},
+                                             {"--log", ""},
                                              {"--version-url", "http://plain.example/v.txt"},
                                              {"--ad-level-url", "file:///etc/passwd"},
                                              {"--fly"}}) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -561,6 +562,47 @@ TEST(Log, KeepsLines) {
   log.write("ad loaded");
   log.write("ad failed");
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"ad loaded", "ad failed"}));
+}
+
+// What a stream holds from the start.
+std::string contents(std::FILE* f) {
+  std::fflush(f);
+  std::rewind(f);
+  std::string out;
+  for (int c; (c = std::fgetc(f)) != EOF;) out += static_cast<char>(c);
+  return out;
+}
+
+TEST(Log, PrintsTheErrorsOrEveryLineAsAskedAndEveryLineToItsFile) {
+  struct Case {
+    Log::Echo echo;
+    const char* printed;
+  };
+  const std::string file = ::testing::TempDir() + "mahjong-log-test.txt";
+  std::remove(file.c_str());
+  for (const Case c : {Case{Log::Echo::None, ""}, Case{Log::Echo::Errors, "no sound device\n"},
+                       Case{Log::Echo::All, "ad loaded\nno sound device\n"}}) {
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    Log log;
+    log.setEcho(c.echo, out);
+    ASSERT_TRUE(log.setFile(file));
+    log.write("ad loaded");
+    log.error("no sound device");
+    EXPECT_EQ(contents(out), c.printed);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"ad loaded", "no sound device"}));
+    std::fclose(out);
+  }
+  // The file is appended to: each run's two lines, whatever was printed.
+  std::FILE* written = std::fopen(file.c_str(), "r");
+  ASSERT_NE(written, nullptr);
+  std::string all;
+  for (int n = 0; n < 3; ++n) all += "ad loaded\nno sound device\n";
+  EXPECT_EQ(contents(written), all);
+  std::fclose(written);
+  std::remove(file.c_str());
+  Log log;
+  EXPECT_FALSE(log.setFile(::testing::TempDir() + "no-such-folder/x/log.txt"));
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST_F(GameScreenshot, HandResultShowsTheLimitNameAndItsOkOverTheDimmedTable) {
 }
 
 TEST_F(GameScreenshot, AutomaticPlayPressesTheOksAndPlaysOnIntoLaterHands) {
-  const Bitmap shot = shoot("--auto --frames 9000 --seed 7");
+  const Bitmap shot = shoot("--auto --frames 9000 --seed 7 --verbose");
   // The result screens, the score panel and its one-time notice were answered; a later hand
   // is in play at 150 s.
   EXPECT_NE(log().find("auto: pressed button_kakunin_dialog"), std::string::npos) << log();
@@ -198,7 +198,7 @@ TEST_F(GameScreenshot, WebChecksThatStallFailOrAnswerLateLeaveTheGameToPlay) {
   ASSERT_TRUE(server.ok()) << server.error();
   server.route("/stall.txt", {200, "", "text/plain", true});
   server.route("/late.txt", {200, "0.0.1", "text/plain", false, 0.25});
-  const std::string trust = " --certificates " + server.certificateFile();
+  const std::string trust = " --verbose --certificates " + server.certificateFile();
   const std::string refused =
       "https://127.0.0.1:" + std::to_string(mahjong::testing::LocalHttpsServer::closedPort()) +
       "/level.txt";
@@ -244,6 +244,41 @@ TEST_F(GameScreenshot, FourByThreeWindowLetterboxesTheTitle) {
   EXPECT_EQ(count(shot, 0, 0, 960, 88, warm) + count(shot, 0, 632, 960, 720, warm), 0);
   EXPECT_EQ(count(shot, 0, 0, 960, 88, cloth) + count(shot, 0, 632, 960, 720, cloth), 0);
   EXPECT_GT(count(shot, 240, 125, 700, 195, warm), 3000);
+}
+
+// The terminal shows the errors (a damaged settings file, no sound device); the game's own
+// trace, such as the advertising events, only with --verbose or in the --log file.
+TEST_F(GameScreenshot, TheTerminalShowsErrorsAndTheWholeLogOnlyWhenAsked) {
+  const fs::path data = folder / "data";
+  fs::create_directories(data);
+  const auto damaged = [&] {
+    std::ofstream(data / "settings.txt", std::ios::binary | std::ios::trunc) << "rule0=2;0000\n";
+  };
+  const std::string run = "--frames 30 --seed 3 --data " + data.string();
+  const std::string noSound = "SDL_AUDIODRIVER=no_such_device";
+  const std::string trace = "HandleAdLoaded event received";
+  damaged();
+  shoot(run, noSound);
+  EXPECT_NE(log().find("store: "), std::string::npos) << log();
+  EXPECT_NE(log().find("audio: no audio, playing silent"), std::string::npos) << log();
+  EXPECT_EQ(log().find(trace), std::string::npos) << log();
+  EXPECT_EQ(log().find("start-up: title"), std::string::npos) << log();
+
+  damaged();
+  shoot(run + " --verbose", noSound);
+  EXPECT_NE(log().find("store: "), std::string::npos) << log();
+  EXPECT_NE(log().find(trace), std::string::npos) << log();
+
+  damaged();
+  const fs::path file = folder / "game.log";
+  shoot(run + " --log " + file.string(), noSound);
+  EXPECT_EQ(log().find(trace), std::string::npos) << log();
+  EXPECT_NE(log().find("store: "), std::string::npos) << log();
+  std::ifstream in(file);
+  const std::string written{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(written.find(trace), std::string::npos) << written;
+  EXPECT_NE(written.find("store: "), std::string::npos) << written;
+  EXPECT_NE(written.find("start-up: title"), std::string::npos) << written;
 }
 
 TEST_F(GameScreenshot, DamagedSettingsAndNoAudioDeviceStillReachTheTitle) {

@@ -139,7 +139,7 @@ GLuint compile(GLenum type, const char* source, Log* log) {
   if (!ok) {
     char message[512] = {};
     glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    if (log != nullptr) log->write(std::string("renderer: shader: ") + message);
+    if (log != nullptr) log->error(std::string("renderer: shader: ") + message);
     glDeleteShader(shader);
     return 0;
   }
@@ -159,7 +159,7 @@ GLuint link(const char* vertex, const char* fragment, Log* log) {
   GLint ok = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (!ok) {
-    if (log != nullptr) log->write("renderer: the shaders do not link");
+    if (log != nullptr) log->error("renderer: the shaders do not link");
     glDeleteProgram(program);
     return 0;
   }
@@ -290,7 +290,7 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   }
   if (!(font_.load(fontPath) || (!fallbackFont.empty() && font_.load(fallbackFont))) &&
       log != nullptr) {
-    log->write("renderer: no font; texts are not drawn");
+    log->error("renderer: no font; texts are not drawn");
   }
   return true;
 }
@@ -482,11 +482,11 @@ const Renderer::GpuMesh& Renderer::mesh(const std::string& name) {
   MeshData data;
   std::string error;
   if (assetFolder_.empty() || !readText(assetFolder_ + "/meshes/" + name + ".obj", text)) {
-    if (log_ != nullptr) log_->write("renderer: no mesh " + name + "; drawn as a box");
+    if (log_ != nullptr) log_->error("renderer: no mesh " + name + "; drawn as a box");
     return meshes_.emplace(name, box_).first->second;
   }
   if (!parseObj(text, data, error)) {
-    if (log_ != nullptr) log_->write("renderer: mesh " + name + ": " + error);
+    if (log_ != nullptr) log_->error("renderer: mesh " + name + ": " + error);
     return meshes_.emplace(name, box_).first->second;
   }
   return meshes_.emplace(name, upload(data)).first->second;

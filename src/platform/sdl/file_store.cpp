@@ -41,7 +41,7 @@ FileStore::FileStore(std::string path, Log* log) : path_(std::move(path)), log_(
 }
 
 void FileStore::note(const std::string& line) {
-  if (log_ != nullptr) log_->write("store: " + line);
+  if (log_ != nullptr) log_->error("store: " + line);
 }
 
 int FileStore::get(const std::string& key, int fallback) const {

@@ -146,7 +146,7 @@ std::shared_ptr<const Clip> Mixer::load(const std::string& name) {
   }
   if (!ok) {
     clip.reset();
-    if (log_ != nullptr) log_->write("audio: no sound " + name);
+    if (log_ != nullptr) log_->error("audio: no sound " + name);
   }
   clips_[name] = clip;
   return clip;

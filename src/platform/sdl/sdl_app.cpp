@@ -38,7 +38,7 @@ void SdlApp::openWebAddress(const std::string& url) {
     platform_.log.write("app: offscreen, not opening " + url);
     return;
   }
-  if (SDL_OpenURL(url.c_str()) != 0) platform_.log.write("app: cannot open " + url);
+  if (SDL_OpenURL(url.c_str()) != 0) platform_.log.error("app: cannot open " + url);
 }
 
 SdlWebView::SdlWebView(SdlPlatform& platform, std::string assetFolder)

@@ -16,7 +16,8 @@ namespace platform::sdl {
 SdlPlatform::SdlPlatform(std::uint64_t seed, std::unique_ptr<Store> store)
     : Platform(std::move(store)) {
   this->seed(seed);
-  log.setEcho(true);
+  // A player's terminal shows the errors; the whole log is for --verbose or a log file.
+  log.setEcho(Log::Echo::Errors);
 #if defined(MAHJONG_HAVE_CURL)
   setHttp(std::make_unique<CurlHttp>(mainThread));
 #endif
@@ -38,7 +39,7 @@ bool SdlPlatform::open(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    log.write(std::string("window: no video: ") + SDL_GetError());
+    log.error(std::string("window: no video: ") + SDL_GetError());
     return false;
   }
   videoStarted_ = true;
@@ -55,18 +56,18 @@ bool SdlPlatform::open(const WindowOptions& options) {
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
   if (window_ == nullptr) {
-    log.write(std::string("window: cannot open: ") + SDL_GetError());
+    log.error(std::string("window: cannot open: ") + SDL_GetError());
     return false;
   }
   context_ = SDL_GL_CreateContext(window_);
   if (context_ == nullptr) {
-    log.write(std::string("window: no OpenGL ES 2 context: ") + SDL_GetError());
+    log.error(std::string("window: no OpenGL ES 2 context: ") + SDL_GetError());
     return false;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
   setWebView(std::make_unique<SdlWebView>(*this, options.assetFolder));
   if (!renderer_->init(options.assetFolder, &log, options.fallbackFont)) {
-    log.write("window: the renderer cannot start");
+    log.error("window: the renderer cannot start");
     return false;
   }
   return true;
@@ -90,7 +91,7 @@ std::uint32_t openDevice(Mixer* mixer, Log& log) {
   SDL_AudioSpec have{};
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device == 0) {
-    log.write(std::string("audio: no output device, playing silent: ") + SDL_GetError());
+    log.error(std::string("audio: no output device, playing silent: ") + SDL_GetError());
     return 0;
   }
   SDL_PauseAudioDevice(device, 0);
@@ -104,7 +105,7 @@ bool SdlPlatform::openAudio(const std::string& soundFolder) {
   mixer_ = mixer.get();
   setAudio(std::move(mixer));
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log.write(std::string("audio: no audio, playing silent: ") + SDL_GetError());
+    log.error(std::string("audio: no audio, playing silent: ") + SDL_GetError());
     return false;
   }
   audioDevice_ = openDevice(mixer_, log);

@@ -255,7 +255,7 @@ void FrameWebView::loaded(const std::string& url) {
 
 WebPlatform::WebPlatform(std::uint64_t seed) : Platform(std::make_unique<LocalStore>()) {
   this->seed(seed);
-  log.setEcho(true);
+  log.setEcho(Log::Echo::All);  // the browser's console
   setHttp(std::make_unique<FetchHttp>(mainThread));
   setApp(std::make_unique<WebApp>(*this));
   setWebView(std::make_unique<FrameWebView>(app()));
@@ -285,7 +285,7 @@ bool WebPlatform::open(const std::string& assetFolder) {
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context("#canvas", &attributes);
   if (context <= 0) {
-    log.write("page: no WebGL");
+    log.error("page: no WebGL");
     return false;
   }
   emscripten_webgl_make_context_current(context);
@@ -366,7 +366,7 @@ void WebPlatform::startOutput() {
   out->device = alcOpenDevice(nullptr);
   out->context = out->device != nullptr ? alcCreateContext(out->device, nullptr) : nullptr;
   if (out->context == nullptr) {
-    log.write("audio: no sound output, playing silent");
+    log.error("audio: no sound output, playing silent");
     if (out->device != nullptr) alcCloseDevice(out->device);
     delete out;
     mixer_->setOnReset(nullptr);
