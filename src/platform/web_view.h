@@ -21,6 +21,8 @@ class WebView {
     int forceDarkMode = 0;
   };
   using LoadedCallback = std::function<void(const std::string&)>;
+  // One of the game's own pages cannot be shown: its file, as a player finds it, and why.
+  using FailedCallback = std::function<void(const std::string& file, const std::string& why)>;
 
   explicit WebView(App& app) : app_(&app) {}
   virtual ~WebView() = default;
@@ -49,12 +51,19 @@ class WebView {
   // The app that opens addresses in the system browser.
   void setApp(App& app) { app_ = &app; }
 
+  // What the view calls when it cannot show a page that load accepted.
+  void setFailedCallback(FailedCallback onFailed) { failed_ = std::move(onFailed); }
+
  protected:
   // Loads the page at this path relative to the assets folder.
   virtual void showPage(const std::string& path) = 0;
+  void pageFailed(const std::string& file, const std::string& why) const {
+    if (failed_) failed_(file, why);
+  }
 
  private:
   App* app_;
+  FailedCallback failed_;
 };
 
 // The headless web view: records every call.
@@ -82,11 +91,17 @@ class WebViewRecorder : public WebView {
   int left = 0, top = 0, right = 0, bottom = 0;
   bool shown = false;
   std::vector<std::string> pages;
+  // When set, every page fails to show, as on a desktop without a browser.
+  bool failPages = false;
 
  protected:
   void showPage(const std::string& path) override {
     pages.push_back(path);
-    if (loaded) loaded(path);
+    if (failPages) {
+      pageFailed("/game/assets/" + path.substr(0, path.find('#')), "no browser opened it");
+    } else if (loaded) {
+      loaded(path);
+    }
   }
 };
 

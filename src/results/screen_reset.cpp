@@ -152,6 +152,7 @@ void GameController::falsen() {
   hide(rule_back);
   hide(button_vertical_tojiru);
   hide(rule_online);
+  hide(rule_unshown);
   hide(rule_yaku);
   hide(nyumon);
   // Title.

@@ -71,6 +71,7 @@ ScreenNames screenNames(const GameController& g) {
   MAHJONG_ONE(rule_yaku);
   MAHJONG_ONE(rule_back);
   MAHJONG_ONE(rule_online);
+  MAHJONG_ONE(rule_unshown);
   MAHJONG_ONE(r_back);
   MAHJONG_ONE(cyudan_back);
   MAHJONG_ONE(cancel_back);

@@ -379,17 +379,57 @@ void GameController::webrule_hyouji() {
   placeShow(rule_back, 0.0f, 0.0f);
   placeShow(button_vertical_tojiru, ok_button_x, ok_button_y);
   place(rule_online, 535.0f, 220.0f);
+  // Said only when the page that opens now cannot be shown (CallOnPageFailed).
+  if (platform::Text* notice = rule_unshown ? rule_unshown->text() : nullptr) {
+    notice->enabled = false;
+  }
   // The page opens over the screen it was asked from: the title's buttons and the result
   // screens' digits, which stay in the overlay drawn after the canvas, included; its close
   // button covers the result screens' OK at the same place.
   if (platform::GameObject* front = engine.scene.find("Overlay")) {
-    for (platform::GameObject* o : {rule_back, button_vertical_tojiru, rule_online}) {
+    for (platform::GameObject* o : {rule_back, button_vertical_tojiru, rule_online, rule_unshown}) {
       if (o == nullptr) continue;
       o->setParent(front);
       o->setAsLastSibling();
     }
   }
   setGamePageVisible(true);
+}
+
+namespace {
+
+// A file's path in lines of at most `width` characters, broken after a '/' where it can be.
+std::string wrappedPath(const std::string& path, std::size_t width) {
+  std::string out;
+  std::string line;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t end = path.find('/', start + 1);
+    end = end == std::string::npos ? path.size() : end;
+    std::string part = path.substr(start, end - start);
+    if (!line.empty() && line.size() + part.size() > width) {
+      out += line + "\n";
+      line.clear();
+    }
+    while (part.size() > width) {
+      out += part.substr(0, width) + "\n";
+      part.erase(0, width);
+    }
+    line += part;
+    start = end;
+  }
+  return out + line;
+}
+
+}  // namespace
+
+void GameController::CallOnPageFailed(const std::string& file, const std::string& why) {
+  engine.log.error("web view: cannot show " + file + " (" + why + "); it can be opened by hand");
+  platform::Text* notice = rule_unshown ? rule_unshown->text() : nullptr;
+  if (notice == nullptr || !screens::shown(rule_back)) return;
+  notice->text = "ページを表示できませんでした。\nブラウザで次のファイルを開いてください。\n\n" +
+                 wrappedPath(file, 56);
+  notice->enabled = true;
 }
 
 }  // namespace mahjong

@@ -63,6 +63,9 @@ void closeWebPage(GameController& g) {
   hide(g.rule_back);
   hide(g.button_vertical_tojiru);
   hide(g.rule_online);
+  if (platform::Text* notice = g.rule_unshown ? g.rule_unshown->text() : nullptr) {
+    notice->enabled = false;
+  }
 }
 
 }  // namespace

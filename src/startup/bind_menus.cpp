@@ -27,6 +27,8 @@ void GameController::BindRulePageButtons() {
   nyumon = b.bind("nyumon", 0.8f);
   startup::listen(b, L, nyumon, Handler::Click_button_decide, 13);
   rule_online = b.bind("rule_online", 0.67f);
+  rule_unshown = b.find("rule_unshown", startup::kText);  // a text, with no image
+  b.apply(rule_unshown, 1.0f);
   rule_yaku = b.bind("rule_yaku", 1.3f);
   startup::listen(b, L, rule_yaku, Handler::Click_button_decide, 14);
 }

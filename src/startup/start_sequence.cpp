@@ -96,6 +96,8 @@ void GameController::CreateWebView() {
   options.cornerRadius = 0;
   options.forceDarkMode = 0;
   view.create(options, [this](const std::string& msg) { CallOnLoaded(msg); });
+  view.setFailedCallback(
+      [this](const std::string& file, const std::string& why) { CallOnPageFailed(file, why); });
   const auto m = startup::webViewMargins(engine.app().screenWidth());
   view.setMargins(m.left, m.top, m.right, m.bottom);
   view.setVisible(false);

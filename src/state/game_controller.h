@@ -801,17 +801,18 @@ class GameController : public platform::Behaviour {
                        *tori1_r = nullptr, *tori0 = nullptr, *tori0_r = nullptr,
                        *button_kakunin_hikyun_complete = nullptr, *button_miru = nullptr,
                        *button_minai = nullptr, *gold_moji = nullptr, *rule_back = nullptr,
-                       *nyumon = nullptr, *rule_online = nullptr, *rule_yaku = nullptr,
-                       *mainCamera = nullptr, *CameraPivotObject = nullptr, *title_back = nullptr,
-                       *title_ryu = nullptr, *title_tojiru = nullptr, *title_vemolt = nullptr,
-                       *cancel_back = nullptr, *title_button_back = nullptr,
-                       *chitext_back = nullptr, *cume0 = nullptr, *leftwaku = nullptr,
-                       *leftwaku_in = nullptr, *osirase_back = nullptr, *record_back = nullptr,
-                       *juni_frame_yusyou = nullptr, *oukan = nullptr, *juni_result = nullptr,
-                       *syoukaku_back = nullptr, *syoukaku_moji_omedetou0 = nullptr,
-                       *syoukaku_moji_omedetou1 = nullptr, *kyu = nullptr, *dan = nullptr,
-                       *member_frame0 = nullptr, *r_back = nullptr, *yaku_back = nullptr,
-                       *yaku_back1 = nullptr, *yaku_back_yusyou = nullptr, *cyudan_back = nullptr;
+                       *nyumon = nullptr, *rule_online = nullptr, *rule_unshown = nullptr,
+                       *rule_yaku = nullptr, *mainCamera = nullptr, *CameraPivotObject = nullptr,
+                       *title_back = nullptr, *title_ryu = nullptr, *title_tojiru = nullptr,
+                       *title_vemolt = nullptr, *cancel_back = nullptr,
+                       *title_button_back = nullptr, *chitext_back = nullptr, *cume0 = nullptr,
+                       *leftwaku = nullptr, *leftwaku_in = nullptr, *osirase_back = nullptr,
+                       *record_back = nullptr, *juni_frame_yusyou = nullptr, *oukan = nullptr,
+                       *juni_result = nullptr, *syoukaku_back = nullptr,
+                       *syoukaku_moji_omedetou0 = nullptr, *syoukaku_moji_omedetou1 = nullptr,
+                       *kyu = nullptr, *dan = nullptr, *member_frame0 = nullptr, *r_back = nullptr,
+                       *yaku_back = nullptr, *yaku_back1 = nullptr, *yaku_back_yusyou = nullptr,
+                       *cyudan_back = nullptr;
   platform::GameObject *button_kyun_syoukyo = nullptr, *button_kyun_syoukyo_yes = nullptr,
                        *button_kyun_syoukyo_no = nullptr, *button_syoukaku_tojiru = nullptr,
                        *button_firework_tojiru = nullptr, *button_torikesi = nullptr,
@@ -1261,6 +1262,8 @@ class GameController : public platform::Behaviour {
   void LoadSavedSettings();
   // The web view's page-loaded callback and the ads' initialisation callback.
   void CallOnLoaded(const std::string& msg);
+  // A page the web view cannot show: the backdrop names its file (see webrule_hyouji).
+  void CallOnPageFailed(const std::string& file, const std::string& why);
   void OnAdsInitialized(int status);
   // Screen mapping: the position unchanged; the 16:9 draw area of a screen.
   platform::Vec2 ScreenPosToDrawPos(platform::Vec2 pos) const { return pos; }

@@ -246,6 +246,25 @@ TEST_F(GameScreenshot, FourByThreeWindowLetterboxesTheTitle) {
   EXPECT_GT(count(shot, 240, 125, 700, 195, warm), 3000);
 }
 
+// A page the game cannot show (here its file is missing from the asset folder): the backdrop
+// says so in light letters and names the file, and the terminal has the error.
+TEST_F(GameScreenshot, APageThatCannotBeShownIsNamedOnItsBackdrop) {
+  const fs::path built = fs::path(MAHJONG_BINARY_DIR) / "assets";
+  const fs::path assets = folder / "assets";
+  fs::create_directories(assets);
+  for (const char* part : {"fonts", "meshes", "scene", "sounds", "sprites"}) {
+    fs::create_directory_symlink(built / part, assets / part);
+  }
+  const Bitmap shot = shoot("--frames 2 --seed 3 --assets " + assets.string() + " --script " +
+                            script("click nyumon\n"));
+  const std::string page = (assets / "pages" / "rules.html").string();
+  EXPECT_NE(log().find("web view: cannot show " + page + " (the file is missing)"),
+            std::string::npos)
+      << log();
+  const auto light = [](int r, int g, int b) { return r > 180 && g > 170 && b > 140; };
+  EXPECT_GT(count(shot, 200, 260, 1080, 460, light), 1500) << log();
+}
+
 // The terminal shows the errors (a damaged settings file, no sound device); the game's own
 // trace, such as the advertising events, only with --verbose or in the --log file.
 TEST_F(GameScreenshot, TheTerminalShowsErrorsAndTheWholeLogOnlyWhenAsked) {

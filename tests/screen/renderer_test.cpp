@@ -8,7 +8,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/sdl/sdl_app.h"
 #include "screen_fixture.h"
 
 namespace mahjong::testing {
@@ -413,7 +415,8 @@ TEST_F(RendererTest, MissingPicturesAndMeshesDrawPlainInsteadOfFailing) {
 }
 
 // Screenshot runs and tests have no screen: an address or one of the game's pages is logged and
-// the page counts as loaded, but nothing is handed to the system browser.
+// the page counts as loaded, but nothing is handed to the system browser. A page that is missing
+// or that no browser opens is reported as failed.
 TEST(OffscreenWindow, HandsNothingToTheSystemBrowser) {
   const std::filesystem::path assets =
       std::filesystem::temp_directory_path() / ("mahjong-offscreen-" + std::to_string(::getpid()));
@@ -444,6 +447,22 @@ TEST(OffscreenWindow, HandsNothingToTheSystemBrowser) {
   };
   EXPECT_TRUE(logged("web view: offscreen, not opening " + loaded));
   EXPECT_TRUE(logged("app: offscreen, not opening https://example.org/"));
+
+  // A missing page, and a page no browser opens: each is reported with its file, never loaded.
+  std::vector<std::string> failed;
+  engine.webView().setFailedCallback([&](const std::string& file, const std::string& why) {
+    failed.push_back(file + ": " + why);
+  });
+  loaded.clear();
+  EXPECT_TRUE(engine.webView().load("pages/yaku.html"));
+  static_cast<platform::sdl::SdlWebView&>(engine.webView()).setOpener([](const std::string&) {
+    return false;
+  });
+  EXPECT_TRUE(engine.webView().load("pages/rules.html#yaku"));
+  EXPECT_EQ(loaded, "");
+  EXPECT_EQ(failed, (std::vector<std::string>{
+                        (assets / "pages" / "yaku.html").string() + ": the file is missing",
+                        (assets / "pages" / "rules.html").string() + ": no browser opened it"}));
   std::filesystem::remove_all(assets);
 }
 

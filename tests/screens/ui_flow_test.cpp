@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -148,6 +149,40 @@ TEST_F(UiFlowTest, RulesAndYakuPagesOpenInTheWebViewAndQuitEndsTheApplication) {
   ASSERT_EQ(runner.run(quit, out, err), 0) << err.str();
   EXPECT_FALSE(booted.webView().visible());
   EXPECT_EQ(booted.app().quits, 1);
+}
+
+// A desktop with no browser that opens the page: the backdrop names the page's file, the log
+// has it as an error, and the notice goes with the backdrop.
+TEST_F(UiFlowTest, APageThatCannotBeShownIsNamedOnItsBackdrop) {
+  std::stringstream out, err;
+  booted.webView().failPages = true;
+  std::istringstream open("click nyumon\n");
+  ASSERT_EQ(runner.run(open, out, err), 0) << err.str();
+  const platform::Text* notice = game.rule_unshown->text();
+  ASSERT_TRUE(notice->enabled);
+  EXPECT_EQ(notice->text,
+            "ページを表示できませんでした。\nブラウザで次のファイルを開いてください。\n\n"
+            "/game/assets/pages/rules.html");
+  // The player's view holds it, drawn over the backdrop in the overlay.
+  EXPECT_NE(out.str().find("/game/assets/pages/rules.html"), std::string::npos) << out.str();
+  EXPECT_EQ(game.rule_unshown->parent(), game.rule_back->parent());
+  EXPECT_GT(game.rule_unshown->siblingIndex(), game.rule_back->siblingIndex());
+  const auto& lines = booted.engine.log.lines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "web view: cannot show /game/assets/pages/rules.html (no browser opened it); "
+                      "it can be opened by hand"),
+            lines.end());
+
+  std::istringstream close("click button_vertical_tojiru\n");
+  ASSERT_EQ(runner.run(close, out, err), 0) << err.str();
+  EXPECT_FALSE(notice->enabled);
+  // Shown the next time, the page leaves no notice from before.
+  booted.webView().failPages = false;
+  game.rule_yaku->image()->enabled = true;
+  game.rule_yaku->setAsLastSibling();
+  std::istringstream again("click rule_yaku\n");
+  ASSERT_EQ(runner.run(again, out, err), 0) << err.str();
+  EXPECT_FALSE(notice->enabled);
 }
 
 }  // namespace

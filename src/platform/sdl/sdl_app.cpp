@@ -42,18 +42,27 @@ void SdlApp::openWebAddress(const std::string& url) {
 }
 
 SdlWebView::SdlWebView(SdlPlatform& platform, std::string assetFolder)
-    : WebView(platform.app()), platform_(platform), assets_(std::move(assetFolder)) {}
+    : WebView(platform.app()),
+      platform_(platform),
+      assets_(std::move(assetFolder)),
+      open_([&platform](const std::string& url) {
+        if (!platform.offscreen()) return SDL_OpenURL(url.c_str()) == 0;
+        platform.log.write("web view: offscreen, not opening " + url);
+        return true;
+      }) {}
 
 void SdlWebView::showPage(const std::string& path) {
   // `path` is one of the game's own pages, checked by WebView::load.
   std::error_code ec;
   const std::string page = path.substr(0, path.find('#'));
   const std::filesystem::path file = std::filesystem::absolute(assets_ + "/" + page, ec);
-  if (ec || !std::filesystem::exists(file, ec)) return;
+  if (ec || !std::filesystem::exists(file, ec)) {
+    pageFailed(file.string(), "the file is missing");
+    return;
+  }
   const std::string url = "file://" + file.string() + path.substr(page.size());
-  if (platform_.offscreen()) {
-    platform_.log.write("web view: offscreen, not opening " + url);
-  } else if (SDL_OpenURL(url.c_str()) != 0) {
+  if (!open_(url)) {
+    pageFailed(file.string(), "no browser opened it");
     return;
   }
   if (loaded_) loaded_(url);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/app.h"
@@ -31,10 +32,16 @@ class SdlApp : public App {
 
 // The desktop's web view: the game's own pages open in the system browser, from the asset
 // folder (offscreen, a page is taken as loaded without opening anything); visibility and
-// margins are kept for the game to read.
+// margins are kept for the game to read. A page whose file is missing, or that no browser
+// opens (none installed, or one that refuses to run as root), is reported as failed.
 class SdlWebView : public WebView {
  public:
+  // Hands a file:// address to the system browser; true when it opened (offscreen: logged and
+  // taken as opened).
+  using Opener = std::function<bool(const std::string& url)>;
+
   SdlWebView(SdlPlatform& platform, std::string assetFolder);
+  void setOpener(Opener opener) { open_ = std::move(opener); }
   void create(const Options&, LoadedCallback onLoaded) override { loaded_ = std::move(onLoaded); }
   void setMargins(int, int, int, int) override {}
   void setVisible(bool visible) override { visible_ = visible; }
@@ -47,6 +54,7 @@ class SdlWebView : public WebView {
   SdlPlatform& platform_;
   std::string assets_;
   LoadedCallback loaded_;
+  Opener open_;
   bool visible_ = false;
 };
 
