@@ -314,6 +314,9 @@ void WebPlatform::pointer(int kind, int id, double cssX, double cssY) {
   if (kind == kPress) input.press(id, p);
   if (kind == kMove) input.move(id, p);
   if (kind == kRelease) input.release(id, p);
+  // A touch on a still screen: back to every display frame for what it sets going.
+  stillFrames_ = 0;
+  paceFrames(true);
 }
 
 void WebPlatform::step(double nowSeconds) {
@@ -330,8 +333,21 @@ void WebPlatform::step(double nowSeconds) {
   int w = 0, h = 0, cssW = 0, cssH = 0;
   mahjong_canvas_size(&w, &h, &cssW, &cssH);
   // The canvas keeps its drawing buffer: a frame that would show the same picture leaves it be.
-  if (redraw_.needed(scene, w, h)) renderer_.draw(scene, w, h);
+  const bool changed = redraw_.needed(scene, w, h);
+  if (changed) renderer_.draw(scene, w, h);
   feedOutput();
+  stillFrames_ = changed ? 0 : stillFrames_ + 1;
+  paceFrames(stillFrames_ < kStillFramesBeforeSlowing);
+}
+
+void WebPlatform::paceFrames(bool everyDisplayFrame) {
+  if (everyDisplayFrame == everyDisplayFrame_) return;
+  everyDisplayFrame_ = everyDisplayFrame;
+  if (everyDisplayFrame) {
+    emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+  } else {
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kStillFrameMilliseconds);
+  }
 }
 
 void WebPlatform::setClockRate(int framesPerDraw) {

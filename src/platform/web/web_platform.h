@@ -72,6 +72,15 @@ class WebPlatform : public Platform {
  private:
   gl::Renderer renderer_;
   RedrawCheck redraw_;
+  // After this many frames in a row with nothing new to draw, the loop runs on a timer at a
+  // lower rate rather than on every display frame, sparing the browser its frame work; a drawn
+  // frame or a touch brings the display's rate back. The game's clock, its routines and the
+  // sound go on at the lower rate.
+  static constexpr int kStillFramesBeforeSlowing = 30;
+  static constexpr int kStillFrameMilliseconds = 33;
+  int stillFrames_ = 0;
+  bool everyDisplayFrame_ = true;
+  void paceFrames(bool everyDisplayFrame);
   double last_ = -1.0;
   int clockRate_ = 1;
   std::function<void()> firstTouch_;
