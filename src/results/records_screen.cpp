@@ -47,15 +47,16 @@ struct Spot {
 };
 
 // Page 1: where each text 1..22 stands.
+// The placings' counts (1..4) and rates (5..8) stand under their column headings.
 constexpr Spot kPage1[23] = {{0, 0},
-                             {-372, 303.6f},
-                             {-372, 240.2f},
-                             {-372, 176.8f},
-                             {-372, 113.4f},
-                             {-535, 303.6f},
-                             {-535, 240.2f},
-                             {-535, 176.8f},
-                             {-535, 113.4f},
+                             {-372, 267.6f},
+                             {-372, 204.2f},
+                             {-372, 140.8f},
+                             {-372, 77.4f},
+                             {-535, 267.6f},
+                             {-535, 204.2f},
+                             {-535, 140.8f},
+                             {-535, 77.4f},
                              {-73, 253},
                              {-40, 139},
                              {-421, 12.3f},
@@ -111,7 +112,7 @@ void GameController::RECORD_HYOUJI_ROUTINE(int kind, int first) {
   }
   platform::GameObject* cover = at(record_object, 3);
   if (kind == 1 && !RECORD_KIND) {
-    results::showAt(cover, -300, 110);
+    results::showAt(cover, -300, 74);
     drawOver(cover, {at(record_object, 0)});
   } else {
     results::hide(cover);
@@ -148,7 +149,7 @@ void GameController::RECORD_SCORE_HYOUJI(int kind) {
         case 6:
         case 7:
         case 8:
-          value = n1(ratio(o[k - 4], o[0], 100.0));
+          value = n1(ratio(o[k - 4], o[0], 100.0)) + "%";
           break;
         case 9:
           value = std::to_string(o[0]);

@@ -180,6 +180,25 @@ TEST(Assets, TheLastHandIsNamedApartFromTheRounds) {
   }
 }
 
+// The first records page heads the placings' two columns, the rates (順位率) and the counts
+// (回数), above their first row.
+TEST(Assets, TheRecordsPlacingsColumnsHaveHeadings) {
+  const Picture page = load("panel_record_page_0");
+  ASSERT_TRUE(page.ok());
+  const auto ink = [&](int x0, int x1) {
+    int n = 0;
+    for (int y = 20; y < 66; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const std::uint8_t* p = &page.rgba[(static_cast<std::size_t>(y) * page.w + x) * 4];
+        n += std::max({p[0], p[1], p[2]}) < 160 ? 1 : 0;
+      }
+    }
+    return n;
+  };
+  EXPECT_GT(ink(60, 180), 300);   // over the rates, at canvas x -535
+  EXPECT_GT(ink(320, 430), 200);  // over the counts, at canvas x -372
+}
+
 TEST(Assets, NoTwoTileFacesLookAlike) {
   for (const std::string prefix : {"tile_", "tile2d_", "tile_side_"}) {
     std::vector<Picture> faces;

@@ -182,7 +182,8 @@ TEST_F(Statistics, RecordsTextsWithZeroDivisorsAndAnyLocale) {
   game.RECORD_KIND = false;
   game.RECORD_HYOUJI_ROUTINE(1, 1);
   EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_SCORE1);
-  for (int k : {5, 10, 12, 22}) EXPECT_EQ(text(k), "0.0") << k;
+  for (int k : {10, 12, 22}) EXPECT_EQ(text(k), "0.0") << k;
+  for (int k : {5, 6, 7}) EXPECT_EQ(text(k), "0.0%") << k;  // the placings' rates
   for (int k : {1, 9, 11, 14, 15}) EXPECT_EQ(text(k), "0") << k;
   EXPECT_FALSE(isShown(game.score_object[4]));  // no fourth place at three players
   EXPECT_TRUE(isShown(game.record_object[3]));
@@ -193,7 +194,8 @@ TEST_F(Statistics, RecordsTextsWithZeroDivisorsAndAnyLocale) {
   game.option[5] = 1234;
   game.option[7] = 9999;
   game.RECORD_SCORE_HYOUJI(1);
-  EXPECT_EQ(text(5), "66.7");
+  EXPECT_EQ(text(5), "66.7%");
+  EXPECT_EQ(text(7), "33.3%");
   EXPECT_EQ(text(10), "1.7");
   EXPECT_EQ(text(12), "41.1");
   EXPECT_EQ(text(14), "8");

@@ -461,6 +461,7 @@ struct RecordLabel {
   double x, y;
   const char* text;
 };
+constexpr double kRecordScale = 0.647, kRecordAtX = -134;
 
 void recordPage(cairo_t* cr, const Recipe& s, const std::vector<RecordLabel>& labels) {
   // a sheet with a thin border: the rows run close to its edges
@@ -470,7 +471,7 @@ void recordPage(cairo_t* cr, const Recipe& s, const std::vector<RecordLabel>& la
   set(cr, kGold);
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
-  constexpr double kScale = 0.647, kAtX = -134, kGap = 46;
+  constexpr double kScale = kRecordScale, kAtX = kRecordAtX, kGap = 46;
   for (const RecordLabel& l : labels) {
     const double px = (l.x + kGap - kAtX) / kScale + s.w / 2.0;
     const double py = s.h / 2.0 - l.y / kScale;
@@ -496,10 +497,10 @@ std::vector<RecordLabel> columns(const std::vector<double>& xs, std::size_t perC
 
 void recordPage1(cairo_t* cr, const Recipe& s) {
   recordPage(cr, s,
-             {{-372, 303.6, "1位"},
-              {-372, 240.2, "2位"},
-              {-372, 176.8, "3位"},
-              {-372, 113.4, "4位"},
+             {{-372, 267.6, "1位"},
+              {-372, 204.2, "2位"},
+              {-372, 140.8, "3位"},
+              {-372, 77.4, "4位"},
               {-73, 253, "対局数"},
               {-40, 139, "平均順位"},
               {-421, 12.3, "平均得点"},
@@ -514,6 +515,13 @@ void recordPage1(cairo_t* cr, const Recipe& s) {
               {-69.2, -177.9, "ツモ率"},
               {-39, -241.3, "和了時の平均ドラ"},
               {-69.2, -304.7, "流局時の聴牌率"}});
+  // The placings' block: a heading over the rates' column and over the counts' column.
+  for (const RecordLabel& h : {RecordLabel{-535, 312, "順位率"}, RecordLabel{-372, 312, "回数"}}) {
+    const double size = 20 / kRecordScale;
+    const double px = (h.x - kRecordAtX) / kRecordScale + s.w / 2.0;
+    const double py = s.h / 2.0 - h.y / kRecordScale;
+    drawText(cr, Font::SansBold, size, h.text, px, py, hex(0x6b5420));
+  }
 }
 
 // The yaku counted in the records' slots 1..29 and 35..49, in slot order.
