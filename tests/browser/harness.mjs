@@ -201,8 +201,10 @@ export function scriptPlayer(page, { failedShot = "mahjong-script-failed.png", r
       const tile = view.hand[slot - 1];
       if (!tile || !tile.touch) break;  // the first tap already threw it
       await touchAt(tile.cx, tile.cy);
-      await page.waitForTimeout(120);
-      view = await game();
+      if (i + 1 === taps) break;
+      // The second tap once the first has raised the tile (or thrown it), however slow the page.
+      const moved = (v) => !v.hand[slot - 1]?.touch || v.hand[slot - 1].cy !== tile.cy;
+      view = (await waitFor(moved, 2)) ?? (await game());
     }
   }
   async function untilTurn(where) {

@@ -62,9 +62,9 @@ try {
   check(!(await shown("ad_card_close")), "no close button before the countdown ends");
   await page.screenshot({ path: `${process.env.TMPDIR || "/tmp"}/mahjong-browser-card.png` });
 
-  await until("the close button", () => shown("ad_card_close"), 15000);
+  await until("the close button", () => shown("ad_card_close"));
   await tap("ad_card_close");
-  await until("the card to close", async () => !(await shown("ad_card")), 5000);
+  await until("the card to close", async () => !(await shown("ad_card")));
   // The next deal: the human's hand is dealt again.
   await until("the next deal", async () => {
     if (await shown("cancel_back")) await tap("cancel_back");

@@ -54,22 +54,25 @@ try {
   await untilHumansTurn(tap);
   const before = await riverTiles();
   const tiles = (await handTiles()).sort((a, b) => a.image.x - b.image.x);
-  const pick = tiles[0];
+  let pick = tiles[0];
   for (let i = 0; i <= tapStyle; ++i) {
     const p = await toPage(pick.image.cx, pick.image.cy);
     await page.touchscreen.tap(p.x, p.y);
-    await page.waitForTimeout(150);
+    if (i === tapStyle) break;
+    // The second tap once the first has raised the tile, however slow the page.
+    const at = pick.image.cy;
+    await until("the tapped tile to rise", async () => (pick = await object(pick.name)).image.cy !== at);
   }
-  await until("the discard in the river", async () => (await riverTiles()) > before, 15000);
+  await until("the discard in the river", async () => (await riverTiles()) > before);
   check((await handTiles()).length <= 13, "the discarded tile left the hand");
   await page.screenshot({ path: `${process.env.TMPDIR || "/tmp"}/mahjong-browser-${players}p-${tapStyle}.png` });
 
   // The pause menu opens over the table and closes again.
   await tap("right_button1");
-  await until("the pause menu", () => shown("cyudan_back"), 5000);
+  await until("the pause menu", () => shown("cyudan_back"));
   const closer = (await shown("right_button1")) ? "right_button1" : "button_config0";
   await tap(closer);
-  await until("the pause menu to close", async () => !(await shown("cyudan_back")), 5000);
+  await until("the pause menu to close", async () => !(await shown("cyudan_back")));
 
   check(await page.evaluate(() => window.scrollX === 0 && window.scrollY === 0), "the page never scrolls");
   // Held upright, the page asks to be turned.
