@@ -206,7 +206,7 @@ int runHeadlessScript(const AppOptions& options) {
     std::fprintf(stderr, "mahjong: scene: %s\n", problem.c_str());
   }
   mahjong::sim::ScriptRunner runner(engine, *booted.game);
-  return runner.run(script, std::cout, std::cerr);
+  return runner.run(script, std::cout, std::cerr, options.keepGoing);
 }
 
 // The resident memory of this process in bytes (Linux), or 0 when unknown.
@@ -303,7 +303,7 @@ int main(int argc, char** argv) {
   if (script.is_open()) {
     mahjong::sim::ScriptRunner runner(engine, *game,
                                       [&engine](float seconds) { engine.step(seconds, false); });
-    scriptResult = runner.run(script, std::cout, std::cerr);
+    scriptResult = runner.run(script, std::cout, std::cerr, options.keepGoing);
   }
   runEveryFrame(engine, *game, options.autoPlay);
   if (!offscreen) {

@@ -63,6 +63,8 @@ const std::vector<OptionRow>& rows() {
          o.script = v;
          return !v.empty();
        }},
+      {"--keep-going", nullptr, "report a refused script action and go on with the next",
+       [](AppOptions& o, const std::string&) { return o.keepGoing = true; }},
       {"--version-url", "URL", "https address of the version file (default: the build's)",
        [](AppOptions& o, const std::string& v) {
          o.versionUrl = v;

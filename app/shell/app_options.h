@@ -22,6 +22,7 @@ struct AppOptions {
   std::string dataFolder;  // where the settings file lives; the user's data folder by default
   bool headless = false;   // no window: the headless platform on its virtual clock
   std::string script;      // the script of player actions to run first
+  bool keepGoing = false;  // a refused action of the script is reported, and the script goes on
   // The web checks' addresses for this run (https only), in place of the build's; empty: the
   // build's. `certificates`: a certificate bundle to trust in place of the system's.
   std::string versionUrl;

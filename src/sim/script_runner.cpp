@@ -120,16 +120,22 @@ bool ScriptRunner::step(const std::string& line, std::string& error) {
       return false;
     }
     if (verb == "dump") return true;
-    // A call offer to the human stops the wait: the script answers it first.
+    // A call offer to the human stops the wait: the script answers it first. So does an OK
+    // that waits for him (the hand ended, or a notice opened): the turn cannot come before it.
     // Frame by frame: the re-sorts and fades that lead on are paced by frames, not routines.
     const double end = engine_.routines.now() + kTurnWaitSeconds;
-    while (!driver_.myTurn() && !driver_.callQuestionOpen() && engine_.routines.now() < end) {
+    const auto okWaits = [this] { return driver_.resultOkShown() || driver_.noticeOkShown(); };
+    while (!driver_.myTurn() && !driver_.callQuestionOpen() && !okWaits() &&
+           engine_.routines.now() < end) {
       driver_.advance(1.0 / 60.0);
     }
     if (driver_.myTurn()) return true;
     if (driver_.callQuestionOpen()) {
       error = "a call is offered first:";
       for (const std::string& button : driver_.offered()) error += " " + button;
+    } else if (okWaits()) {
+      error =
+          "an OK waits for the player first (screen " + std::to_string(game_.SCREEN_PROCESS) + ")";
     } else {
       error = "the human's turn did not come (screen " + std::to_string(game_.SCREEN_PROCESS) + ")";
     }
@@ -139,9 +145,10 @@ bool ScriptRunner::step(const std::string& line, std::string& error) {
   return false;
 }
 
-int ScriptRunner::run(std::istream& script, std::ostream& out, std::ostream& err) {
+int ScriptRunner::run(std::istream& script, std::ostream& out, std::ostream& err, bool keepGoing) {
   std::string line;
   int number = 0;
+  int result = 0;
   while (std::getline(script, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -150,11 +157,12 @@ int ScriptRunner::run(std::istream& script, std::ostream& out, std::ostream& err
     std::string error;
     if (!step(line.substr(first), error)) {
       err << "line " << number << ": " << line.substr(first) << ": " << error << "\n";
-      return 1;
+      if (!keepGoing) return 1;
+      result = 1;
     }
     out << view() << "\n";
   }
-  return 0;
+  return result;
 }
 
 std::string ScriptRunner::view() const {

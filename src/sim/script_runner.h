@@ -8,7 +8,8 @@
 //                   else the object's name in the scene
 //   tap SLOT        a discard gesture on hand slot 1..14 in the current tap style
 //   wait SECONDS    the virtual clock runs that long
-//   until-turn      the clock runs until the human may discard
+//   until-turn      the clock runs until the human may discard (refused when a call offer or
+//                   an OK that waits for him comes first)
 //   until-log TEXT  the clock stands still until a log line holds TEXT: what other threads
 //                   hand to the game (a download's answer) is taken in as it comes, for up to
 //                   two minutes of real time (an answer on the game's own clock, as the
@@ -37,8 +38,9 @@ class ScriptRunner {
   bool step(const std::string& line, std::string& error);
   // Runs a whole script, printing the view after each action to `out`. Stops at the first
   // action that cannot be done, naming it and its line on `err`, and returns 1; 0 when every
-  // action was done.
-  int run(std::istream& script, std::ostream& out, std::ostream& err);
+  // action was done. With `keepGoing` a refused action is named on `err` and the script goes
+  // on (a random walk's script replays so); it still returns 1 when one was refused.
+  int run(std::istream& script, std::ostream& out, std::ostream& err, bool keepGoing = false);
   // What the player sees now, as one JSON object.
   std::string view() const;
 

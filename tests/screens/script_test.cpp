@@ -256,6 +256,11 @@ TEST_F(ScriptTest, TheScorePanelsNoticeWaitsForThePauseMenuToClose) {
       runner.step("until-turn", error);
     }
   }
+  // The turn cannot come before that OK: waiting for it is refused at once.
+  const double handEnded = engine.routines.now();
+  EXPECT_FALSE(runner.step("until-turn", error));
+  EXPECT_NE(error.find("an OK waits for the player first"), std::string::npos) << error;
+  EXPECT_EQ(engine.routines.now(), handEnded);
   // A win shows its yaku first; its OK leads to the same panel.
   ASSERT_TRUE(runner.step("click button_ok", error)) << error;
   ASSERT_TRUE(runner.step("click right_button[1]", error)) << error;
