@@ -170,5 +170,49 @@ TEST(TablePictures, TheFinalRankingDrawsEveryPortraitAndPlateOverTheRows) {
   }
 }
 
+// The unlock offer's sentence keeps clear of the notice panel's inner frame: in every text row,
+// the letters' dark ink ends well inside the frame's gold line on either side.
+TEST(TablePictures, TheUnlockOfferKeepsClearOfThePanelsInnerFrame) {
+  BootedWindow window;
+  ASSERT_TRUE(window.ok());
+  GameController& game = window.game();
+  game.TITLE_KESI();
+  game.OSIRASE(8);
+  ASSERT_TRUE(shown(game.docun[1]));
+  const Bitmap frame = window.frame();
+  const PixelBox text = pixelBox(*game.docun[1]);
+  const PixelBox panel = pixelBox(*game.osirase_back);
+  // The gold inner line: in from the panel's edge at the text's middle row, past the dark
+  // surround, the outer gold border and the cream between them.
+  const int middle = (text.top + text.bottom) / 2;
+  auto gold = [&](int x) {
+    const Pixel p = pixelAt(frame, x, middle);
+    return p.r > p.b + 50;
+  };
+  auto innerLine = [&](int from, int step) {
+    int x = from;
+    while (!gold(x)) x += step;
+    while (gold(x)) x += step;
+    while (!gold(x)) x += step;
+    return x;
+  };
+  const int innerLeft = innerLine(panel.left, 1);
+  const int innerRight = innerLine(panel.right - 1, -1);
+  ASSERT_LT(innerLeft, innerRight);
+  int inkLeft = frame.width, inkRight = -1;
+  for (int y = text.top; y < text.bottom; ++y) {
+    for (int px = innerLeft; px <= innerRight; ++px) {
+      const Pixel p = pixelAt(frame, px, y);
+      if (std::max({p.r, p.g, p.b}) < 90) {
+        inkLeft = std::min(inkLeft, px);
+        inkRight = std::max(inkRight, px);
+      }
+    }
+  }
+  ASSERT_GE(inkRight, 0);
+  EXPECT_GE(inkLeft - innerLeft, 24) << innerLeft << " " << inkLeft;
+  EXPECT_GE(innerRight - inkRight, 24) << inkRight << " " << innerRight;
+}
+
 }  // namespace
 }  // namespace mahjong::testing
