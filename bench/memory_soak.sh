@@ -20,5 +20,5 @@ awk -v elapsed=$(($(date +%s) - start)) '
   /^match [0-9]+:/ { mb = $4 + 0; if (first == "") first = mb; last = mb; n++
                      if (mb > peak) peak = mb }
   END { printf "after match 1: %.1f MB; after match %d: %.1f MB; growth %+.1f MB (%+.2f MB a match), peak %.1f MB; %d s\n",
-               first, n, last, last - first, n > 1 ? (last - first) / (n - 1) : 0, peak, elapsed }' "$out"
+               first, n, last, last - first, (n > 1 ? (last - first) / (n - 1) : 0), peak, elapsed }' "$out"
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
