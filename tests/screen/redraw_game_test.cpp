@@ -63,6 +63,7 @@ TEST(RedrawInPlay, AnUncoveredWindowIsDrawnAgainAndTimeGoesOnWhileFramesAreSkipp
   for (int i = 0; i < 60; ++i) ASSERT_TRUE(engine->step(1.0f / 60.0f));
   EXPECT_EQ(engine->redraws().drawn(), 1u);
   EXPECT_EQ(engine->redraws().skipped(), 59u);
+  EXPECT_EQ(engine->redraws().stillFrames(), 59u);
   EXPECT_EQ(engine->frame.count(), 60u);
   EXPECT_EQ(routineRuns, 1);
 
@@ -77,6 +78,7 @@ TEST(RedrawInPlay, AnUncoveredWindowIsDrawnAgainAndTimeGoesOnWhileFramesAreSkipp
     EXPECT_EQ(engine->redraws().drawn(), drawn + 1) << int{kind};
     ASSERT_TRUE(engine->step(1.0f / 60.0f));
     EXPECT_EQ(engine->redraws().drawn(), drawn + 1) << int{kind};
+    EXPECT_EQ(engine->redraws().stillFrames(), 1u);
   }
   // Undrawn steps leave the count alone.
   const std::uint64_t drawn = engine->redraws().drawn();

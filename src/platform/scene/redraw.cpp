@@ -166,10 +166,12 @@ bool DrawnState::update(const Scene& scene, int drawableWidth, int drawableHeigh
 bool RedrawCheck::needed(const Scene& scene, int drawableWidth, int drawableHeight) {
   if (!shown_.update(scene, drawableWidth, drawableHeight) && valid_) {
     ++skipped_;
+    ++still_;
     return false;
   }
   valid_ = true;
   ++drawn_;
+  still_ = 0;
   return true;
 }
 

@@ -39,12 +39,15 @@ class RedrawCheck {
   // Frames drawn and skipped since the start, for tests and benchmarks.
   std::uint64_t drawn() const { return drawn_; }
   std::uint64_t skipped() const { return skipped_; }
+  // Frames skipped in a row since the last one drawn.
+  std::uint64_t stillFrames() const { return still_; }
 
  private:
   DrawnState shown_;  // of the frame on screen
   bool valid_ = false;
   std::uint64_t drawn_ = 0;
   std::uint64_t skipped_ = 0;
+  std::uint64_t still_ = 0;
 };
 
 }  // namespace platform

@@ -230,7 +230,10 @@ void SdlPlatform::run() {
     const float delta = std::min(static_cast<float>((now - last) / frequency), 0.25f);
     last = now;
     if (!step(delta)) break;
-    const double frameSeconds = 1.0 / frameRate_;
+    // Half a second with nothing new to draw: frames come at half the rate until one is drawn
+    // again, so a still screen costs half the checks. Events wait a frame at most, as before.
+    const bool still = redraw_.stillFrames() >= static_cast<std::uint64_t>(frameRate_ / 2);
+    const double frameSeconds = (still ? 2.0 : 1.0) / frameRate_;
     const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
   }

@@ -44,7 +44,8 @@ class SdlPlatform : public Platform {
   // due, and (when `present`) the drawn scene shown, unless the picture on screen is already
   // what the scene shows. False once the window was closed or quit was asked for.
   bool step(float deltaSeconds, bool present = true);
-  // Runs frames at the target frame rate on the real clock until quit.
+  // Runs frames at the target frame rate on the real clock until quit; at half that rate while
+  // nothing new has been drawn for half a second.
   void run();
 
   void setFrameRate(int framesPerSecond) {
