@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 
@@ -11,17 +12,128 @@ bool contains(const Rect& r, Vec2 p) {
   return std::fabs(p.x - r.x) <= r.width / 2.0f && std::fabs(p.y - r.y) <= r.height / 2.0f;
 }
 
-// Visits the object and then its children, in drawing order; the last object that
-// takes pointer input and covers the position wins.
-void hitWalk(const GameObject& object, Vec2 position, GameObject*& found) {
+// Visits the object and then its children, in drawing order, and lists those that take
+// pointer input with their pictures' areas.
+void collect(const GameObject& object, std::vector<TouchArea>& out) {
   if (!object.activeSelf()) return;
-  if (Input::takesPointer(object) && contains(Input::area(object), position)) {
-    found = const_cast<GameObject*>(&object);
+  if (Input::takesPointer(object)) out.push_back({&object, Input::area(object)});
+  for (const GameObject* child : object.children()) collect(*child, out);
+}
+
+bool acts(const GameObject& object) {
+  return object.button() != nullptr || object.getComponent<PointerHandler>() != nullptr;
+}
+
+bool small(const Rect& r) {
+  return r.width < Input::kMinimumTouch || r.height < Input::kMinimumTouch;
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+  return outer.x - outer.width / 2 <= inner.x - inner.width / 2 &&
+         outer.x + outer.width / 2 >= inner.x + inner.width / 2 &&
+         outer.y - outer.height / 2 <= inner.y - inner.height / 2 &&
+         outer.y + outer.height / 2 >= inner.y + inner.height / 2;
+}
+
+// One axis of a growing area: the picture's extent [low, high] and how far the area may go.
+// It never shrinks below the picture.
+struct Span {
+  float low;
+  float high;
+  float least;
+  float most;
+
+  Span(float from, float to)
+      : low(from),
+        high(to),
+        least(-std::numeric_limits<float>::infinity()),
+        most(std::numeric_limits<float>::infinity()) {}
+
+  // Grows to `size` about the middle, moved off a limit it would cross, then cut to both
+  // limits (but not into the picture).
+  void grow(float size) {
+    const float top = std::max(most, high);
+    const float bottom = std::min(least, low);
+    const float middle = (low + high) / 2;
+    float from = middle - size / 2;
+    float to = middle + size / 2;
+    if (to > top) {
+      from -= to - top;
+      to = top;
+    }
+    if (from < bottom) {
+      to = std::min(top, to + (bottom - from));
+      from = bottom;
+    }
+    low = std::min(low, from);
+    high = std::max(high, to);
   }
-  for (const GameObject* child : object.children()) hitWalk(*child, position, found);
+};
+
+// The touch area of a small acting picture `own` among the other acting pictures a player
+// can reach.
+Rect grown(const TouchArea& own, const std::vector<TouchArea>& all,
+           const std::vector<char>& neighbour, const std::vector<char>& grows) {
+  const Rect& a = own.rect;
+  Span x(a.x - a.width / 2, a.x + a.width / 2);
+  Span y(a.y - a.height / 2, a.y + a.height / 2);
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const Rect& b = all[i].rect;
+    if (all[i].object == own.object || !neighbour[i] || holds(a, b) || holds(b, a)) continue;
+    const float gapX = std::fabs(a.x - b.x) - (a.width + b.width) / 2;
+    const float gapY = std::fabs(a.y - b.y) - (a.height + b.height) / 2;
+    const bool alongX = gapX >= gapY;
+    const float gap = alongX ? gapX : gapY;
+    const float mine = alongX ? a.x : a.y;
+    const float theirs = alongX ? b.x : b.y;
+    const float half = (alongX ? b.width : b.height) / 2;
+    Span& span = alongX ? x : y;
+    // Halfway between when both grow, else up to the neighbour's picture. Where the pictures
+    // overlap that is inside both: neither grows towards the other.
+    const float keep = grows[i] ? gap / 2 : 0.0f;
+    if (theirs >= mine) {
+      span.most = std::min(span.most, theirs - half - keep);
+    } else {
+      span.least = std::max(span.least, theirs + half + keep);
+    }
+  }
+  x.grow(std::max(a.width, Input::kMinimumTouch));
+  y.grow(std::max(a.height, Input::kMinimumTouch));
+  return Rect{(x.low + x.high) / 2, (y.low + y.high) / 2, x.high - x.low, y.high - y.low};
 }
 
 }  // namespace
+
+std::vector<TouchArea> Input::touchAreas() const {
+  std::vector<TouchArea> all;
+  for (const GameObject* root : scene_.roots()) collect(*root, all);
+  // A picture wholly under a later one that takes the touch is out of the player's reach:
+  // it neither grows nor holds back the others.
+  std::vector<char> neighbour(all.size());
+  std::vector<char> grows(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (!acts(*all[i].object)) continue;
+    bool covered = false;
+    for (std::size_t j = i + 1; j < all.size() && !covered; ++j) {
+      covered = holds(all[j].rect, all[i].rect) && !acts(*all[j].object);
+    }
+    neighbour[i] = !covered;
+    grows[i] = !covered && small(all[i].rect);
+  }
+  std::vector<TouchArea> out = all;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (grows[i]) out[i].rect = grown(all[i], all, neighbour, grows);
+  }
+  return out;
+}
+
+Rect Input::touchArea(const GameObject& object) const {
+  if (!takesPointer(object)) return area(object);
+  for (const TouchArea& t : touchAreas()) {
+    if (t.object == &object) return t.rect;
+  }
+  return area(object);
+}
 
 bool Input::takesPointer(const GameObject& object) {
   const Image* image = object.image();
@@ -47,9 +159,11 @@ Rect Input::area(const GameObject& object) {
 }
 
 GameObject* Input::hit(Vec2 position) const {
-  GameObject* found = nullptr;
-  for (const GameObject* root : scene_.roots()) hitWalk(*root, position, found);
-  return found;
+  const std::vector<TouchArea> areas = touchAreas();
+  for (auto it = areas.rbegin(); it != areas.rend(); ++it) {
+    if (contains(it->rect, position)) return const_cast<GameObject*>(it->object);
+  }
+  return nullptr;
 }
 
 Touch* Input::touch(int pointer) {

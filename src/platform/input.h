@@ -30,14 +30,21 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
+// The area of one object that takes touches, on the canvas.
+struct TouchArea {
+  const GameObject* object;
+  Rect rect;  // about its middle
+};
+
 // Pointer input on the 2D canvas (reference 1280 x 720, origin at the centre, y up).
 //
 // A press goes to the top-most enabled image under it: the one drawn last, where the
 // scene is drawn root by root in creation order and each object before its children,
-// children in sibling order. The release goes to the object that took the press; a
-// release over that same object is also a click, which runs the object's button (when
-// it is interactable) and then its handlers' onPointerClick. The backends feed the
-// events; tests inject them.
+// children in sibling order. An image is under the press where its touch area is: its
+// picture's area, grown for a small picture that acts on a touch (see touchAreas). The release goes
+// to the object that took the press; a release over that same object is also a click, which runs
+// the object's button (when it is interactable) and then its handlers' onPointerClick. The backends
+// feed the events; tests inject them.
 class Input {
  public:
   explicit Input(Scene& scene) : scene_(scene) {}
@@ -60,6 +67,23 @@ class Input {
   // The area an object's image covers on the canvas, as a rect about its middle: its rect,
   // scaled by the object's and its ancestors' scales and moved off its pivot.
   static Rect area(const GameObject& object);
+
+  // The least width and height of a touch area, in canvas units: 44 CSS pixels on a phone
+  // 390 pixels high held sideways, where the canvas's 720 units fill those 390 pixels (81.2
+  // units), rounded up for the letterbox's whole pixels.
+  static constexpr float kMinimumTouch = 82.0f;
+  // The touch area of every object that takes pointer input now, in drawing order. An image
+  // that acts on a touch (a button or a pointer handler) and is smaller than kMinimumTouch
+  // either way grows to it about its middle, but never over a neighbour: it stops at a
+  // neighbour's picture when that one is large enough, and halfway between them when both
+  // grow, and grows further on its other side instead. The areas grow apart along the axis
+  // on which their pictures lie further apart; where the pictures overlap, neither grows
+  // towards the other. An area never shrinks below its picture. An image whose picture holds
+  // the other's (a background area behind buttons) is no neighbour of it, nor is one wholly
+  // under a later picture that takes the touch (out of the player's reach; it does not grow).
+  std::vector<TouchArea> touchAreas() const;
+  // The object's touch area now; its picture's area when it takes no pointer input.
+  Rect touchArea(const GameObject& object) const;
 
   // The pointers that are down or came up since the last endFrame.
   const std::vector<Touch>& touches() const { return touches_; }

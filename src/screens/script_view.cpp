@@ -1,6 +1,7 @@
 #include "screens/script_view.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "platform/input.h"
 #include "screens/screen_names.h"
@@ -9,19 +10,38 @@ namespace mahjong::screens {
 
 namespace {
 
-nlohmann::json touchOf(const platform::GameObject& object) {
-  const platform::Rect area = platform::Input::area(object);
+// The touch areas of the screen now, looked up by object.
+class TouchAreas {
+ public:
+  explicit TouchAreas(const platform::Input& input) {
+    for (const platform::TouchArea& t : input.touchAreas()) areas_.emplace(t.object, t.rect);
+  }
+  platform::Rect of(const platform::GameObject& object) const {
+    const auto it = areas_.find(&object);
+    return it != areas_.end() ? it->second : platform::Input::area(object);
+  }
+
+ private:
+  std::unordered_map<const platform::GameObject*, platform::Rect> areas_;
+};
+
+nlohmann::json touchOf(const platform::GameObject& object, const TouchAreas& areas) {
+  const platform::Rect area = areas.of(object);
+  const platform::Rect picture = platform::Input::area(object);
   // A button or a touch component acts on a touch; other images only catch it.
   const bool acts =
       object.button() != nullptr || object.getComponent<platform::PointerHandler>() != nullptr;
   return {{"touch", platform::Input::takesPointer(object)},
           {"acts", acts},
           {"cx", area.x},
-          {"cy", area.y}};
+          {"cy", area.y},
+          {"cw", area.width},
+          {"ch", area.height},
+          {"picture", {picture.x, picture.y, picture.width, picture.height}}};
 }
 
-void collect(const platform::GameObject& object, const ScreenNames& names, nlohmann::json& images,
-             nlohmann::json& texts) {
+void collect(const platform::GameObject& object, const ScreenNames& names, const TouchAreas& areas,
+             nlohmann::json& images, nlohmann::json& texts) {
   if (!object.activeSelf()) return;
   const auto field = names.names.find(&object);
   const bool named = field != names.names.end();
@@ -29,7 +49,7 @@ void collect(const platform::GameObject& object, const ScreenNames& names, nlohm
   if (const platform::Image* image = object.image(); image != nullptr && image->enabled) {
     nlohmann::json entry = {
         {"name", name}, {"field", named}, {"x", image->rect.x}, {"y", image->rect.y}};
-    entry.update(touchOf(object));
+    entry.update(touchOf(object, areas));
     images.push_back(std::move(entry));
   }
   if (const platform::Text* text = object.text(); text != nullptr && text->enabled) {
@@ -40,7 +60,7 @@ void collect(const platform::GameObject& object, const ScreenNames& names, nlohm
                      {"y", image != nullptr ? image->rect.y : object.localPosition.y}});
   }
   for (const platform::GameObject* child : object.children()) {
-    collect(*child, names, images, texts);
+    collect(*child, names, areas, images, texts);
   }
 }
 
@@ -83,13 +103,14 @@ std::string scriptView(const platform::Platform& engine, const GameController& g
   nlohmann::json images = nlohmann::json::array();
   nlohmann::json texts = nlohmann::json::array();
   const ScreenNames names = screenNames(g);
+  const TouchAreas areas(engine.input);
   for (const platform::GameObject* root : engine.scene.roots()) {
-    collect(*root, names, images, texts);
+    collect(*root, names, areas, images, texts);
   }
   nlohmann::json hand = nlohmann::json::array();
   for (int slot = 1; slot <= 14; ++slot) {
     const platform::GameObject* object = handSlotObject(g, slot);
-    hand.push_back(object != nullptr ? touchOf(*object) : nlohmann::json());
+    hand.push_back(object != nullptr ? touchOf(*object, areas) : nlohmann::json());
   }
   const nlohmann::json view = {{"time", engine.routines.now()},
                                {"screen", g.SCREEN_PROCESS},
@@ -110,7 +131,7 @@ std::string scriptObjectView(platform::Platform& engine, const GameController& g
   const platform::GameObject* object = scriptObject(engine.scene, game, name);
   if (object == nullptr) return nlohmann::json{{"found", false}}.dump();
   nlohmann::json answer = {{"found", true}};
-  answer.update(touchOf(*object));
+  answer.update(touchOf(*object, TouchAreas(engine.input)));
   return answer.dump();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -80,10 +81,10 @@ TEST_F(InputTest, ReleaseGoesToThePressedObjectAndClicksOnlyOverIt) {
 }
 
 TEST_F(InputTest, ScaleWidensTheAreaAndTouchesAreReported) {
-  GameObject& a = image("a", {0, 0, 10, 10});
+  GameObject& a = image("a", {0, 0, 20, 20});
   a.localScale = {6, 5, 1};
-  EXPECT_EQ(engine.input.hit({25, 20}), &a);
-  EXPECT_EQ(engine.input.hit({35, 0}), nullptr);
+  EXPECT_EQ(engine.input.hit({55, 45}), &a);
+  EXPECT_EQ(engine.input.hit({65, 0}), nullptr);
 
   engine.pointerDown({1, 1});
   ASSERT_EQ(engine.input.touchCount(), 1u);
@@ -96,17 +97,17 @@ TEST_F(InputTest, ScaleWidensTheAreaAndTouchesAreReported) {
 }
 
 TEST_F(InputTest, TheAreaStandsOnThePictureSPivot) {
-  // Pivot at the middle of the bottom edge: the picture covers y 0..40 (scaled by 2).
-  GameObject& a = image("a", {100, 0, 10, 20});
+  // Pivot at the middle of the bottom edge: the picture covers y 0..100 (scaled by 2).
+  GameObject& a = image("a", {100, 0, 50, 50});
   a.image()->pivot = {0.5f, 0.0f};
   a.localScale = {2, 2, 1};
-  EXPECT_EQ(engine.input.hit({100, 38}), &a);
-  EXPECT_EQ(engine.input.hit({109, 2}), &a);
+  EXPECT_EQ(engine.input.hit({100, 98}), &a);
+  EXPECT_EQ(engine.input.hit({149, 2}), &a);
   EXPECT_EQ(engine.input.hit({100, -2}), nullptr);
-  EXPECT_EQ(engine.input.hit({100, 42}), nullptr);
+  EXPECT_EQ(engine.input.hit({100, 102}), nullptr);
   const Rect r = platform::Input::area(a);
-  EXPECT_FLOAT_EQ(r.y, 20.0f);
-  EXPECT_FLOAT_EQ(r.height, 40.0f);
+  EXPECT_FLOAT_EQ(r.y, 50.0f);
+  EXPECT_FLOAT_EQ(r.height, 100.0f);
 }
 
 TEST_F(InputTest, AimedEventsAreRefusedOnObjectsThatTakeNoInput) {
@@ -118,6 +119,67 @@ TEST_F(InputTest, AimedEventsAreRefusedOnObjectsThatTakeNoInput) {
   EXPECT_FALSE(engine.tapObject(a));
   cover.setActive(false);
   EXPECT_FALSE(engine.tapObject(cover));
+}
+
+// A small button's touch area grows to the least touch size about its middle, never over a
+// neighbour: halfway when the neighbour grows too, up to the picture of one large enough, and
+// over a background area that holds it. What grows is the area, never the picture.
+TEST_F(InputTest, SmallButtonsTouchAreasGrowApartToTheLeastSize) {
+  const float m = platform::Input::kMinimumTouch;
+  struct Case {
+    const char* what;
+    Rect neighbour;
+    bool neighbourActs;
+    Rect want;  // the small button's touch area
+  };
+  // The small button is 40 x 30 at the origin.
+  const Case cases[] = {
+      {"alone (the neighbour far off)", {1000, 0, 40, 30}, true, {0, 0, m, m}},
+      {"a small neighbour 30 to the right: halfway, grown on the left instead",
+       {70, 0, 40, 30},
+       true,
+       {35 - m / 2, 0, m, m}},
+      {"a large neighbour 10 above: up to its picture, grown downwards",
+       {0, 75, 200, 100},
+       true,
+       {0, 25 - m / 2, m, m}},
+      {"a background that holds it is no neighbour", {0, 0, 600, 400}, true, {0, 0, m, m}},
+      {"a picture that takes no action is no neighbour", {50, 0, 40, 30}, false, {0, 0, m, m}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::headless::HeadlessPlatform platform;
+    GameObject& other = platform.scene.create("other");
+    other.addImage().rect = c.neighbour;
+    if (c.neighbourActs) other.addComponent<Recorder>(log);
+    GameObject& small = platform.scene.create("small");
+    small.addImage().rect = {0, 0, 40, 30};
+    small.addComponent<Recorder>(log);
+    const Rect area = platform.input.touchArea(small);
+    EXPECT_NEAR(area.x, c.want.x, 1e-3f);
+    EXPECT_NEAR(area.y, c.want.y, 1e-3f);
+    EXPECT_NEAR(area.width, c.want.width, 1e-3f);
+    EXPECT_NEAR(area.height, c.want.height, 1e-3f);
+    EXPECT_EQ(small.image()->rect, (Rect{0, 0, 40, 30}));
+    // A touch inside the grown area, off the picture, finds the button.
+    EXPECT_EQ(platform.input.hit({area.x, area.y + area.height / 2 - 1}), &small);
+    if (c.neighbourActs && c.neighbour.width < 600) {
+      const Rect theirs = platform.input.touchArea(other);
+      EXPECT_FALSE(std::fabs(theirs.x - area.x) * 2 < theirs.width + area.width - 1e-3f &&
+                   std::fabs(theirs.y - area.y) * 2 < theirs.height + area.height - 1e-3f)
+          << "the areas overlap";
+    }
+  }
+}
+
+TEST_F(InputTest, APictureDrawnOverAGrownAreaStillTakesTheTouch) {
+  GameObject& button = image("button", {0, 0, 20, 20});
+  GameObject& cover = engine.scene.create("cover");
+  cover.addImage().rect = {30, 0, 20, 20};  // over the button's grown area, acting on nothing
+  EXPECT_EQ(engine.input.hit({25, 0}), &cover);
+  EXPECT_EQ(engine.input.hit({-30, 0}), &button);
+  EXPECT_EQ(engine.input.hit({0, 30}), &button);
+  EXPECT_EQ(engine.input.hit({0, 50}), nullptr);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ void number(std::string& out, const char* name, double value) {
 }
 
 // One object as JSON: name, whether it is active in the hierarchy, its world position, and
-// its image (canvas rectangle, touch middle, enabled, sprite, alpha) and text when it has them.
+// its image (canvas rectangle, touch area, enabled, sprite, alpha) and text when it has them.
 void describe(std::string& out, const GameObject& object) {
   out += "{\"name\":";
   escape(out, object.name());
@@ -59,10 +59,13 @@ void describe(std::string& out, const GameObject& object) {
     number(out, "y", image->rect.y);
     number(out, "width", image->rect.width);
     number(out, "height", image->rect.height);
-    // The middle of the area a touch finds it in (its picture may stand on another pivot).
-    const Rect touch = Input::area(object);
+    // The area a touch finds it in, its middle and size (its picture may stand on another
+    // pivot, and a small button's area is larger than its picture).
+    const Rect touch = g_platform->input.touchArea(object);
     number(out, "cx", touch.x);
     number(out, "cy", touch.y);
+    number(out, "cw", touch.width);
+    number(out, "ch", touch.height);
     number(out, "alpha", image->color.a);
     out += "\"enabled\":";
     out += image->enabled ? "true" : "false";
