@@ -1,5 +1,6 @@
 #include "platform/gl/font.h"
 
+#include "platform/assets.h"
 #include "platform/gl/textures.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -7,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace platform::gl {
@@ -48,9 +47,8 @@ Font::~Font() {
 }
 
 bool Font::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::vector<unsigned char> data{std::istreambuf_iterator<char>(in), {}};
+  std::vector<unsigned char> data;
+  if (!readWholeFile(path, data)) return false;
   auto info = std::make_unique<Info>();
   const int offset = stbtt_GetFontOffsetForIndex(data.data(), 0);
   if (data.size() < 12 || offset < 0 || !stbtt_InitFont(&info->font, data.data(), offset)) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <numbers>
+
+#include "platform/assets.h"
 
 namespace platform::gl {
 
@@ -130,47 +130,42 @@ void main() {
 // A canvas picture smaller than this (in canvas units, either side) is not worth marking.
 constexpr float kMinCover = 24.0f;
 
-GLuint compile(GLenum type, const char* source, Log* log) {
+GLuint compile(GLenum type, const char* source) {
   const GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char message[512] = {};
-    glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-    if (log != nullptr) log->error(std::string("renderer: shader: ") + message);
-    glDeleteShader(shader);
-    return 0;
-  }
   return shader;
 }
 
+// The shaders' states are asked for only when the program does not link: each question waits
+// for the GL (in the browser, for the GPU process), and the start-up asked eight of them.
 GLuint link(const char* vertex, const char* fragment, Log* log) {
-  const GLuint vs = compile(GL_VERTEX_SHADER, vertex, log);
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment, log);
-  if (vs == 0 || fs == 0) return 0;
+  const GLuint shaders[2] = {compile(GL_VERTEX_SHADER, vertex),
+                             compile(GL_FRAGMENT_SHADER, fragment)};
   const GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
+  for (const GLuint shader : shaders) glAttachShader(program, shader);
   glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (!ok) {
-    if (log != nullptr) log->error("renderer: the shaders do not link");
+    bool told = false;
+    for (const GLuint shader : shaders) {
+      GLint compiled = 0;
+      glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+      if (compiled || told) continue;
+      char message[512] = {};
+      glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+      if (log != nullptr) log->error(std::string("renderer: shader: ") + message);
+      told = true;
+    }
+    if (!told && log != nullptr) log->error("renderer: the shaders do not link");
+  }
+  for (const GLuint shader : shaders) glDeleteShader(shader);
+  if (!ok) {
     glDeleteProgram(program);
     return 0;
   }
   return program;
-}
-
-bool readText(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), {});
-  return true;
 }
 
 Color times(const Color& a, const Color& b) {
@@ -481,7 +476,7 @@ const Renderer::GpuMesh& Renderer::mesh(const std::string& name) {
   std::string text;
   MeshData data;
   std::string error;
-  if (assetFolder_.empty() || !readText(assetFolder_ + "/meshes/" + name + ".obj", text)) {
+  if (assetFolder_.empty() || !readWholeFile(assetFolder_ + "/meshes/" + name + ".obj", text)) {
     if (log_ != nullptr) log_->error("renderer: no mesh " + name + "; drawn as a box");
     return meshes_.emplace(name, box_).first->second;
   }

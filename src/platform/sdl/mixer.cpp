@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+
+#include "platform/assets.h"
 
 #define STB_VORBIS_NO_PUSHDATA_API
 #define STB_VORBIS_NO_STDIO
@@ -139,9 +139,8 @@ std::shared_ptr<const Clip> Mixer::load(const std::string& name) {
                      name.find("..") == std::string::npos;
   for (const char* ext : {".wav", ".ogg"}) {
     if (!plain || ok) break;
-    std::ifstream in(folder_ + "/" + name + ext, std::ios::binary);
-    if (!in) continue;
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<unsigned char> bytes;
+    if (!readWholeFile(folder_ + "/" + name + ext, bytes)) continue;
     ok = ext[1] == 'w' ? decodeWav(bytes, kRate, *clip) : decodeOgg(bytes, kRate, *clip);
   }
   if (!ok) {
