@@ -14,7 +14,7 @@ namespace mahjong::sim {
 namespace {
 
 // How many of the views seen last count as seen lately.
-constexpr std::size_t kRecentViews = 64;
+constexpr std::size_t kRecentViews = 16;
 
 // The waits a walk picks from, in seconds: a frame or two up to a long look away.
 constexpr double kWaits[] = {0.05, 0.2, 0.5, 1.0, 2.0, 5.0, 15.0};
