@@ -36,12 +36,18 @@ bool roundOf(const GameController& g, int hand, int& banner, int& face) {
   return true;
 }
 
+// A seat's score stands in the band between the centre plate and the box's rim on the seat's
+// side, centred on that side for a five-digit score (columns 1 to 5); the rarer longer scores
+// reach further to the seat's left. The digit boards are stretched to the band's depth.
+constexpr float kScorePitch = 0.27f, kScoreMiddleColumn = 3.0f, kScoreZ = -1.16f;
+constexpr platform::Vec3 kScoreDigitScale{1.15f, 1.0f, 1.2f};
+
 void placeScoreDigit(GameController& g, platform::GameObject* digit, int seat, int column,
                      int face) {
   if (digit == nullptr) return;
   poseOnSeat(digit,
-             platform::Vec3{static_cast<float>(column) * 0.24f - 0.71f,
-                            g.center_floating + g.offset_y, -1.02f},
+             platform::Vec3{(static_cast<float>(column) - kScoreMiddleColumn) * kScorePitch,
+                            g.center_floating + g.offset_y, kScoreZ},
              platform::Vec3{0.0f, 180.0f, 0.0f}, seat);
   activate(digit, true);
   showFace(digit, g.tensu_mats, g.tensu_dammy_mats, face);
@@ -124,7 +130,7 @@ void GameController::tokuten_hyouji() {
   for (int seat = 1; seat <= 4; ++seat) {
     for (int c = 0; c <= 6; ++c) {
       if (platform::GameObject* digit = poolObject(tensu, seat, c)) {
-        digit->localScale = platform::Vec3{1.02f, 1.02f, 1.02f};
+        digit->localScale = kScoreDigitScale;
       }
     }
   }

@@ -93,7 +93,8 @@ void GameController::BindTableModel() {
 
   const float panel = center_floating + offset_y;
   using startup::kRenderer;
-  // Seat-wind plates.
+  // Seat-wind plates: each in front of its seat, on the centre plate's edge between the seat's
+  // score and the tiles-left counter.
   tnsp[0] = b.find("tnsp", kRenderer, 1);
   tnsp_dammy = b.find("tnsp_dammy", kRenderer, 4);
   for (int k = 1; k <= 4; ++k) tnsp[k] = b.clone(tnsp[0]);
@@ -105,7 +106,7 @@ void GameController::BindTableModel() {
     if (tnsp[k] == nullptr) continue;
     startup::setMaterials(tnsp[k], tnsp_mats);
     tnsp[k]->localEulerAngles = {};
-    tnsp[k]->localPosition = {-1.31f, panel, -1.31f};
+    tnsp[k]->localPosition = {0.0f, panel, -0.75f};
     if (k > 1) startup::turnAboutWorldY(*tnsp[k], kSeatTurn[k]);
   }
   for (int k = 1; k <= 4; ++k) uniform(tnsp[k], 0.95f);

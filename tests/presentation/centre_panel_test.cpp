@@ -19,7 +19,7 @@ class CentrePanel : public TableFixture {
       const double a = -kTurn[seat] * 3.14159265358979323846 / 180.0;
       const float x =
           static_cast<float>(d->localPosition.x * std::cos(a) + d->localPosition.z * std::sin(a));
-      out.emplace_back(static_cast<int>(std::lround((x + 0.71f) / 0.24f)),
+      out.emplace_back(static_cast<int>(std::lround(x / 0.27f + 3.0f)),
                        presentation_face(d, game.tensu_dammy_mats));
     }
     return out;

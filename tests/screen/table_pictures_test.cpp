@@ -116,6 +116,14 @@ std::vector<bool> differing(const Bitmap& a, const Bitmap& b, PixelBox box) {
   return out;
 }
 
+// The title's pictures taken away, for a four-player table.
+void atAFourPlayerTable(GameController& game) {
+  game.TITLE_KESI();
+  game.GOLD_KESI();
+  game.hito = 4;
+  game.GAME_JOIN = true;
+}
+
 // The final ranking after another: whatever order the earlier screens left the pictures in,
 // every row's portrait and name plate draw over the row frames and the highlight. A picture
 // on top looks the same with the frames taken away.
@@ -123,10 +131,7 @@ TEST(TablePictures, TheFinalRankingDrawsEveryPortraitAndPlateOverTheRows) {
   BootedWindow window;
   ASSERT_TRUE(window.ok());
   GameController& game = window.game();
-  game.TITLE_KESI();
-  game.GOLD_KESI();
-  game.hito = 4;
-  game.GAME_JOIN = true;
+  atAFourPlayerTable(game);
   game.GAME_MODE = GameController::MODE_JIYUTAIKYOKU;
   const int place[5] = {0, 2, 1, 3, 4};
   for (int s = 1; s <= 4; ++s) game.goumsg->Hancyan_Juni[s] = place[s];
@@ -168,6 +173,70 @@ TEST(TablePictures, TheFinalRankingDrawsEveryPortraitAndPlateOverTheRows) {
       EXPECT_LT(coveredPixels, ownPixels / 20);  // rounded, see-through edges
     }
   }
+}
+
+// The pixels that differ between two frames, as their bounding box (empty: right <= left).
+PixelBox changedArea(const Bitmap& a, const Bitmap& b) {
+  PixelBox out{a.width, a.height, -1, -1};
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      if (changed(a, b, {x, y, x + 1, y + 1}) == 0) continue;
+      out = {std::min(out.left, x), std::min(out.top, y), std::max(out.right, x + 1),
+             std::max(out.bottom, y + 1)};
+    }
+  }
+  return out;
+}
+
+// The centre box as the human sees it: his seat-wind plate stands in front of him, centred on
+// his side of the box between his score and the middle, and his score runs along that side at
+// a size he reads; neither sits in a corner, and they keep apart.
+TEST(TablePictures, TheCentrePanelShowsTheHumansWindAndScoreInFrontOfHim) {
+  BootedWindow window;
+  ASSERT_TRUE(window.ok());
+  GameController& game = window.game();
+  atAFourPlayerTable(game);
+  game.MYOY = 1;
+  game.tnsp_henkou();
+  for (int seat = 1; seat <= 4; ++seat) game.JyanTaku->Tehai_Tokuten[seat] = 25000;
+  const Bitmap bare = window.frame();
+  game.center_object->setActive(false);
+  game.center_plate_object->setActive(false);
+  const PixelBox box = changedArea(bare, window.frame());
+  game.center_object->setActive(true);
+  game.center_plate_object->setActive(true);
+  game.tnsp[1]->setActive(true);
+  const PixelBox plate = changedArea(bare, window.frame());
+  game.tnsp[1]->setActive(false);
+  game.tokuten_hyouji();
+  for (int seat = 2; seat <= 4; ++seat) {
+    for (int c = 0; c <= 7; ++c) game.tensu[seat][c]->setActive(false);
+  }
+  const PixelBox score = changedArea(bare, window.frame());
+  ASSERT_LT(box.left, box.right);
+  ASSERT_LT(plate.left, plate.right);
+  ASSERT_LT(score.left, score.right);
+  SCOPED_TRACE(::testing::Message()
+               << "box " << box.left << "," << box.top << " " << box.right << "," << box.bottom
+               << "; plate " << plate.left << "," << plate.top << " " << plate.right << ","
+               << plate.bottom << "; score " << score.left << "," << score.top << " " << score.right
+               << "," << score.bottom);
+  const int boxWidth = box.right - box.left, boxMiddle = (box.left + box.right) / 2;
+  // Both inside the box, on the human's (lower) half, centred on his side.
+  for (const PixelBox& part : {plate, score}) {
+    EXPECT_GE(part.left, box.left);
+    EXPECT_LE(part.right, box.right);
+    EXPECT_GT(part.top, (box.top + box.bottom) / 2);
+    EXPECT_LE(part.bottom, box.bottom);
+    EXPECT_NEAR((part.left + part.right) / 2, boxMiddle, boxWidth / 20);
+  }
+  // The plate stands between the score and the middle, clear of it.
+  EXPECT_LT(plate.bottom, score.top);
+  // Readable sizes: the five digits span three eighths of the box's width, and stand a tenth
+  // of it high.
+  EXPECT_GE(score.right - score.left, boxWidth * 3 / 8);
+  EXPECT_GE(score.bottom - score.top, boxWidth / 10);
+  EXPECT_GE(plate.right - plate.left, boxWidth / 9);
 }
 
 // The unlock offer's sentence keeps clear of the notice panel's inner frame: in every text row,

@@ -130,10 +130,10 @@ TEST(TableObjects, CentrePanelAndSticksStandAtTheirSeats) {
   const GameController& g = b.game;
   const float panel = 0.1588f + 0.86f;
   // Seat-wind plates: seat 1 unturned, the others turned about the world's vertical axis.
-  expectAt(g.tnsp[1], -1.31f, panel, -1.31f);
-  expectAt(g.tnsp[2], 1.31f, panel, -1.31f);
-  expectAt(g.tnsp[3], 1.31f, panel, 1.31f);
-  expectAt(g.tnsp[4], -1.31f, panel, 1.31f);
+  expectAt(g.tnsp[1], 0.0f, panel, -0.75f);
+  expectAt(g.tnsp[2], 0.75f, panel, 0.0f);
+  expectAt(g.tnsp[3], 0.0f, panel, 0.75f);
+  expectAt(g.tnsp[4], -0.75f, panel, 0.0f);
   EXPECT_NEAR(g.tnsp[1]->localEulerAngles.y, 0.0f, 1e-4);
   EXPECT_NEAR(g.tnsp[2]->localEulerAngles.y, 270.0f, 1e-4);
   EXPECT_NEAR(g.tnsp[4]->localEulerAngles.y, 90.0f, 1e-4);
