@@ -76,6 +76,9 @@ void GameController::ontimer_juni_kakunin_click() {
       engine.routines, timer_juni_kakunin_click, timer_juni_kakunin_click_on, RoutineClash::Refuse,
       0.1, [this] {
         stopTimedRoutine(engine.routines, timer_juni_kakunin_click, timer_juni_kakunin_click_on);
+        // A pause menu opened on the screen being left closes with it: paused on the title,
+        // the records' OK and the review request that may open here would take no answer.
+        closePauseMenu();
         hide(yaku_back);
         zenbu_kesi();
         TITLEN();

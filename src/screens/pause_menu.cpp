@@ -27,6 +27,14 @@ void GameController::Click_right_button(int /*k*/) {
   }
 }
 
+void GameController::closePauseMenu() {
+  if (!cyudan_flag) return;
+  cyudan_flag = false;
+  SCREEN_OVER = SCREEN_NORMAL;
+  hide(cyudan_back);
+  hideRange(button_config, 0, 4);
+}
+
 void GameController::cyudan_button_hyouji() {
   alfa = alfhagen;
   screens::tint(cyudan_back, {0.0f, 0.0f, 0.0f, alfhagen});

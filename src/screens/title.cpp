@@ -183,11 +183,7 @@ void GameController::game_starton() {
   }
   if (filled != hito - 1) return;
   // A pause menu opened on the opponent screen closes with it: the match starts unpaused.
-  if (cyudan_flag) {
-    cyudan_flag = false;
-    hide(cyudan_back);
-    hideRange(button_config, 0, 4);
-  }
+  closePauseMenu();
   if (tocyu == 0) playSound(*this, Sound::MenuButton);
   member_kesi(0);
   charno_and_sex_decide();

@@ -1419,6 +1419,8 @@ class GameController : public platform::Behaviour, public LayoutConstants {
   // Pause menu (pause_menu.cpp).
   void Click_right_button(int k);
   void cyudan_button_hyouji();
+  // Closes the pause menu, if open, as the game leaves the screen it was opened on.
+  void closePauseMenu();
   void Click_button_yohaku(int kind);
   // Settings pages and the shared answer handler (settings.cpp, settings_decide.cpp).
   void Click_button_config(int kind);

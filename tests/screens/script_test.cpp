@@ -285,6 +285,25 @@ TEST_F(ScriptTest, TheScorePanelsNoticeWaitsForThePauseMenuToClose) {
   EXPECT_TRUE(runner.step("click button_ok", error)) << error;
 }
 
+TEST_F(ScriptTest, TheTitleComesBackFromAMatchUnpaused) {
+  // The after-match offer declined, the pause menu opened in the moment before the title
+  // comes back: the title comes back unpaused, and the records' OK answers there.
+  std::string error;
+  show("right_button[1]");
+  ASSERT_TRUE(runner.step("click right_button[1]", error)) << error;
+  ASSERT_TRUE(game.cyudan_flag);
+  game.SCREEN_PROCESS = game.SCREEN_REWARD_MINAI;
+  game.ontimer_juni_kakunin_click();
+  ASSERT_TRUE(runner.step("wait 1", error)) << error;
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_TITLE);
+  EXPECT_FALSE(game.cyudan_flag);
+  EXPECT_EQ(game.SCREEN_OVER, game.SCREEN_NORMAL);
+  EXPECT_FALSE(drawn(game.cyudan_back));
+  ASSERT_TRUE(runner.step("click title_button[3]", error)) << error;
+  ASSERT_TRUE(runner.step("click button_kakunin", error)) << error;
+  EXPECT_EQ(game.SCREEN_PROCESS, game.SCREEN_TITLE);
+}
+
 TEST(ScriptFlowTest, ATouchOnThePassAreaWithNoCallOfferedAnswersNothing) {
   // A call offer was passed; later, while the next discard's notice is still on its way, a
   // touch lands on the pass area. Taken as the answer to that discard's offer, the human drew
