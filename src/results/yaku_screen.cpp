@@ -29,6 +29,10 @@ constexpr Portrait kSeriesPortrait[6] = {{-494, -39, 0.76f}, {-478, -35, 0.93f},
                                          {-504, -20, 0.58f}, {-504, -20, 0.71f},
                                          {-525, -45, 0.77f}, {-509, -35, 0.86f}};
 
+// The round header (round, seat wind and win type between two sparkles) starts right of the
+// side panel, which stays on the screen's left edge under the result.
+constexpr float kHeaderShift = 104.0f;
+
 }  // namespace
 
 void GameController::KYOKU_HYOUJI() {
@@ -61,10 +65,10 @@ void GameController::KYOKU_HYOUJI() {
     showAt(portrait, -504, -149);
   }
   // 3. Round.
-  showAt(at(kyoku_deco, 0), -598, static_cast<float>(B + 330));
-  showAt(at(kyoku_deco, 1), -397, static_cast<float>(B + 330));
+  showAt(at(kyoku_deco, 0), -598 + kHeaderShift, static_cast<float>(B + 330));
+  showAt(at(kyoku_deco, 1), -397 + kHeaderShift, static_cast<float>(B + 330));
   if (KYOKUN >= 1 && KYOKUN <= 8)
-    showAt(at(kyoku_tonkyoku, KYOKUN), -497, static_cast<float>(B + 330));
+    showAt(at(kyoku_tonkyoku, KYOKUN), -497 + kHeaderShift, static_cast<float>(B + 330));
   // 4. Hand and melds.
   if (!nagashi) {
     kyoku_tehai_hyoujikun(vs);
@@ -101,10 +105,11 @@ void GameController::KYOKU_HYOUJI() {
   // 6-7. Seat wind and win type.
   if (hito >= 1) {
     const int w = mod(vs - pMYOY, hito) + 1;
-    showAt(at(kyoku_cya, w), -573, static_cast<float>(B + 282));
+    showAt(at(kyoku_cya, w), -573 + kHeaderShift, static_cast<float>(B + 282));
   }
   if (!nagashi) {
-    showAt(at(kyoku_tumoho, m.Kyoku_Tumo[hn] >= 1 ? 1 : 0), -443, static_cast<float>(B + 282));
+    showAt(at(kyoku_tumoho, m.Kyoku_Tumo[hn] >= 1 ? 1 : 0), -443 + kHeaderShift,
+           static_cast<float>(B + 282));
   }
   // 8. Limit class: sound and banner.
   const int limit = m.Kyoku_Mangan[hn];

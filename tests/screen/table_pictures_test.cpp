@@ -116,6 +116,24 @@ std::vector<bool> differing(const Bitmap& a, const Bitmap& b, PixelBox box) {
   return out;
 }
 
+// A picture drawn on top: its own pixels (where `bare`, the frame without what might cover it,
+// changes when the picture goes) are the same in `full`, the frame with those covers.
+void expectOnTop(BootedWindow& window, GameObject& picture, const Bitmap& bare,
+                 const Bitmap& full) {
+  const PixelBox box = pixelBox(picture);
+  picture.image()->enabled = false;
+  const std::vector<bool> own = differing(bare, window.frame(), box);
+  picture.image()->enabled = true;
+  const std::vector<bool> covered = differing(bare, full, box);
+  int ownPixels = 0, coveredPixels = 0;
+  for (std::size_t i = 0; i < own.size(); ++i) {
+    ownPixels += own[i] ? 1 : 0;
+    coveredPixels += own[i] && covered[i] ? 1 : 0;
+  }
+  EXPECT_GT(ownPixels, static_cast<int>(own.size()) / 4);
+  EXPECT_LT(coveredPixels, ownPixels / 20);  // rounded, see-through edges
+}
+
 // The title's pictures taken away, for a four-player table.
 void atAFourPlayerTable(GameController& game) {
   game.TITLE_KESI();
@@ -159,18 +177,7 @@ TEST(TablePictures, TheFinalRankingDrawsEveryPortraitAndPlateOverTheRows) {
       ASSERT_TRUE(shown(picture));
       for (const GameObject* row : rows) EXPECT_GT(picture->siblingIndex(), row->siblingIndex());
       // The picture's own pixels: where the frame without the rows changes when it goes.
-      const PixelBox box = pixelBox(*picture);
-      picture->image()->enabled = false;
-      const std::vector<bool> own = differing(bare, window.frame(), box);
-      picture->image()->enabled = true;
-      const std::vector<bool> covered = differing(bare, ranking, box);
-      int ownPixels = 0, coveredPixels = 0;
-      for (std::size_t i = 0; i < own.size(); ++i) {
-        ownPixels += own[i] ? 1 : 0;
-        coveredPixels += own[i] && covered[i] ? 1 : 0;
-      }
-      EXPECT_GT(ownPixels, static_cast<int>(own.size()) / 4);
-      EXPECT_LT(coveredPixels, ownPixels / 20);  // rounded, see-through edges
+      expectOnTop(window, *picture, bare, ranking);
     }
   }
 }
@@ -237,6 +244,55 @@ TEST(TablePictures, TheCentrePanelShowsTheHumansWindAndScoreInFrontOfHim) {
   EXPECT_GE(score.right - score.left, boxWidth * 3 / 8);
   EXPECT_GE(score.bottom - score.top, boxWidth / 10);
   EXPECT_GE(plate.right - plate.left, boxWidth / 9);
+}
+
+// A won hand's result screen over the table: the round header stands clear of the side panel
+// at the left, and the winner's name plate draws over (not under) the portrait's frames: it
+// looks the same with the frames taken away.
+TEST(TablePictures, TheWinsHeaderKeepsOffTheSidePanelAndTheNamePlateDrawsOverItsFrames) {
+  for (int winner : {1, 2}) {
+    SCOPED_TRACE(::testing::Message() << "winner " << winner);
+    BootedWindow window;
+    ASSERT_TRUE(window.ok());
+    GameController& game = window.game();
+    atAFourPlayerTable(game);
+    game.GAME_MODE = GameController::MODE_JIYUTAIKYOKU;
+    for (int s = 1; s <= 4; ++s) game.CharDataSetting[s].charno = s + 4;
+    game.YMDORA(-1);
+    ASSERT_TRUE(shown(game.leftwaku));
+    JyanTakuScript& m = *game.JyanTaku;
+    game.houra_number = 1;
+    game.KYOKUN = 1;
+    game.goumsg->KYOKU_Kind[0] = 1;
+    game.goumsg->KYOKU_Jyansi[0] = winner;
+    m.Kyoku_Fu[1] = 30;
+    m.Kyoku_Fan[1] = 1;
+    m.Kyoku_YakuMax[1] = 1;
+    m.Kyoku_Yaku_Name[1][1] = GameController::YAKU_REACH;
+    m.Kyoku_Yaku_Number[1][1] = 1;
+    m.Kyoku_Syuusi_Houraten[1][0] = 1000;
+    game.SCREEN_PROCESS = game.SCREEN_YAKU;
+    game.KYOKU_HYOUJI();
+    const PixelBox side = pixelBox(*game.leftwaku);
+    std::vector<GameObject*> header{game.kyoku_tonkyoku[1], game.kyoku_deco[0], game.kyoku_deco[1],
+                                    game.kyoku_tumoho[0]};
+    for (int w = 1; w <= 4; ++w) header.push_back(game.kyoku_cya[w]);
+    int headerParts = 0;
+    for (GameObject* part : header) {
+      if (!shown(part)) continue;
+      ++headerParts;
+      // Clear of the side panel, and of the indicator row's caption to its right.
+      EXPECT_GE(pixelBox(*part).left, side.right) << part->name();
+      EXPECT_LE(pixelBox(*part).right, pixelBox(*game.dorahyouji_text[0]).left) << part->name();
+    }
+    EXPECT_EQ(headerParts, 5);
+    GameObject* plate = game.compname[winner == 1 ? 0 : game.CharDataSetting[winner].charno];
+    ASSERT_TRUE(shown(plate));
+    const Bitmap framed = window.frame();
+    for (GameObject* f : {game.hourframe[0], game.hourframe[1]}) f->image()->enabled = false;
+    const Bitmap bare = window.frame();
+    expectOnTop(window, *plate, bare, framed);
+  }
 }
 
 // The unlock offer's sentence keeps clear of the notice panel's inner frame: in every text row,
