@@ -57,6 +57,7 @@ TEST(RedrawCheck, TheFirstFrameAfterEachKindOfChangeIsDrawnAndTheNextSkipped) {
       {"image pivot", [](DrawnScene& s) { s.panel.image()->pivot.x = 0.0f; }},
       {"sprite", [](DrawnScene& s) { s.badge.image()->sprite = "badge_lit"; }},
       {"text", [](DrawnScene& s) { s.label.text()->text = "南"; }},
+      {"text far longer", [](DrawnScene& s) { s.label.text()->text = std::string(5000, 'x'); }},
       {"text colour", [](DrawnScene& s) { s.label.text()->color.r = 0.0f; }},
       {"text size", [](DrawnScene& s) { s.label.text()->fontSize = 30; }},
       {"text hidden", [](DrawnScene& s) { s.label.text()->enabled = false; }},
@@ -92,6 +93,26 @@ TEST(RedrawCheck, TheFirstFrameAfterEachKindOfChangeIsDrawnAndTheNextSkipped) {
     EXPECT_FALSE(check.needed(s.scene, 1280, 720)) << change.what << ", then unchanged";
     EXPECT_EQ(check.drawn(), 2u);
     EXPECT_EQ(check.skipped(), 2u);
+  }
+}
+
+TEST(RedrawCheck, OneLetterChangedInALongTextOrName) {
+  // Texts and names are compared whole: one letter anywhere in a long one, at the same
+  // length, is drawn.
+  const std::string body(300, 'a');
+  for (std::size_t at : {std::size_t{0}, std::size_t{150}, std::size_t{299}}) {
+    DrawnScene s;
+    s.label.text()->text = body;
+    s.face->texture = body;
+    RedrawCheck check;
+    EXPECT_TRUE(check.needed(s.scene, 1280, 720));
+    EXPECT_FALSE(check.needed(s.scene, 1280, 720));
+    s.label.text()->text[at] = 'b';
+    EXPECT_TRUE(check.needed(s.scene, 1280, 720)) << "text, letter " << at;
+    EXPECT_FALSE(check.needed(s.scene, 1280, 720));
+    s.face->texture[at] = 'b';
+    EXPECT_TRUE(check.needed(s.scene, 1280, 720)) << "material picture, letter " << at;
+    EXPECT_FALSE(check.needed(s.scene, 1280, 720));
   }
 }
 

@@ -10,23 +10,37 @@ namespace platform {
 namespace {
 
 // Writes a record over the one before, word by word, noting whether any word differs: an
-// unchanged frame costs one read and one compare a word, and no copy.
+// unchanged frame costs one read and one compare a word, and no copy. The write position is
+// a plain pointer into the record, grown ahead of each object so that a word's write checks
+// no bounds; strings are kept whole and compared by size and bytes, never by a hash.
 class Writer {
  public:
-  explicit Writer(std::vector<std::uint32_t>& words) : words_(words) {}
+  // `size` is the length of the record before; `words` holds it and room past it.
+  Writer(std::vector<std::uint32_t>& words, std::size_t& size)
+      : words_(words), size_(size), at_(words.data()), end_(words.data() + words.size()) {}
   // Ends the record (a longer or shorter one differs too); true when it differs.
   bool finish() {
-    if (size_ != words_.size()) {
+    const std::size_t size = static_cast<std::size_t>(at_ - words_.data());
+    if (size != size_) {
       changed_ = true;
-      words_.resize(size_);  // keeps the room
+      size_ = size;
     }
     return changed_;
   }
 
+  // Room for `n` more words past the write position.
+  void reserve(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - at_) >= n) return;
+    const std::size_t used = static_cast<std::size_t>(at_ - words_.data());
+    words_.resize(words_.size() * 2 + n + 256);
+    at_ = words_.data() + used;
+    end_ = words_.data() + words_.size();
+  }
+
+  // Each of these writes into room already reserved.
   void add(std::uint32_t v) {
-    if (size_ == words_.size()) words_.resize(words_.size() * 2 + 256);
-    changed_ |= words_[size_] != v;
-    words_[size_++] = v;
+    changed_ |= *at_ != v;
+    *at_++ = v;
   }
   void add(float f) {
     std::uint32_t bits = 0;
@@ -35,18 +49,6 @@ class Writer {
   }
   void add(bool b) { add(b ? 1u : 0u); }
   void add(int i) { add(static_cast<std::uint32_t>(i)); }
-  void add(const std::string& s) {
-    add(static_cast<std::uint32_t>(s.size()));
-    if (s.size() <= kInlineBytes) {
-      std::uint32_t chunk[kInlineBytes / 4] = {};
-      std::memcpy(chunk, s.data(), s.size());
-      for (std::size_t i = 0; i < (s.size() + 3) / 4; ++i) add(chunk[i]);
-      return;
-    }
-    const std::uint64_t h = std::hash<std::string_view>{}(s);
-    add(static_cast<std::uint32_t>(h));
-    add(static_cast<std::uint32_t>(h >> 32));
-  }
   void add(const Vec2& v) {
     add(v.x);
     add(v.y);
@@ -68,12 +70,25 @@ class Writer {
     add(r.width);
     add(r.height);
   }
+  // Reserves its own room: the size, then the bytes in whole words. Where everything before
+  // matched, the words here held the same string's place in the record before, so equal sizes
+  // and bytes mean the same string; the padding past the bytes is never read.
+  void add(const std::string& s) {
+    const std::size_t n = s.size();
+    reserve(1 + (n + 3) / 4);
+    add(static_cast<std::uint32_t>(n));
+    if (n != 0 && (changed_ || std::memcmp(at_, s.data(), n) != 0)) {
+      changed_ = true;
+      std::memcpy(at_, s.data(), n);
+    }
+    at_ += (n + 3) / 4;
+  }
 
  private:
-  static constexpr std::size_t kInlineBytes = 24;
-  // The record before, and past it room grown for a longer one.
   std::vector<std::uint32_t>& words_;
-  std::size_t size_ = 0;
+  std::size_t& size_;
+  std::uint32_t* at_;
+  std::uint32_t* end_;
   bool changed_ = false;
 };
 
@@ -91,6 +106,8 @@ enum Marker : std::uint32_t {
 };
 
 void addObject(Writer& d, const GameObject& object) {
+  // The words written between two reserves are counted beside each reserve.
+  d.reserve(1 + 9 + 12);
   if (!object.activeSelf()) {
     d.add(std::uint32_t{kInactive});
     return;
@@ -108,29 +125,36 @@ void addObject(Writer& d, const GameObject& object) {
     d.add(image->sprite);
   }
   if (const Text* text = object.text()) {
+    d.reserve(2);
     d.add(std::uint32_t{kText});
     d.add(text->enabled);
     d.add(text->text);
+    d.reserve(5);
     d.add(text->color);
     d.add(text->fontSize);
   }
   if (const Renderer* r = object.renderer()) {
+    d.reserve(2);
     d.add(std::uint32_t{kRenderer});
     d.add(r->enabled);
     d.add(r->mesh);
+    d.reserve(5);
     d.add(r->color);
     d.add(static_cast<std::uint32_t>(r->materials.size()));
     for (const auto& material : r->materials) {
+      d.reserve(1);
       if (material == nullptr) {
         d.add(std::uint32_t{kNoMaterial});
         continue;
       }
       d.add(std::uint32_t{kMaterial});
       d.add(material->texture);
+      d.reserve(4);
       d.add(material->color);
     }
   }
   if (const Camera* c = object.camera()) {
+    d.reserve(18);
     d.add(std::uint32_t{kCamera});
     d.add(c->enabled);
     d.add(c->orthographic);
@@ -145,6 +169,7 @@ void addObject(Writer& d, const GameObject& object) {
     d.add(c->background);
   }
   const std::vector<GameObject*>& children = object.children();
+  d.reserve(2);
   d.add(std::uint32_t{kChildren});
   d.add(static_cast<std::uint32_t>(children.size()));
   for (const GameObject* child : children) addObject(d, *child);
@@ -153,7 +178,8 @@ void addObject(Writer& d, const GameObject& object) {
 }  // namespace
 
 bool DrawnState::update(const Scene& scene, int drawableWidth, int drawableHeight) {
-  Writer w(words_);
+  Writer w(words_, size_);
+  w.reserve(2);
   w.add(drawableWidth);
   w.add(drawableHeight);
   for (std::size_t i = 0; i < scene.size(); ++i) {

@@ -22,6 +22,7 @@ class DrawnState {
  private:
   // The record's words, with room to spare past what was written last.
   std::vector<std::uint32_t> words_;
+  std::size_t size_ = 0;  // the record's length in words
 };
 
 // Decides, frame by frame, whether the scene needs drawing again: the first frame, any
