@@ -209,13 +209,29 @@ int runHeadlessScript(const AppOptions& options) {
   return runner.run(script, std::cout, std::cerr, options.keepGoing);
 }
 
-// The resident memory of this process in bytes (Linux), or 0 when unknown.
-std::uint64_t residentBytes() {
-  std::ifstream statm("/proc/self/statm");
-  std::uint64_t pages = 0;
-  std::uint64_t resident = 0;
-  if (!(statm >> pages >> resident)) return 0;
-  return resident * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+// The resident memory of this process (Linux, from /proc/self/status) in MB: all of it, the
+// anonymous part (the heaps, the GL driver's buffers, thread stacks) and the part backed by
+// files (the code of the game and its libraries, the software GL driver's compiler among them,
+// paged in as it is first run). Zero when unknown.
+struct Resident {
+  double total = 0;
+  double anonymous = 0;
+  double files = 0;
+};
+Resident resident() {
+  std::ifstream status("/proc/self/status");
+  Resident r;
+  std::string line;
+  while (std::getline(status, line)) {
+    const auto kb = [&line](const char* field, double& mb) {
+      const std::size_t n = std::char_traits<char>::length(field);
+      if (line.compare(0, n, field) == 0) mb = std::strtod(line.c_str() + n, nullptr) / 1024.0;
+    };
+    kb("VmRSS:", r.total);
+    kb("RssAnon:", r.anonymous);
+    kb("RssFile:", r.files);
+  }
+  return r;
 }
 
 // Plays `matches` automatic matches offscreen at the fixed frame time, each changed frame drawn
@@ -224,8 +240,9 @@ std::uint64_t residentBytes() {
 int soak(platform::sdl::SdlPlatform& engine, const mahjong::GameController& game, int matches,
          float delta) {
   const auto report = [&engine](const std::string& when) {
-    std::printf("%s: resident %.1f MB, %llu frames, %llu drawn\n", when.c_str(),
-                static_cast<double>(residentBytes()) / (1024.0 * 1024.0),
+    const Resident r = resident();
+    std::printf("%s: resident %.1f MB (anonymous %.1f, files %.1f), %llu frames, %llu drawn\n",
+                when.c_str(), r.total, r.anonymous, r.files,
                 static_cast<unsigned long long>(engine.frame.count()),
                 static_cast<unsigned long long>(engine.redraws().drawn()));
     std::fflush(stdout);
