@@ -1170,20 +1170,8 @@ class GameController : public platform::Behaviour, public LayoutConstants, publi
   // ---- Operations: result screens and records (results/) ----
   // The result backdrop after the end-of-hand reveal (filled by the result screens).
   void ontimer_kyoku();
-  // The OK of the result, ranking and records screens, reached through its touch component
-  // (body to come with the result screens).
+  // The OK of the result, ranking and records screens, reached through its touch component.
   void Click_button_kakunin();
-  // The global reset between screens and its erasers (screen_reset.cpp). The reset stops every
-  // timed routine the controller keeps a handle for and hides every screen element; it leaves
-  // SCREEN_PROCESS, the match state and the music alone.
-  void zenbu_kesi();
-  void timer_kesi();
-  void falsen();
-  void config_kesi();
-  void osirase_kesi();
-  void member_kesi(int kind);
-  void TITLE_KESI();
-  bool function_disable() const;
   // Score panel (score_panel.cpp).
   void SYUSI_HYOUJI(int kind);
   void SCREEN_SYUSI_BUTTON_HYOUJI();
@@ -1214,6 +1202,17 @@ class GameController : public platform::Behaviour, public LayoutConstants, publi
   void RECORD_SCORE_HYOUJI(int kind);
 
   // ---- Operations: screens, menus, modes and ads (screens/) ----
+  // The global reset between screens and its erasers (screen_reset.cpp). The reset stops every
+  // timed routine the controller keeps a handle for and hides every screen element; it leaves
+  // SCREEN_PROCESS, the match state and the music alone.
+  void zenbu_kesi();
+  void timer_kesi();
+  void falsen();
+  void config_kesi();
+  void osirase_kesi();
+  void member_kesi(int kind);
+  void TITLE_KESI();
+  bool function_disable() const;
   // -- Rank mode, challenge series, gold, advertisements and the web checks --
   // Rank mode (rank_mode.cpp): the welcome choice, the start-level picker, the conditions
   // window, the end-of-match test, the promotion screen's close and the top-rank ending.

@@ -12,41 +12,6 @@ using results::hideEvery;
 using results::hideRange;
 using results::hideRows;
 
-namespace results {
-
-void hideYakuPanel(GameController& g) {
-  hideRange(g.yaku, 1, 56);
-  hideEvery(g.fan_n);
-  hideEvery(g.fan_n_tens);
-  hideRange(g.dfan, 0, static_cast<int>(g.dfan.size()) - 1);
-  hideEvery(g.dfan_n);
-  hideEvery(g.dfu_n);
-  hideEvery(g.dtensu_n);
-  hideRange(g.kyoku_tonkyoku, 1, 8);
-  hideRange(g.kyoku_cya, 1, 4);
-  hideRange(g.kyoku_tumoho, 0, 1);
-  hideRange(g.kyoku_deco, 0, 1);
-  hideRange(g.hourframe, 0, 1);
-  hide(g.kfan);
-  hide(g.kfu);
-  hide(g.dtensu);
-  hideRange(g.mangan_hyouji, 0, 6);
-  hide(g.ryukyoku_back);
-  hide(g.ryukyoku_moji);
-  hideRange(g.ryukyoku_n, 0, 5);
-}
-
-void hideNamePlates(GameController& g) {
-  for (int c = 0; c <= 106; ++c) {
-    if (c > 36 && c < 101) continue;
-    platform::GameObject* plate = at(g.compname, c);
-    hide(plate);
-    setColor(plate, kWhite);
-  }
-}
-
-}  // namespace results
-
 void GameController::zenbu_kesi() {
   button_disable();
   timer_kesi();
