@@ -81,14 +81,30 @@ EM_JS(int, mahjong_online, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(void, mahjong_page_status, (const char* text), {
   if (Module.setStatus) Module.setStatus(UTF8ToString(text));
 });
+// The canvas's size is read from the layout only after the window or the canvas was resized
+// (a read of the layout every frame costs a tenth of a millisecond of script).
 EM_JS(void, mahjong_canvas_size, (int* width, int* height, int* cssWidth, int* cssHeight), {
   var canvas = Module["canvas"];
-  var ratio = window.devicePixelRatio || 1;
-  var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
-  var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
-  if (canvas.width != w || canvas.height != h) { canvas.width = w; canvas.height = h; }
-  HEAP32[width >> 2] = w; HEAP32[height >> 2] = h;
-  HEAP32[cssWidth >> 2] = canvas.clientWidth; HEAP32[cssHeight >> 2] = canvas.clientHeight;
+  var size = Module["canvasSize"];
+  if (!size) {
+    size = Module["canvasSize"] = { stale: true };
+    var mark = function() { size.stale = true; };
+    window.addEventListener("resize", mark);
+    if (window.ResizeObserver) new ResizeObserver(mark).observe(canvas);
+    else size.always = true;
+  }
+  if (size.stale || size.always) {
+    size.stale = false;
+    var ratio = window.devicePixelRatio || 1;
+    size.cssW = canvas.clientWidth; size.cssH = canvas.clientHeight;
+    size.w = Math.max(1, Math.round(size.cssW * ratio));
+    size.h = Math.max(1, Math.round(size.cssH * ratio));
+    if (canvas.width != size.w || canvas.height != size.h) {
+      canvas.width = size.w; canvas.height = size.h;
+    }
+  }
+  HEAP32[width >> 2] = size.w; HEAP32[height >> 2] = size.h;
+  HEAP32[cssWidth >> 2] = size.cssW; HEAP32[cssHeight >> 2] = size.cssH;
 });
 // clang-format on
 
