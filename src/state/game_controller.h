@@ -19,19 +19,12 @@
 
 #include "platform/platform.h"
 #include "presentation/layout_constants.h"
+#include "screens/ad_state.h"
 #include "startup/scene_references.h"
 #include "state/codes.h"
 #include "state/field_types.h"
 #include "state/routine_handles.h"
 #include "state/tiles.h"
-
-namespace platform {
-// Advertisement and web-view objects of the platform layer, held by pointer.
-class InterstitialAd;
-class RewardedAd;
-class BannerView;
-class WebView;
-}  // namespace platform
 
 namespace mahjong {
 
@@ -69,7 +62,8 @@ enum class PointKind {
 class GameController : public platform::Behaviour,
                        public LayoutConstants,
                        public SceneReferences,
-                       public RoutineHandles {
+                       public RoutineHandles,
+                       public AdState {
  public:
   // ---------------------------------------------------------------------------------------
   // Value records
@@ -657,28 +651,6 @@ class GameController : public platform::Behaviour,
   // Screen matrix of the 16:9 fit.
   float m_DrawScaleRate = 0.0f;
   int m_DrawOffset_x = 0, m_DrawOffset_y = 0;
-
-  // ---------------------------------------------------------------------------------------
-  // Fields: advertisements and the web view (screens/)
-  // ---------------------------------------------------------------------------------------
-  platform::InterstitialAd* interstitial = nullptr;
-  platform::RewardedAd* rewardedAd = nullptr;
-  platform::BannerView* bannerView = nullptr;
-  platform::WebView* webViewObject = nullptr;
-  bool admob_FailedToLoad = false, admob_reward_FailedToLoad = false;
-  bool is_close_interstitial = false, is_close_reward = false, koukoku_hyouji = false;
-  float koukoku_time = 0.0f;
-  // A failed load is tried again after a delay that doubles each time (up to a minute); a
-  // shown advertisement that never reports closed is given up on after its watchdog delay.
-  int interstitial_retry_count = 0, reward_retry_count = 0;
-  platform::RoutineHandle timer_interstitial_retry, timer_reward_retry, timer_koukoku_watchdog,
-      timer_reward_watchdog;
-  bool timer_interstitial_retry_on = false, timer_reward_retry_on = false,
-       timer_koukoku_watchdog_on = false, timer_reward_watchdog_on = false;
-  // The gold the last match charged (0 or 1), given back once by the unlock reward.
-  int gold_refund = 0;
-  // A rewarded advertisement is on screen, and whether it has earned its reward.
-  bool reward_showing = false, reward_earned = false;
 
   // ---------------------------------------------------------------------------------------
   // Fields: message records and the table model (bound at start-up)
