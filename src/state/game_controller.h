@@ -24,6 +24,7 @@
 #include "state/codes.h"
 #include "state/field_types.h"
 #include "state/routine_handles.h"
+#include "state/shared_scratch.h"
 #include "state/tiles.h"
 
 namespace mahjong {
@@ -63,7 +64,8 @@ class GameController : public platform::Behaviour,
                        public LayoutConstants,
                        public SceneReferences,
                        public RoutineHandles,
-                       public AdState {
+                       public AdState,
+                       public SharedScratch {
  public:
   // ---------------------------------------------------------------------------------------
   // Value records
@@ -562,12 +564,6 @@ class GameController : public platform::Behaviour,
   // Editor switches: no code writes them.
   int test = 0, tocyu = 0, openmode = 0, JIDOKUN = 0;
   int jidou = 1;
-
-  // ---------------------------------------------------------------------------------------
-  // Fields: shared scratch (any operation may change them)
-  // ---------------------------------------------------------------------------------------
-  int i = 0, j = 0, k = 0, u = 0, e = 0, d = 0, n = 0, p = 0, f = 0, v = 0, dr = 0, loop = 0,
-      posi_y = 0;
 
   // ---------------------------------------------------------------------------------------
   // Fields: table presentation, camera and timing (presentation/)
