@@ -869,6 +869,17 @@ class GameController : public platform::Behaviour,
   // Expected values and the riichi choice, the one-suit and seven-pairs plans, safety marks and
   // the defence, call answers and the concealed kan.
   void COMPUTER_SIKOU_TENNPAI_KITAICHI();
+  // Its steps (tenpai_expectation.cpp): the waits valued, the rows weighed, the discard chosen
+  // with its tie-breaks, the silent choice and whether a call is acceptable.
+  void tenpaiValueWaits();
+  void tenpaiEstimateWait(int r, int c);
+  void tenpaiWeighRows();
+  int tenpaiChooseDiscard();
+  void tenpaiTakeRow(int r);
+  int tenpaiTieNearerEnd(int chosen, int best, int weight);
+  void tenpaiTieBySuji();
+  bool tenpaiStaysSilent(int chosen);
+  void tenpaiCallAcceptable(int chosen);
   void COMPUTER_SIKOU_REACH_ROUTINE();
   void COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE();
   void COMPUTER_SIKOU_CHINITU_ROUTINE();
