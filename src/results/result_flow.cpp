@@ -1,7 +1,7 @@
-// The road from a hand's end to the next hand or, after the last hand, through the final
-// ranking back to the title: the result backdrop, the common OK of the result screens, the
-// two stages of the score panel, the interstitial's one moment per match and the hand-over to
-// the host's next-hand routine.
+// The road from a hand's end to the next hand or, after the last hand, to the final ranking:
+// the result backdrop, the common OK of the result screens (each hands over to the screens
+// once its own screen is put away), the two stages of the score panel and the hand-over to the
+// host's next-hand routine.
 
 #include "presentation/draw_order.h"
 #include "results/results_internal.h"
@@ -71,31 +71,6 @@ void GameController::ontimer_syusi_done() {
                     });
 }
 
-void GameController::ontimer_juni_kakunin_click() {
-  startTimedRoutine(
-      engine.routines, timer_juni_kakunin_click, timer_juni_kakunin_click_on, RoutineClash::Refuse,
-      0.1, [this] {
-        stopTimedRoutine(engine.routines, timer_juni_kakunin_click, timer_juni_kakunin_click_on);
-        // A pause menu opened on the screen being left closes with it: paused on the title,
-        // the records' OK and the review request that may open here would take no answer.
-        closePauseMenu();
-        hide(yaku_back);
-        zenbu_kesi();
-        TITLEN();
-        if (JIDOKUN == 1) tocyukun();
-        if (GAME_MODE == MODE_SASIUMASEN) return;
-        const bool good = GAME_MODE == MODE_DANKYUISEN
-                              ? syoukakun == 1
-                              : (JyanTaku->Hancyan_Juni[1] == 1 || JyanTaku->Hancyan_Juni[1] == 2);
-        if (good) {
-          rule[RULE_GOOD_RESULTS] += 1;
-          engine.store().set("rule15", rule[RULE_GOOD_RESULTS]);
-          engine.store().save();  // committed at once, like every saved count
-        }
-        if (rule[RULE_REVIEW_ASKED] == 0 && rule[RULE_GOOD_RESULTS] <= 4 && good) OSIRASE(6);
-      });
-}
-
 void GameController::Kyoku_kaisin() {
   // An interstitial shown before the final ranking: no hand start follows to bring the sound
   // back, so it comes back here.
@@ -118,45 +93,22 @@ void GameController::Click_button_kakunin() {
       SCREEN_PROCESS == SCREEN_SCORE3) {
     if (results::shown(osirase_back)) return;
     if (AudioScript* sound = results::effects(*this)) sound->KON_YES_();
-    SCREEN_PROCESS = SCREEN_TITLE;
     hide(button_kakunin);
     hide(button_syoukyo);
     hide(record_back);
     hideRange(record_object, 0, 3);
     hideRange(record_option, 0, 6);
     hideRange(score_object, 1, 29);
-    for (int b = 1; b <= 8; ++b) results::show(at(title_button, b));
-    results::show(nyumon);
-    GOLD_HYOUJI();
+    resultScreenClosed(SCREEN_PROCESS);
     return;
   }
   if (SCREEN_PROCESS == SCREEN_JYUNI) {
     hide(button_kakunin);
     JYUNI_KESI();
-    if (GAME_MODE == MODE_DANKYUISEN) {
-      if (jyoken_clear != 2) {
-        OSIRASE(13);
-      } else {
-        timer_taikyoku_kaisi_expansion_flag = 8;
-        SCREEN_PROCESS = SCREEN_SYOUKAKU_PRE;
-        results::setColor(syoukaku_back, {1, 1, 1, 0});
-        results::showAt(syoukaku_back, 0, 0);
-        // The promotion fades in over the ranking's backdrop, which stays under it.
-        drawOver(syoukaku_back, {yaku_back, yaku_back_yusyou});
-      }
-    } else if (GAME_MODE == MODE_SASIUMASEN) {
-      if (JyanTaku->Hancyan_Juni[1] < JyanTaku->Hancyan_Juni[3]) {
-        JYUSASIUMASEN_SUCCESS();
-      } else {
-        JYUSASIUMASEN_FAIL();
-      }
-    } else {
-      TITLE_MODORU_CHAR_KOUKOKU();
-    }
+    resultScreenClosed(SCREEN_PROCESS);
     return;
   }
   if (SCREEN_PROCESS == SCREEN_YAKU || SCREEN_PROCESS == SCREEN_RYUKYOKU) {
-    jyoken_kesi();
     hide(rule_yaku);
     hide(button_ok);
     results::place(yaku_back, -2000, 0);
@@ -178,23 +130,16 @@ void GameController::Click_button_kakunin() {
     hideRows(kyoku_furo_tehai_right, 1, 37, 1, 4);
     hideRange(kyoku_furo_paise, 1, 8);
     hideRange(kyoku_furo_paise1, 1, 8);
+    resultScreenClosed(SCREEN_PROCESS);
     ontimer_yaku_kakunin_click();
     return;
   }
   if (SCREEN_PROCESS == SCREEN_SYUSI) {
-    jyoken_kesi();
     hide(button_ok);
     hideRange(kyoku_taku_button, 0, 1);
     taku_button_kesi(0);
-    const bool shown =
-        JIDOKUN == 0 && (GAME_MODE == MODE_JIYUTAIKYOKU || GAME_MODE == MODE_DANKYUISEN) &&
-        Koukoku_count == n_koukokun[1] &&
-        (rule[RULE_LENGTH] == 1 || (rule[RULE_LENGTH] == 0 && k_increment % 2 == 1)) &&
-        !admob_FailedToLoad && ShowInterstitialAd();
-    if (shown) {
-      SCREEN_PROCESS = SCREEN_KOUKOKU_INTER0;
-      return;
-    }
+    // An interstitial showing holds the next hand until it closes.
+    if (resultScreenClosed(SCREEN_PROCESS)) return;
     Kyoku_kaisin();
   }
 }

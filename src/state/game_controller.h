@@ -1092,11 +1092,10 @@ class GameController : public platform::Behaviour,
   // Final ranking screen (final_ranking.cpp).
   void JUNI_HYOUJI(int kind);
   void JYUNI_KESI();
-  // The road from a hand's end to the next hand or the title (result_flow.cpp). Each
+  // The road from a hand's end to the next hand or the final ranking (result_flow.cpp). Each
   // ontimer_ operation starts its routine into its handle and sets the handle's flag.
   void ontimer_yaku_kakunin_click();
   void ontimer_syusi_done();
-  void ontimer_juni_kakunin_click();
   void Kyoku_kaisin();
   // The yaku and points screen of a won hand (yaku_screen.cpp) and the winner's hand and
   // melds on it (result_hand.cpp).
@@ -1125,6 +1124,12 @@ class GameController : public platform::Behaviour,
   void member_kesi(int kind);
   void TITLE_KESI();
   bool function_disable() const;
+  // What follows a result screen's OK once the results have put that screen away
+  // (after_results.cpp): `screen` is the screen left (the records, a hand's result, the score
+  // panel or the final ranking). True when an interstitial is showing, which holds the next
+  // hand until it closes. The return to the title after a match, 0.1 s later.
+  bool resultScreenClosed(int screen);
+  void ontimer_juni_kakunin_click();
   // -- Rank mode, challenge series, gold, advertisements and the web checks --
   // Rank mode (rank_mode.cpp): the welcome choice, the start-level picker, the conditions
   // window, the end-of-match test, the promotion screen's close and the top-rank ending.
