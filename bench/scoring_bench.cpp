@@ -106,8 +106,7 @@ void BM_CheckPass(benchmark::State& state) {
   auto tables = tablesForWins();
   std::size_t n = 0;
   for (auto _ : state) {
-    tables[n]->checkWin();
-    benchmark::DoNotOptimize(tables[n]->game().cyonbo_kind);
+    benchmark::DoNotOptimize(tables[n]->checkWin());
     n = n + 1 == tables.size() ? 0 : n + 1;
   }
 }
@@ -117,7 +116,7 @@ void BM_SettlingPass(benchmark::State& state) {
   auto tables = tablesForWins();
   std::size_t n = 0;
   for (auto _ : state) {
-    tables[n]->settleWin();
+    benchmark::DoNotOptimize(tables[n]->settleWin());
     benchmark::DoNotOptimize(tables[n]->game().TOKUU);
     n = n + 1 == tables.size() ? 0 : n + 1;
   }

@@ -1,6 +1,7 @@
 // Wins: serving the claims on a discard by priority and settling the winner's entry.
 
 #include "host/host_internal.h"
+#include "rules/win_check.h"
 
 namespace mahjong {
 
@@ -77,28 +78,8 @@ void GameController::RONKETTEI() {
 void GameController::TEHAIJYOUKYOU() {
   const int w = Kcoro1 + 1;
   const int entry = nhoura;
-  RASKAKU = 0;
-  HCK = 1;
-  npng = 0;
-  cyonbo_kind = 0;
-  preHCK = 0;
-  // The settling pass may read the hand more than once, and each reading reveals the ura
-  // indicators of a riichi winner again. They are seen once per win: count them once.
-  const auto unseenBefore = NOPAI;
-  mRHRH10();
-  if (mrichiko[Kcoro1] > 0) {
-    NOPAI = unseenBefore;
-    const int last = mkunk >= 1 && mkunk <= 4 ? mkunk : 0;
-    for (int k = 0; k <= last; ++k) {
-      const int ura = M[(GAME_JOIN ? 128 : 100) + 2 * k];
-      if (ura >= 1 && ura <= 37) NOPAI[ura] -= 1;
-    }
-  }
-
-  if (entry < 0 || entry > 2) {
-    CYONBO = 0;
-    return;
-  }
+  settleWin({Kcoro1, NV, Tumo != 0});
+  if (entry < 0 || entry > 2) return;
   mgoumsg->KYOKU_Jyansi[entry] = w;
   mgoumsg->KYOKU_Houjyou[0] = HOUJYU;
   if (Tumo == 1) mgoumsg->KYOKU_Houjyou[0] = 0;
@@ -128,7 +109,6 @@ void GameController::TEHAIJYOUKYOU() {
     mgoumsg->KYOKU_Houra_Furo_Aka5[entry][m] = JyanTaku->Tehai_Furo_Aka5[w][m];
     mgoumsg->KYOKU_Houra_Furo_Aka6[entry][m] = JyanTaku->Tehai_Furo_Aka6[w][m];
   }
-  CYONBO = 0;
 }
 
 }  // namespace mahjong

@@ -308,6 +308,8 @@ void ScoringTable::layOut(const WinSituation& s, bool everything) {
   g.yk1 = s.roundWind;
   g.HONBA = s.honba;
   g.RIICHBOU = s.riichiSticks;
+  g.nhoura = 0;  // one winner, settled into the first entry of the hand result
+  g.FUKURON = 1;
   g.REECHGEN = 0;
   g.TOKUU.fill(0);
   for (int seat = 1; seat <= g.hito; ++seat) g.TOKUU[seat] = kStartingPoints;
@@ -464,39 +466,16 @@ void ScoringTable::layOut(const WinSituation& s, bool everything) {
   }
 }
 
-void ScoringTable::checkWin() {
-  GameController& g = *game_;
-  g.mQUICK(1);
-  g.HCK = 0;
-  g.RASKAKU = 0;
-  g.cyonbo_kind = 0;
-  g.preHCK = 1;
-  g.npng = 0;
-  g.CYONBO = 0;
-  g.Kcoro1 = 0;
-  g.NV = winCode_;
-  g.Tumo = tsumo_ ? 1 : 0;
-  g.KOY = g.MYOY == 1 ? 1 : 0;
-  g.mRHRH10();
+WinQuery ScoringTable::query() const {
+  return {0, winCode_, tsumo_};
 }
 
-void ScoringTable::settleWin() {
-  GameController& g = *game_;
-  g.mQUICK(1);
-  g.nhoura = 0;
-  g.FUKURON = 1;
-  g.Kcoro1 = 0;
-  g.NV = winCode_;
-  g.Tumo = tsumo_ ? 1 : 0;
-  g.KOY = g.MYOY == 1 ? 1 : 0;
-  g.rTENSUU_MANGAN = 0;
-  g.RASKAKU = 0;
-  g.HCK = 1;
-  g.npng = 0;
-  g.cyonbo_kind = 0;
-  g.preHCK = 0;
-  g.mRHRH10();
-  g.CYONBO = 0;
+WinVerdict ScoringTable::checkWin() {
+  return game_->checkWin(query());
+}
+
+WinVerdict ScoringTable::settleWin() {
+  return game_->settleWin(query());
 }
 
 void ScoringTable::readOutcome(WinOutcome& out) {
@@ -580,15 +559,13 @@ void ScoringTable::scoreOn(const WinSituation& situation, bool everything, bool 
   }
   layOut(situation, everything);
   if (checkFirst) {
-    checkWin();
-    if (game_->cyonbo_kind != kValidWin) {
-      out.reason = game_->cyonbo_kind;
+    if (const WinVerdict verdict = checkWin(); !verdict.valid()) {
+      out.reason = verdict.reason;
       return;
     }
   }
-  settleWin();
-  if (game_->cyonbo_kind != kValidWin) {
-    out.reason = game_->cyonbo_kind;
+  if (const WinVerdict verdict = settleWin(); !verdict.valid()) {
+    out.reason = verdict.reason;
     return;
   }
   readOutcome(out);

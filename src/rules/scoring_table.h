@@ -2,9 +2,9 @@
 
 // A table set up for one winning hand, scored by the game's own evaluation: the hand goes into
 // the host's tables, the melds into the table model, the situation into the controller's
-// fields, and the game's check pass and settling pass decide and pay the win (the settling
-// pass alone gives the same verdict). Used by the scorer tool and by tests that score a hand
-// in-process.
+// fields, and the entries the host runs too, GameController::checkWin and settleWin, decide
+// and pay the win (the settling pass alone gives the same verdict). Used by the scorer tool
+// and by tests that score a hand in-process.
 
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "rules/win_check.h"
 #include "state/game_controller.h"
 #include "state/tiles.h"
 
@@ -95,10 +96,12 @@ class ScoringTable {
   // dora indicators in the dead wall, the counters, and the winner's waits as the host keeps
   // them. The situation must be valid.
   void setUp(const WinSituation& situation);
-  // The check pass the host runs before it offers the win; leaves the verdict in cyonbo_kind.
-  void checkWin();
+  // The laid-out win as the scoring passes take it.
+  WinQuery query() const;
+  // The check pass the host runs before it offers the win.
+  WinVerdict checkWin();
   // The settling pass of the laid-out win into the first winner entry of the hand result.
-  void settleWin();
+  WinVerdict settleWin();
 
   // validate, setUp, checkWin and, for a valid win, settleWin; then reads the result.
   WinOutcome score(const WinSituation& situation);

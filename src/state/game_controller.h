@@ -37,6 +37,8 @@ class mgnkclmsgscript;
 class mgoumsgscript;
 class Camera_Pivot;
 class SeatDecider;
+struct WinQuery;
+struct WinVerdict;
 namespace startup {
 class Binder;
 struct ListenerRecord;
@@ -707,6 +709,12 @@ class GameController : public platform::Behaviour,
   int ntDEKI();
   int mDEKI(int compu, int WHER);
   int mDEKIKUN(int compu, int WHER);
+  // The two entries of the scoring passes (win_check.cpp, rules/win_check.h). checkWin: the
+  // check pass the host runs before it offers or accepts a win; nothing is paid. settleWin:
+  // the settling pass, which counts the win, lists its yaku and pays it (an invalid win as a
+  // penalty) into winner entry nhoura of the hand result.
+  WinVerdict checkWin(const WinQuery& win);
+  WinVerdict settleWin(const WinQuery& win);
   // Reading a winning hand (win_reading.cpp).
   void mRHRH10();
   void mYAKU1(int HCK);

@@ -330,9 +330,10 @@ TEST_F(ScoringTest, FuritenRon) {
   for (const char* seat : {"W", "S"}) {
     table.setUp(situation("123m456p789s11z333z", "3z", std::string("seat=") + seat));
     game.KOHO[1][31] = 1;
-    table.checkWin();
+    const WinVerdict verdict = table.checkWin();
     // With the seat wind West the hand has a yaku and is furiten; without yaku it reports that.
-    EXPECT_EQ(game.cyonbo_kind, std::string(seat) == "W" ? kFuritenRon : kNoYaku) << seat;
+    EXPECT_EQ(verdict.reason, std::string(seat) == "W" ? kFuritenRon : kNoYaku) << seat;
+    EXPECT_EQ(game.cyonbo_kind, verdict.reason);
     EXPECT_EQ(game.fan, 0);
   }
 }
@@ -348,19 +349,16 @@ TEST_F(ScoringTest, FuritenWhenRobbingAKan) {
   table.setUp(situation("123m456p789s11z333z", "3z", "seat=W"));
   game.KOHO[1][31] = 1;
   game.cykn = 1;
-  table.checkWin();
-  EXPECT_EQ(game.cyonbo_kind, kFuritenRobbedKan);
+  EXPECT_EQ(table.checkWin().reason, kFuritenRobbedKan);
   game.cykn = 0;
 }
 
 TEST_F(ScoringTest, AHandThatIsNoWinClearsTheLastEvaluation) {
   table.setUp(situation("11122233344455z", "5z"));
-  table.checkWin();
-  ASSERT_EQ(game.cyonbo_kind, kValidWin);
+  ASSERT_TRUE(table.checkWin().valid());
   ASSERT_GT(game.yakuman, 0);
   table.setUp(situation("1357m2468p1357s11z", "1z"));
-  table.checkWin();
-  EXPECT_EQ(game.cyonbo_kind, kNotAWinningHand);
+  EXPECT_EQ(table.checkWin().reason, kNotAWinningHand);
   EXPECT_EQ(game.fan, 0);
   EXPECT_EQ(game.fu, 0);
   EXPECT_EQ(game.yakuman, 0);
@@ -529,6 +527,34 @@ TEST(ScoringTableReuse, TheSettlingPassAloneGivesWhatBothPassesGive) {
   }
   EXPECT_GT(wins, 500);
   EXPECT_GT(noWins, 300);
+}
+
+// The check pass's verdict, on which the host offers a win and marks it as a limit hand, says
+// what the settling pass then pays: the same validity and reason, the han counted and mangan
+// or more exactly when the settled win has a limit class. (The check counts no ura dora, which
+// are turned over only when the win is settled: these hands have none.)
+TEST(ScoringTableReuse, TheCheckVerdictSaysWhatTheSettlementPays) {
+  std::mt19937 random(27);
+  ScoringTable checked;
+  ScoringTable settled;
+  int limits = 0;
+  for (int n = 0; n < 4000; ++n) {
+    WinSituation s = randomSituation(random);
+    s.ura.clear();
+    if (!ScoringTable::validate(s).empty()) continue;
+    checked.setUp(s);
+    const WinVerdict verdict = checked.checkWin();
+    const WinOutcome paid = settled.scoreNext(s);
+    ASSERT_EQ(verdict.valid(), paid.win) << "situation " << n;
+    ASSERT_EQ(verdict.reason, paid.reason) << "situation " << n;
+    if (!paid.win) continue;
+    if (paid.yakuman == 0) {
+      EXPECT_EQ(verdict.han, paid.han) << "situation " << n;
+    }
+    EXPECT_EQ(verdict.mangan, paid.limitClass > 0) << "situation " << n;
+    limits += verdict.mangan ? 1 : 0;
+  }
+  EXPECT_GT(limits, 50);
 }
 
 }  // namespace

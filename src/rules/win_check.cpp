@@ -1,0 +1,69 @@
+// The two entries of the scoring passes: the check of a win and its settlement. Each sets the
+// fields that describe the win and choose the pass, runs the win reading and reads its verdict.
+
+#include "rules/win_check.h"
+
+#include "rules/rules_internal.h"
+
+namespace mahjong {
+
+namespace {
+
+// The win under evaluation, as the passes read it: the winner, the winning tile, how it came,
+// whether the winner is the dealer, and the winner's concealed tiles counted in Q.
+void describeWin(GameController& g, const WinQuery& win) {
+  g.Kcoro1 = win.seat;
+  g.mQUICK(win.seat + 1);
+  g.NV = win.tile;
+  g.Tumo = win.selfDraw ? 1 : 0;
+  g.KOY = g.MYOY == win.seat + 1 ? 1 : 0;
+}
+
+// The verdict the pass left, with the mangan test of a valid win.
+WinVerdict verdictOf(GameController& g) {
+  WinVerdict verdict;
+  verdict.reason = g.cyonbo_kind;
+  verdict.han = g.fan;
+  g.mngnijyou = 0;
+  if (verdict.valid() && g.fan >= 1) g.MANGANIJYOU_CHECK();
+  verdict.mangan = g.mngnijyou >= 1;
+  return verdict;
+}
+
+}  // namespace
+
+WinVerdict GameController::checkWin(const WinQuery& win) {
+  describeWin(*this, win);
+  HCK = 0;
+  preHCK = 1;
+  RASKAKU = 0;
+  cyonbo_kind = kValidWin;
+  mRHRH10();
+  return verdictOf(*this);
+}
+
+WinVerdict GameController::settleWin(const WinQuery& win) {
+  describeWin(*this, win);
+  HCK = 1;
+  preHCK = 0;
+  RASKAKU = 0;
+  npng = 0;
+  cyonbo_kind = kValidWin;
+  // The settling pass may read the hand more than once, and each reading reveals the ura
+  // indicators of a riichi winner again. They are seen once per win: count them once.
+  const auto unseenBefore = NOPAI;
+  mRHRH10();
+  if (mrichiko[Kcoro1] > 0) {
+    NOPAI = unseenBefore;
+    const int last = mkunk >= 1 && mkunk <= 4 ? mkunk : 0;
+    for (int k = 0; k <= last; ++k) {
+      const int ura = M[(GAME_JOIN ? 128 : 100) + 2 * k];
+      if (ura >= 1 && ura <= 37) NOPAI[ura] -= 1;
+    }
+  }
+  const WinVerdict verdict = verdictOf(*this);
+  CYONBO = 0;
+  return verdict;
+}
+
+}  // namespace mahjong
