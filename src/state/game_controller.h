@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "presentation/layout_constants.h"
 #include "screens/ad_state.h"
+#include "startup/record_bindings.h"
 #include "startup/scene_references.h"
 #include "state/codes.h"
 #include "state/field_types.h"
@@ -29,12 +30,6 @@
 
 namespace mahjong {
 
-class JyanTakuScript;
-class mgfirstscript;
-class mghomsgscript;
-class mgnkmsgscript;
-class mgnkclmsgscript;
-class mgoumsgscript;
 class Camera_Pivot;
 class SeatDecider;
 struct WinQuery;
@@ -67,7 +62,8 @@ class GameController : public platform::Behaviour,
                        public SceneReferences,
                        public RoutineHandles,
                        public AdState,
-                       public SharedScratch {
+                       public SharedScratch,
+                       public RecordBindings {
  public:
   // ---------------------------------------------------------------------------------------
   // Value records
@@ -649,34 +645,6 @@ class GameController : public platform::Behaviour,
   // Screen matrix of the 16:9 fit.
   float m_DrawScaleRate = 0.0f;
   int m_DrawOffset_x = 0, m_DrawOffset_y = 0;
-
-  // ---------------------------------------------------------------------------------------
-  // Fields: message records and the table model (bound at start-up)
-  // ---------------------------------------------------------------------------------------
-  JyanTakuScript* JyanTaku = nullptr;
-  mgfirstscript* mgfirst = nullptr;
-  mgfirstscript* gfirst = nullptr;
-  mghomsgscript* mghomsg = nullptr;
-  mghomsgscript* ghomsg = nullptr;
-  mghomsgscript* lphomsg = nullptr;
-  mghomsgscript* mgkirumsg = nullptr;  // bound, never used
-  mghomsgscript* gkirumsg = nullptr;   // the client's own reply record
-  mghomsgscript* POhomsg = nullptr;
-  mgnkmsgscript* mgnkmsg = nullptr;
-  mgnkmsgscript* gnkmsg = nullptr;  // bound, never used
-  mgnkmsgscript* lpnkmsg = nullptr;
-  mgnkclmsgscript* mgnkclmsg = nullptr;
-  mgnkclmsgscript* gnkclmsg = nullptr;
-  mgnkclmsgscript* mpnkclmsg = nullptr;
-  mgoumsgscript* mgoumsg = nullptr;
-  mgoumsgscript* goumsg = nullptr;
-  platform::GameObject *JyanTakuObject = nullptr, *mgfirstObject = nullptr, *gfirstObject = nullptr,
-                       *mgnkmsgObject = nullptr, *gnkmsgObject = nullptr, *lpnkmsgObject = nullptr,
-                       *mgnkclmsgObject = nullptr, *gnkclmsgObject = nullptr,
-                       *mpnkclmsgObject = nullptr, *mgoumsgObject = nullptr,
-                       *goumsgObject = nullptr, *mghomsgObject = nullptr, *ghomsgObject = nullptr,
-                       *lphomsgObject = nullptr, *mgkirumsgObject = nullptr,
-                       *gkirumsgObject = nullptr, *POhomsgObject = nullptr;
 
   // =========================================================================================
   // Operations. Each subsystem declares its member functions in its own section below.
