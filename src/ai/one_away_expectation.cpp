@@ -420,6 +420,236 @@ class WaitMemo {
   std::size_t open_ = 0;
 };
 
+// The search of one call of the routine: every first discard of the discard list, every
+// useful draw after it, every second discard that then leaves tenpai and every winning tile.
+// The wins of one draw are tallied in the controller's table `nop`, one row per second
+// discard with wins (at most 6 rows of 5 wins).
+class OneAwaySearch {
+ public:
+  OneAwaySearch(GameController& g, const Counts& hand)
+      : g_(g),
+        hand_(hand),
+        estimates_(g, hand),
+        memo_(WaitMemo::ofThisThread()),
+        suits_(SuitReadings::ofThisThread()) {
+    collectWinCandidates();
+    memo_.startCall();
+  }
+
+  // Values each first discard into comp_ODPN10, then leaves the estimate's scratch as the
+  // last estimate leaves it.
+  void valueEveryFirstDiscard() {
+    int lastFirst = 0;
+    for (int k1 = 0; k1 <= 13; ++k1) {
+      const int E = g_.comp_LOCKEN[0][k1];
+      if (E < 1 || E > 37 || E == lastFirst || hand_[E] <= 0) continue;
+      lastFirst = E;
+      valueFirstDiscard(E);
+    }
+    estimates_.finish();
+  }
+
+  // Whether discarding `t` first can lead to a tenpai with thin waits (four live copies or
+  // fewer).
+  bool leadsToThinWaits(int t) const {
+    for (int x = 0; x < thinCount_; ++x) {
+      if (thin_[x] == t) return true;
+    }
+    return false;
+  }
+
+ private:
+  // The rows of the wins of one draw: how many second discards have wins so far, and the last
+  // one that had.
+  struct DrawRows {
+    int rows = 0;
+    int lastWithWins = 0;
+  };
+  // The wins of one second discard: how many, whether one is furiten, and the live copies.
+  struct SecondWins {
+    int wins = 0;
+    bool furiten = false;
+    int live = 0;
+  };
+
+  // The winning tiles asked about, as the useful-draw list gives them, and the same by suit,
+  // each in the list's order: when a suit the two tiles leave alone does not read, only that
+  // suit's tiles can mend it.
+  void collectWinCandidates() {
+    for (int kw = 0; kw <= 12; ++kw) {
+      const int K = g_.comp_LOCKEN_p[0][kw];
+      if (K > 0 && K <= 37) {
+        winCandidates_[static_cast<std::size_t>(winCandidateCount_++)] = K;
+        const auto suit = static_cast<std::size_t>(suitOf(K));
+        suitCandidates_[suit][static_cast<std::size_t>(suitCandidateCount_[suit]++)] = K;
+      }
+    }
+  }
+
+  // First discard E: the sum of the worth of every useful draw after it.
+  void valueFirstDiscard(int E) {
+    Counts afterFirst = hand_;
+    --afterFirst[E];
+    std::array<int, 4> keys{};
+    std::array<int, 4> readings{};
+    for (int suit = 0; suit < 4; ++suit) {
+      keys[suit] = suitKey(afterFirst, suit);
+      readings[suit] = suits_.read(&afterFirst[kSuitFirst[suit]], kSuitDigits[suit], keys[suit]);
+    }
+    int worth = 0;
+    for (int l = 0; l <= 12; ++l) {
+      const int G = g_.comp_LOCKEN_p[0][l];
+      if (G <= 0 || G > 37 || G == E) continue;
+      worth += valueDraw(E, G, afterFirst, keys, readings);
+    }
+    g_.comp_ODPN10[E] += worth;
+  }
+
+  // The draw G after first discard E: the wins of each second discard, then the draw's worth.
+  int valueDraw(int E, int G, const Counts& afterFirst, const std::array<int, 4>& firstKeys,
+                const std::array<int, 4>& firstReadings) {
+    Counts afterDraw = afterFirst;
+    ++afterDraw[G];
+    std::array<int, 4> drawKeys = firstKeys;
+    const int drawSuit = suitOf(G);
+    int& drawKey = drawKeys[static_cast<std::size_t>(drawSuit)];
+    drawKey = drawKey < 0 || afterDraw[G] > 4
+                  ? -1
+                  : drawKey + kPow5[static_cast<std::size_t>(G - kSuitFirst[drawSuit])];
+    ReadHand reader(suits_, afterDraw, drawKeys, firstReadings, drawSuit);
+    if (!reader.mayWin()) return 0;  // no second discard and winning tile make a win
+    DrawRows rows;
+    int lastSecond = 0;
+    for (int c2 = 0; c2 <= 12; ++c2) {
+      const int C = g_.comp_LOCKEN[0][c2];
+      if (C < 1 || C > 37 || C == G || C == lastSecond || afterDraw[C] <= 0) continue;
+      lastSecond = C;
+      if (!reader.mayWinWithout(C)) continue;
+      SecondWins wins;
+      const std::size_t slot = WaitMemo::slot(G, E, C);
+      if (!readKnownWins(slot, E, G, C, rows, wins)) {
+        findWins(slot, reader, afterDraw, E, G, C, rows, wins);
+      }
+      if (wins.wins >= 1 && wins.live <= 4 && thinCount_ < 13) thin_[thinCount_++] = E;
+    }
+    // No win after this draw: the table of wins is still clear and the draw adds nothing.
+    if (rows.rows == 0) return 0;
+    return drawWorth(rows.rows);
+  }
+
+  // The wins of the same hand reached with the two discards the other way round, when the
+  // memo holds them. False when it does not.
+  bool readKnownWins(std::size_t slot, int E, int G, int C, DrawRows& rows, SecondWins& wins) {
+    const WaitMemo::Win* known = nullptr;
+    const WaitMemo::Win* knownEnd = nullptr;
+    if (!memo_.find(slot, known, knownEnd)) return false;
+    for (; known != knownEnd; ++known) {
+      const int K = known->tile;
+      const int han = estimates_.known({E, G, C, K}, known->pair, known->han, known->whole);
+      countWin(C, G, K, winWorth(han), rows, wins);
+    }
+    return true;
+  }
+
+  // Every winning tile after second discard C, each estimated and kept in the memo.
+  void findWins(std::size_t slot, ReadHand& reader, const Counts& afterDraw, int E, int G, int C,
+                DrawRows& rows, SecondWins& wins) {
+    memo_.open(slot);
+    const unsigned unread = reader.unreadBesides(C);
+    const int* candidates = winCandidates_.data();
+    int candidateCount = winCandidateCount_;
+    if (unread != 0) {
+      const auto suit = static_cast<std::size_t>(std::countr_zero(unread));
+      candidates = suitCandidates_[suit].data();
+      candidateCount = suitCandidateCount_[suit];
+    }
+    for (int kw = 0; kw < candidateCount; ++kw) {
+      const int K = candidates[kw];
+      if (K == E || K == C) continue;
+      int pair = 0;
+      if (!reader.readsAsWin(C, K, unread, pair)) continue;
+      Counts trial = afterDraw;
+      --trial[C];
+      ++trial[K];
+      bool whole = false;
+      const int han = estimates_.han(trial, pair, {E, G, C, K}, whole);
+      memo_.add(K, pair, han, whole);
+      countWin(C, G, K, winWorth(han), rows, wins);
+    }
+  }
+
+  // One win on K after draw G and second discard C, of `worth`: its value (its worth by the
+  // unseen copies of K, less when few copies of G are left) goes into the draw's table; a
+  // furiten win leaves every win of the row worth 1.
+  void countWin(int C, int G, int K, int worth, DrawRows& rows, SecondWins& wins) {
+    auto& nop = g_.nop;
+    const auto& unseen = g_.comp_NOPAI;
+    if (C != rows.lastWithWins) {
+      ++rows.rows;
+      rows.lastWithWins = C;
+    }
+    const int m = rows.rows;
+    ++wins.wins;
+    if (wins.wins <= 6 && m <= 6) {
+      int value = worth * unseen[K] + 1;
+      if (unseen[G] <= 2) {
+        const int quarter = value / 4;
+        value -= quarter;
+        if (unseen[G] == 0) value -= quarter;
+        if (value < 0) value = 0;
+      }
+      nop[m][wins.wins] = value;
+    }
+    if (g_.comp_SUTEPAI[g_.comp_Mn][K] > 0) wins.furiten = true;
+    if (wins.furiten && m <= 6) {
+      for (int col = 1; col <= 5; ++col) {
+        if (nop[m][col] > 0) nop[m][col] = 1;
+      }
+    }
+    wins.live += unseen[K];
+  }
+
+  // The draw is worth its best second discard, or all wins of its only one; the table of wins
+  // is cleared for the next draw.
+  int drawWorth(int rowsWithWins) {
+    auto& nop = g_.nop;
+    int bestRow = 0;
+    int allWins = 0;
+    bool anyPositive = false;
+    for (int row = 1; row <= 6; ++row) {
+      int rowSum = 0;
+      for (int col = 1; col <= 5; ++col) {
+        rowSum += nop[row][col];
+        if (nop[row][col] > 0) anyPositive = true;
+      }
+      allWins += rowSum;
+      if (rowSum > bestRow) bestRow = rowSum;
+    }
+    int worth = 0;
+    if (rowsWithWins >= 2) {
+      worth = bestRow;
+    } else if (rowsWithWins == 1 && anyPositive) {
+      worth = allWins;
+    }
+    for (int row = 0; row <= 6; ++row) {
+      for (int col = 0; col <= 6; ++col) nop[row][col] = 0;
+    }
+    return worth;
+  }
+
+  GameController& g_;
+  const Counts& hand_;
+  HanEstimates estimates_;
+  WaitMemo& memo_;
+  SuitReadings& suits_;
+  std::array<int, 13> winCandidates_{};
+  int winCandidateCount_ = 0;
+  std::array<std::array<int, 13>, 4> suitCandidates_{};
+  std::array<int, 4> suitCandidateCount_{};
+  std::array<int, 13> thin_{};  // first discards that can lead to thin waits
+  int thinCount_ = 0;
+};
+
 }  // namespace
 
 void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
@@ -429,161 +659,17 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
   for (auto& v : comp_ODPN10) v = 0;
   zeroAll(nop);
 
-  // The winning tiles asked about, as the candidate list gives them.
-  std::array<int, 13> winCandidates{};
-  int winCandidateCount = 0;
-  // The same by suit, each in the list's order: when a suit the two tiles leave alone does
-  // not read, only that suit's tiles can mend it.
-  std::array<std::array<int, 13>, 4> suitCandidates{};
-  std::array<int, 4> suitCandidateCount{};
-  for (int kw = 0; kw <= 12; ++kw) {
-    const int K = comp_LOCKEN_p[0][kw];
-    if (K > 0 && K <= 37) {
-      winCandidates[static_cast<std::size_t>(winCandidateCount++)] = K;
-      const auto suit = static_cast<std::size_t>(suitOf(K));
-      suitCandidates[suit][static_cast<std::size_t>(suitCandidateCount[suit]++)] = K;
-    }
-  }
+  OneAwaySearch search(*this, hand);
+  search.valueEveryFirstDiscard();
+  oneAwayEndBonus();
+  oneAwayTakeBest();
+  oneAwayPositionBonus(search.leadsToThinWaits(comp_ho));
+  if (!oneAwayTakeBest()) return;
+  oneAwayTieByDecomposition();
+}
 
-  HanEstimates estimates(*this, hand);
-  WaitMemo& memo = WaitMemo::ofThisThread();
-  memo.startCall();
-  SuitReadings& suits = SuitReadings::ofThisThread();
-  std::array<int, 13> thin{};
-  int thinCount = 0;
-  int lastFirst = 0;
-
-  for (int k1 = 0; k1 <= 13; ++k1) {
-    const int E = comp_LOCKEN[0][k1];
-    if (E < 1 || E > 37 || E == lastFirst || hand[E] <= 0) continue;
-    lastFirst = E;
-    Counts perDraw{};
-    Counts afterFirst = hand;
-    --afterFirst[E];
-    std::array<int, 4> firstKeys{};
-    std::array<int, 4> firstReadings{};
-    for (int suit = 0; suit < 4; ++suit) {
-      firstKeys[suit] = suitKey(afterFirst, suit);
-      firstReadings[suit] =
-          suits.read(&afterFirst[kSuitFirst[suit]], kSuitDigits[suit], firstKeys[suit]);
-    }
-
-    for (int l = 0; l <= 12; ++l) {
-      const int G = comp_LOCKEN_p[0][l];
-      if (G <= 0 || G > 37 || G == E) continue;
-      Counts afterDraw = afterFirst;
-      ++afterDraw[G];
-      std::array<int, 4> drawKeys = firstKeys;
-      const int drawSuit = suitOf(G);
-      int& drawKey = drawKeys[static_cast<std::size_t>(drawSuit)];
-      drawKey = drawKey < 0 || afterDraw[G] > 4
-                    ? -1
-                    : drawKey + kPow5[static_cast<std::size_t>(G - kSuitFirst[drawSuit])];
-      ReadHand reader(suits, afterDraw, drawKeys, firstReadings, drawSuit);
-      if (!reader.mayWin()) continue;  // no second discard and winning tile make a win
-      int m = 0;
-      int lastSecond = 0;
-      int previousWinSecond = 0;
-
-      for (int c2 = 0; c2 <= 12; ++c2) {
-        const int C = comp_LOCKEN[0][c2];
-        if (C < 1 || C > 37 || C == G || C == lastSecond || afterDraw[C] <= 0) continue;
-        lastSecond = C;
-        if (!reader.mayWinWithout(C)) continue;
-        const unsigned unread = reader.unreadBesides(C);
-        int wins = 0;
-        bool furiten = false;
-        int live = 0;
-
-        // One win: its tile and its worth.
-        const auto win = [&](int K, int worth) {
-          if (C != previousWinSecond) {
-            ++m;
-            previousWinSecond = C;
-          }
-          ++wins;
-          if (wins <= 6 && m <= 6) {
-            int value = worth * comp_NOPAI[K] + 1;
-            if (comp_NOPAI[G] <= 2) {
-              const int quarter = value / 4;
-              value -= quarter;
-              if (comp_NOPAI[G] == 0) value -= quarter;
-              if (value < 0) value = 0;
-            }
-            nop[m][wins] = value;
-          }
-          if (comp_SUTEPAI[comp_Mn][K] > 0) furiten = true;
-          if (furiten && m <= 6) {
-            for (int col = 1; col <= 5; ++col) {
-              if (nop[m][col] > 0) nop[m][col] = 1;
-            }
-          }
-          live += comp_NOPAI[K];
-        };
-
-        const std::size_t slot = WaitMemo::slot(G, E, C);
-        const WaitMemo::Win* known = nullptr;
-        const WaitMemo::Win* knownEnd = nullptr;
-        if (memo.find(slot, known, knownEnd)) {
-          for (; known != knownEnd; ++known) {
-            const int K = known->tile;
-            win(K, winWorth(estimates.known({E, G, C, K}, known->pair, known->han, known->whole)));
-          }
-        } else {
-          memo.open(slot);
-          const int* candidates = winCandidates.data();
-          int candidateCount = winCandidateCount;
-          if (unread != 0) {
-            const auto suit = static_cast<std::size_t>(std::countr_zero(unread));
-            candidates = suitCandidates[suit].data();
-            candidateCount = suitCandidateCount[suit];
-          }
-          for (int kw = 0; kw < candidateCount; ++kw) {
-            const int K = candidates[kw];
-            if (K == E || K == C) continue;
-            int pair = 0;
-            if (!reader.readsAsWin(C, K, unread, pair)) continue;
-            Counts trial = afterDraw;
-            --trial[C];
-            ++trial[K];
-            bool whole = false;
-            const int han = estimates.han(trial, pair, {E, G, C, K}, whole);
-            memo.add(K, pair, han, whole);
-            win(K, winWorth(han));
-          }
-        }
-        if (wins >= 1 && live <= 4 && thinCount < 13) thin[thinCount++] = E;
-      }
-
-      // No win after this draw: the table of wins is still clear and the draw adds nothing.
-      if (m == 0) continue;
-      // The draw is worth its best second discard, or all wins of its only one.
-      int bestRow = 0;
-      int allWins = 0;
-      bool anyPositive = false;
-      for (int row = 1; row <= 6; ++row) {
-        int rowSum = 0;
-        for (int col = 1; col <= 5; ++col) {
-          rowSum += nop[row][col];
-          if (nop[row][col] > 0) anyPositive = true;
-        }
-        allWins += rowSum;
-        if (rowSum > bestRow) bestRow = rowSum;
-      }
-      if (m >= 2) {
-        perDraw[G] += bestRow;
-      } else if (m == 1 && anyPositive) {
-        perDraw[G] += allWins;
-      }
-      for (int row = 0; row <= 6; ++row) {
-        for (int col = 0; col <= 6; ++col) nop[row][col] = 0;
-      }
-    }
-    for (int t = 1; t <= 37; ++t) comp_ODPN10[E] += perDraw[t];
-  }
-
-  estimates.finish();
-
+// A suited discard with a value gains the nearer it is to the end of its suit.
+void GameController::oneAwayEndBonus() {
   for (int t = 1; t <= 29; ++t) {
     if (!isTile(t) || comp_ODPN10[t] <= 0) continue;
     const int digit = t % 10;
@@ -591,40 +677,38 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
     if (digit == 2 || digit == 8) comp_ODPN10[t] += 2;
     if (digit == 1 || digit == 9) comp_ODPN10[t] += 3;
   }
+}
 
-  const auto scan = [&]() {
-    bool found = false;
-    comp_d_ODPN10 = 0;
-    for (int t = 1; t <= 37; ++t) {
-      if (comp_ODPN10[t] > comp_d_ODPN10) {
-        comp_tenp = 2;
-        comp_d_ODPN10 = comp_ODPN10[t];
-        comp_ho = t;
-        found = true;
-      }
+// The first discard of the highest value becomes the choice; false when none has a value.
+bool GameController::oneAwayTakeBest() {
+  bool found = false;
+  comp_d_ODPN10 = 0;
+  for (int t = 1; t <= 37; ++t) {
+    if (comp_ODPN10[t] > comp_d_ODPN10) {
+      comp_tenp = 2;
+      comp_d_ODPN10 = comp_ODPN10[t];
+      comp_ho = t;
+      found = true;
     }
-    return found;
-  };
-  scan();
-
-  // When the favourite leads to thin waits, the discards toward the ends gain; otherwise the
-  // ones toward the centre.
-  bool thinChoice = false;
-  for (int x = 0; x < thinCount; ++x) {
-    if (thin[x] == comp_ho) thinChoice = true;
   }
+  return found;
+}
+
+// When the favourite leads to thin waits (`thin`), the discards toward the ends gain;
+// otherwise the ones toward the centre. Honours gain their unseen copies.
+void GameController::oneAwayPositionBonus(bool thin) {
   for (int t = 1; t <= 37; ++t) {
     if (!isTile(t) || comp_ODPN10[t] <= 0) continue;
     if (t < 30) {
-      comp_ODPN10[t] += thinChoice ? kTowardEnds[t % 10] : kTowardCentre[t % 10];
+      comp_ODPN10[t] += thin ? kTowardEnds[t % 10] : kTowardCentre[t % 10];
     } else {
-      comp_ODPN10[t] += comp_NOPAI[t] + (thinChoice ? 6 : 0);
+      comp_ODPN10[t] += comp_NOPAI[t] + (thin ? 6 : 0);
     }
   }
+}
 
-  if (!scan()) return;
-
-  // Several discards of the best value: the one the decomposition would throw first.
+// Several discards of the best value: the one the decomposition would throw first.
+void GameController::oneAwayTieByDecomposition() {
   int sharing = 0;
   for (int t = 1; t <= 37; ++t) {
     if (comp_ODPN10[t] == comp_d_ODPN10) ++sharing;

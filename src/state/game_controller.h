@@ -858,6 +858,12 @@ class GameController : public platform::Behaviour,
   void tenpaiCallAcceptable(int chosen);
   void COMPUTER_SIKOU_REACH_ROUTINE();
   void COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE();
+  // Its steps after the search (one_away_expectation.cpp): the bonus toward the suit's ends, the
+  // choice of the best, the position bonus and the tie-break by the decomposition's order.
+  void oneAwayEndBonus();
+  bool oneAwayTakeBest();
+  void oneAwayPositionBonus(bool thin);
+  void oneAwayTieByDecomposition();
   void COMPUTER_SIKOU_CHINITU_ROUTINE();
   void COMPUTER_SIKOU_CHITOI_ROUTINE();
   void COMPUTER_SIKOU_SUJI_ROUTIN();
