@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/gl/gl_api.h"
 #include "platform/gl/viewport.h"
 #include "platform/sdl/sdl_app.h"
 #if defined(MAHJONG_HAVE_CURL)
@@ -207,6 +208,12 @@ bool SdlPlatform::step(float deltaSeconds, bool present) {
     if (redraw_.needed(scene, w, h)) {
       renderer_->draw(scene, w, h);
       SDL_GL_SwapWindow(window_);
+      // A window's swap waits for the frame it shows; an offscreen surface's shows nothing and
+      // waits for nothing, so the frame is waited for here. Left to run ahead, the software GL
+      // takes new frames while it still rasterizes earlier ones, and each frame caught in
+      // flight adds a scene to its pool that keeps that frame's bins (up to 36 MB) for good:
+      // an offscreen run grew by a scene's worth now and then, more often on a busy machine.
+      if (offscreen_) glFinish();
     }
   }
   input.endFrame();
