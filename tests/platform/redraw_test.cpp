@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 
 // A small scene with one of everything the renderer draws: a camera, a 3D object with a
-// material, a canvas picture with a labelled child, and an inactive object.
+// material, a canvas picture with a labelled child (centred on its own hidden picture's place),
+// and an inactive object.
 struct DrawnScene {
   Scene scene;
   GameObject& camera = scene.create("camera");
@@ -31,6 +32,7 @@ struct DrawnScene {
     r.materials.push_back(face);
     panel.addImage().sprite = "panel";
     label.addText().text = "東";
+    label.addImage().enabled = false;
     badge.addImage().sprite = "badge";
     hidden.addImage().sprite = "hidden";
     hidden.setActive(false);
@@ -61,6 +63,7 @@ TEST(RedrawCheck, TheFirstFrameAfterEachKindOfChangeIsDrawnAndTheNextSkipped) {
       {"text colour", [](DrawnScene& s) { s.label.text()->color.r = 0.0f; }},
       {"text size", [](DrawnScene& s) { s.label.text()->fontSize = 30; }},
       {"text hidden", [](DrawnScene& s) { s.label.text()->enabled = false; }},
+      {"text's place", [](DrawnScene& s) { s.label.image()->rect.y = -20.0f; }},
       {"3D hidden", [](DrawnScene& s) { s.tile.renderer()->enabled = false; }},
       {"mesh", [](DrawnScene& s) { s.tile.renderer()->mesh = "stick"; }},
       {"3D tint", [](DrawnScene& s) { s.tile.renderer()->color.g = 0.2f; }},
@@ -118,10 +121,17 @@ TEST(RedrawCheck, OneLetterChangedInALongTextOrName) {
 
 TEST(RedrawCheck, WhatIsNotDrawnChangesNothingAndARestoreOrResizeRedraws) {
   DrawnScene s;
+  GameObject& off = s.scene.create("switched off");
+  off.addImage().enabled = false;
+  off.addRenderer().enabled = false;
+  off.addCamera().enabled = false;
+  Text& empty = s.scene.create("empty label", &s.panel).addText();
+  empty.text.clear();
   RedrawCheck check;
   ASSERT_TRUE(check.needed(s.scene, 1280, 720));
-  // Names, tags, listeners, sounds, raycast flags, values written again as they were, and
-  // anything under an inactive object: the picture stays as it is.
+  // Names, tags, listeners, sounds, raycast flags, values written again as they were, anything
+  // under an inactive object, and the fields of a disabled picture, 3D object or camera or of an
+  // empty text: the picture stays as it is.
   s.tile.setName("tile renamed");
   s.tile.setTag("Tile");
   s.panel.button()->addListener([] {});
@@ -131,6 +141,15 @@ TEST(RedrawCheck, WhatIsNotDrawnChangesNothingAndARestoreOrResizeRedraws) {
   s.hidden.localPosition.x = 300.0f;
   s.hidden.image()->sprite = "other";
   s.face->name = "renamed material";
+  s.label.image()->sprite = "unseen";
+  s.label.image()->rect.width = 500.0f;
+  s.label.image()->color.a = 0.2f;
+  off.localPosition.x = 40.0f;
+  off.image()->sprite = "unseen";
+  off.renderer()->mesh = "stick";
+  off.camera()->depth = 9.0f;
+  empty.color.g = 0.0f;
+  empty.fontSize = 60;
   EXPECT_FALSE(check.needed(s.scene, 1280, 720));
 
   // A restore puts back an earlier state, which is not the one on screen.

@@ -488,6 +488,12 @@ const Renderer::GpuMesh& Renderer::mesh(const std::string& name) {
 }
 
 void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
+  walk_.update(scene, drawableWidth, drawableHeight);
+  draw(scene, walk_.objects(), drawableWidth, drawableHeight);
+}
+
+void Renderer::draw(const Scene& scene, const std::vector<DrawnObject>& drawn, int drawableWidth,
+                    int drawableHeight) {
   stats_ = Stats{};
   nextBatch_ = 0;
   const PixelBox box = letterbox(drawableWidth, drawableHeight);
@@ -510,7 +516,7 @@ void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
     return a->camera()->depth < b->camera()->depth;
   });
   pixelsPerCanvasUnit_ = static_cast<float>(box.height) / kCanvasHeight;
-  collectScene(scene);
+  collectScene(drawn);
   // A picture that hides the whole canvas (the title's background) hides the 3D world too:
   // only the cameras that paint the bars then draw.
   for (const GameObject* object : cameras_) {
@@ -526,17 +532,13 @@ void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
   drawCanvas();
 }
 
-void Renderer::collectScene(const Scene& scene) {
+void Renderer::collectScene(const std::vector<DrawnObject>& drawn) {
   canvasRunCount_ = 0;
   covers_.clear();
   canvasCovered_ = false;
   meshObjects_.clear();
-  const Mat4 root = Mat4::identity();
-  for (std::size_t i = 0; i < scene.size(); ++i) {
-    const GameObject& object = scene.at(i);
-    if (object.parent() == nullptr)
-      collect(object, Lineage{nullptr, &root, &object}, 1.0f, 1.0f, 0.0f);
-  }
+  placed_.resize(drawn.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) collect(drawn, static_cast<std::uint32_t>(i));
   if (!covers_.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
     const std::size_t bytes = covers_.size() * sizeof(float);
@@ -693,12 +695,16 @@ void Renderer::drawCamera(const GameObject& cameraObject, const Camera& camera, 
   glDisableVertexAttribArray(program3D_.uv);
 }
 
-const Mat4& Renderer::Lineage::world() const {
-  if (!known) {
-    matrix = (parent != nullptr ? parent->world() : *root) * localMatrix(*object);
-    known = true;
+const Mat4& Renderer::world(const std::vector<DrawnObject>& drawn, std::uint32_t index) {
+  Placed& placed = placed_[index];
+  if (!placed.known) {
+    const DrawnObject& entry = drawn[index];
+    const Mat4 parent =
+        entry.parent == DrawnObject::kNoParent ? Mat4::identity() : world(drawn, entry.parent);
+    placed.world = parent * localMatrix(*entry.object);
+    placed.known = true;
   }
-  return matrix;
+  return placed.world;
 }
 
 void Renderer::collect3D(const MeshObject& object) {
@@ -783,15 +789,27 @@ bool Renderer::coversCanvas(const Image& image, float scaleX, float scaleY, floa
          left + w >= kCanvasWidth / 2 - kSlack && bottom + h >= kCanvasHeight / 2 - kSlack;
 }
 
-void Renderer::collect(const GameObject& object, const Lineage& lineage, float scaleX, float scaleY,
-                       float angle) {
-  if (!object.activeSelf()) return;
-  if (const platform::Renderer* r = object.renderer(); r != nullptr && r->enabled) {
-    meshObjects_.push_back(MeshObject{r, lineage.world()});
+void Renderer::collect(const std::vector<DrawnObject>& drawn, std::uint32_t index) {
+  const DrawnObject& entry = drawn[index];
+  const GameObject& object = *entry.object;
+  Placed& placed = placed_[index];
+  placed.known = false;
+  if (entry.parent == DrawnObject::kNoParent) {
+    placed.scaleX = 1.0f;
+    placed.scaleY = 1.0f;
+    placed.angle = 0.0f;
+  } else {
+    const Placed& parent = placed_[entry.parent];
+    placed.scaleX = parent.scaleX;
+    placed.scaleY = parent.scaleY;
+    placed.angle = parent.angle;
   }
-  scaleX *= object.localScale.x;
-  scaleY *= object.localScale.y;
-  angle += object.localEulerAngles.z;
+  if (const platform::Renderer* r = object.renderer(); r != nullptr && r->enabled) {
+    meshObjects_.push_back(MeshObject{r, world(drawn, index)});
+  }
+  const float scaleX = placed.scaleX *= object.localScale.x;
+  const float scaleY = placed.scaleY *= object.localScale.y;
+  const float angle = placed.angle += object.localEulerAngles.z;
   if (const Image* image = object.image(); image != nullptr && image->enabled) {
     const Rect& rect = image->rect;
     const float w = rect.width * scaleX;
@@ -827,9 +845,6 @@ void Renderer::collect(const GameObject& object, const Lineage& lineage, float s
   }
   if (const Text* text = object.text(); text != nullptr && text->enabled && !text->text.empty()) {
     drawText(object, *text, scaleX, scaleY);
-  }
-  for (const GameObject* child : object.children()) {
-    collect(*child, Lineage{&lineage, nullptr, child}, scaleX, scaleY, angle);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/gl/textures.h"
 #include "platform/gl/viewport.h"
 #include "platform/log.h"
+#include "platform/scene/redraw.h"
 #include "platform/scene/scene.h"
 
 namespace platform::gl {
@@ -53,6 +54,10 @@ class Renderer {
   // shaders; a missing font only leaves texts undrawn.
   bool init(const std::string& assetFolder, Log* log, const std::string& fallbackFont = {});
   void draw(const Scene& scene, int drawableWidth, int drawableHeight);
+  // Draws the scene from the objects a walk over it listed (DrawnState::objects, taken from
+  // the scene as it is now), without walking it again.
+  void draw(const Scene& scene, const std::vector<DrawnObject>& drawn, int drawableWidth,
+            int drawableHeight);
   // Reads the drawn frame back (after draw, before the buffers are swapped).
   Bitmap readPixels(int width, int height) const;
 
@@ -145,18 +150,17 @@ class Renderer {
   GpuMesh upload(const MeshData& data);
   void drawCamera(const GameObject& cameraObject, const Camera& camera, const PixelBox& box,
                   int drawableHeight);
-  // An object on the way down the scene's tree. Its world matrix is worked out when an object
-  // in its subtree draws a mesh: most of the scene (the canvas, empty holders) draws none.
-  struct Lineage {
-    Lineage(const Lineage* parent, const Mat4* root, const GameObject* object)
-        : parent(parent), root(root), object(object) {}
-    const Lineage* parent;
-    const Mat4* root;  // the parent's world matrix at the top
-    const GameObject* object;
-    mutable Mat4 matrix;
-    mutable bool known = false;
-    const Mat4& world() const;
+  // A listed object's place: its scale and z turn with its ancestors', and its world matrix,
+  // worked out when an object in its subtree draws a mesh (most of the scene, the canvas and
+  // empty holders, draws none).
+  struct Placed {
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    float angle = 0.0f;
+    Mat4 world;
+    bool known = false;
   };
+  const Mat4& world(const std::vector<DrawnObject>& drawn, std::uint32_t index);
   // An object that draws a mesh, found on the walk over the scene.
   struct MeshObject {
     const platform::Renderer* renderer = nullptr;
@@ -165,9 +169,8 @@ class Renderer {
   // Collects the object's groups into the opaque and the see-through lists.
   void collect3D(const MeshObject& object);
   void drawItem(const DrawItem& item);
-  // One walk over the object's tree: its canvas quads, and the objects that draw meshes.
-  void collect(const GameObject& object, const Lineage& lineage, float scaleX, float scaleY,
-               float angle);
+  // The listed object's canvas quads, or its mesh; its parent is placed already.
+  void collect(const std::vector<DrawnObject>& drawn, std::uint32_t index);
   // Whether the image, opaque and unturned, hides the whole canvas.
   bool coversCanvas(const Image& image, float scaleX, float scaleY, float angle,
                     const TextureRegion& region) const;
@@ -176,7 +179,7 @@ class Renderer {
             float u0, float v0, float u1, float v1, const Color& color);
   // The canvas's quads, collected before the cameras draw and drawn after them, and the
   // objects drawing meshes, which every camera then draws.
-  void collectScene(const Scene& scene);
+  void collectScene(const std::vector<DrawnObject>& drawn);
   void drawCanvas();
   // Marks in the depth buffer where opaque canvas pictures will go, so that the 3D under them
   // fails the depth test instead of being shaded and then covered.
@@ -207,6 +210,8 @@ class Renderer {
   GLuint batch3DTexture_ = 0;
   Mat4 viewProjection_;
   std::vector<MeshObject> meshObjects_;
+  std::vector<Placed> placed_;  // by entry of the drawn list
+  DrawnState walk_;             // for a draw given the scene alone
   std::vector<DrawItem> opaque_;
   std::vector<std::pair<float, std::uint32_t>> opaqueOrder_;  // depth, index into opaque_
   std::vector<DrawItem> seeThrough_;

@@ -92,51 +92,68 @@ class Writer {
   bool changed_ = false;
 };
 
-// Component markers, so that (say) an image and a text with equal fields differ.
+// Markers, so that (say) an image and a text with equal fields differ, and the record reads
+// one way only: an object, its components in this order, then its children up to kEnd.
 enum Marker : std::uint32_t {
-  kInactive = 1,
-  kActive,
+  kObject = 1,
   kImage,
+  kTextCentre,
   kText,
   kRenderer,
   kMaterial,
   kNoMaterial,
   kCamera,
   kChildren,
+  kEnd,
 };
 
-void addObject(Writer& d, const GameObject& object) {
+// Records the object and what it draws, and lists it, when it draws something or holds
+// children; then its children likewise.
+void addObject(Writer& d, std::vector<DrawnObject>& objects, const GameObject& object,
+               std::uint32_t parent) {
+  if (!object.activeSelf()) return;
+  const Image* image = object.image();
+  const bool drawsImage = image != nullptr && image->enabled;
+  const Text* text = object.text();
+  const bool drawsText = text != nullptr && text->enabled && !text->text.empty();
+  const Renderer* r = object.renderer();
+  const bool drawsMesh = r != nullptr && r->enabled;
+  const Camera* c = object.camera();
+  const bool films = c != nullptr && c->enabled;
+  const std::vector<GameObject*>& children = object.children();
+  if (!drawsImage && !drawsText && !drawsMesh && !films && children.empty()) return;
+  const auto index = static_cast<std::uint32_t>(objects.size());
+  objects.push_back(DrawnObject{&object, parent});
+
   // The words written between two reserves are counted beside each reserve.
   d.reserve(1 + 9 + 12);
-  if (!object.activeSelf()) {
-    d.add(std::uint32_t{kInactive});
-    return;
-  }
-  d.add(std::uint32_t{kActive});
+  d.add(std::uint32_t{kObject});
   d.add(object.localPosition);
   d.add(object.localEulerAngles);
   d.add(object.localScale);
-  if (const Image* image = object.image()) {
+  if (drawsImage) {
     d.add(std::uint32_t{kImage});
-    d.add(image->enabled);
     d.add(image->color);
     d.add(image->rect);
     d.add(image->pivot);
     d.add(image->sprite);
+  } else if (drawsText && image != nullptr) {
+    // A text is centred on its object's picture, drawn or not.
+    d.add(std::uint32_t{kTextCentre});
+    d.add(image->rect.x);
+    d.add(image->rect.y);
   }
-  if (const Text* text = object.text()) {
-    d.reserve(2);
+  if (drawsText) {
+    d.reserve(1);
     d.add(std::uint32_t{kText});
-    d.add(text->enabled);
     d.add(text->text);
     d.reserve(5);
     d.add(text->color);
     d.add(text->fontSize);
   }
-  if (const Renderer* r = object.renderer()) {
-    d.reserve(2);
+  if (drawsMesh) {
+    d.reserve(1);
     d.add(std::uint32_t{kRenderer});
-    d.add(r->enabled);
     d.add(r->mesh);
     d.reserve(5);
     d.add(r->color);
@@ -153,10 +170,9 @@ void addObject(Writer& d, const GameObject& object) {
       d.add(material->color);
     }
   }
-  if (const Camera* c = object.camera()) {
-    d.reserve(18);
+  if (films) {
+    d.reserve(17);
     d.add(std::uint32_t{kCamera});
-    d.add(c->enabled);
     d.add(c->orthographic);
     d.add(c->orthographicSize);
     d.add(c->nearClip);
@@ -168,23 +184,25 @@ void addObject(Writer& d, const GameObject& object) {
     d.add(c->depth);
     d.add(c->background);
   }
-  const std::vector<GameObject*>& children = object.children();
-  d.reserve(2);
+  if (children.empty()) return;
+  d.reserve(1);
   d.add(std::uint32_t{kChildren});
-  d.add(static_cast<std::uint32_t>(children.size()));
-  for (const GameObject* child : children) addObject(d, *child);
+  for (const GameObject* child : children) addObject(d, objects, *child, index);
+  d.reserve(1);
+  d.add(std::uint32_t{kEnd});
 }
 
 }  // namespace
 
 bool DrawnState::update(const Scene& scene, int drawableWidth, int drawableHeight) {
   Writer w(words_, size_);
+  objects_.clear();
   w.reserve(2);
   w.add(drawableWidth);
   w.add(drawableHeight);
   for (std::size_t i = 0; i < scene.size(); ++i) {
     const GameObject& object = scene.at(i);
-    if (object.parent() == nullptr) addObject(w, object);
+    if (object.parent() == nullptr) addObject(w, objects_, object, DrawnObject::kNoParent);
   }
   return w.finish();
 }

@@ -7,22 +7,37 @@
 
 namespace platform {
 
+// An object the frame draws or that holds objects it may draw, in drawing order, with the
+// index of its parent's entry (kNoParent for a root).
+struct DrawnObject {
+  static constexpr std::uint32_t kNoParent = 0xffffffffu;
+  const GameObject* object = nullptr;
+  std::uint32_t parent = kNoParent;
+};
+
 // A record of everything a frame of the scene shows: the drawable's size and, for each active
-// object in drawing order (roots in creation order, each before its children), its transform
-// and the fields of its image, text, 3D renderer (materials included) and camera; an inactive
-// object counts only as inactive. Two equal records draw the same picture. Being read from the
+// object in drawing order (roots in creation order, each before its children) that draws
+// something or holds children, its transform and the fields the renderer reads of its enabled
+// image, drawn text, enabled 3D renderer (materials included) and enabled camera. What draws
+// nothing (an inactive object and all under it, a disabled image or renderer, an empty text)
+// is left out, its fields unread. Two equal records draw the same picture. Being read from the
 // scene itself rather than kept by its setters, it misses no way of changing it: a field
 // written directly, a clone, a restore, a reordering of children or a fade's colour all show.
+// The same walk lists the objects recorded, so that the renderer draws from the list without
+// walking the scene again.
 class DrawnState {
  public:
   // Reads the scene as drawn at this size into the record; true when that differs from what
   // the record held (always true for an empty record).
   bool update(const Scene& scene, int drawableWidth, int drawableHeight);
+  // The objects recorded by the last update, valid until the scene changes.
+  const std::vector<DrawnObject>& objects() const { return objects_; }
 
  private:
   // The record's words, with room to spare past what was written last.
   std::vector<std::uint32_t> words_;
   std::size_t size_ = 0;  // the record's length in words
+  std::vector<DrawnObject> objects_;
 };
 
 // Decides, frame by frame, whether the scene needs drawing again: the first frame, any
@@ -36,6 +51,8 @@ class RedrawCheck {
   bool needed(const Scene& scene, int drawableWidth, int drawableHeight);
   // The picture on screen is no longer known: the next frame is drawn.
   void invalidate() { valid_ = false; }
+  // What the last check found the scene drawing, for the renderer to draw it from.
+  const std::vector<DrawnObject>& drawnObjects() const { return shown_.objects(); }
 
   // Frames drawn and skipped since the start, for tests and benchmarks.
   std::uint64_t drawn() const { return drawn_; }

@@ -350,7 +350,7 @@ void WebPlatform::step(double nowSeconds) {
   mahjong_canvas_size(&w, &h, &cssW, &cssH);
   // The canvas keeps its drawing buffer: a frame that would show the same picture leaves it be.
   const bool changed = redraw_.needed(scene, w, h);
-  if (changed) renderer_.draw(scene, w, h);
+  if (changed) renderer_.draw(scene, redraw_.drawnObjects(), w, h);
   feedOutput();
   stillFrames_ = changed ? 0 : stillFrames_ + 1;
   paceFrames(stillFrames_ < kStillFramesBeforeSlowing);
