@@ -25,8 +25,8 @@ bool decodeOgg(const std::vector<unsigned char>& bytes, int rate, Clip& out);
 
 // The game's sound, mixed in software: clips are read from `<folder>/<name>.wav` (else
 // `.ogg`) once, on first play, and kept; the device (SDL's callback on the desktop, an
-// OpenAL stream in the browser) pulls the mix. A missing or broken clip plays silence; with
-// no device at all the game runs the same, unheard.
+// audio context of the page in the browser) pulls the mix. A missing or broken clip plays silence;
+// with no device at all the game runs the same, unheard.
 class Mixer : public Audio {
  public:
   static constexpr int kRate = 44100;

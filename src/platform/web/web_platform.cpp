@@ -1,7 +1,5 @@
 #include "platform/web/web_platform.h"
 
-#include <AL/al.h>
-#include <AL/alc.h>
 #include <emscripten.h>
 #include <emscripten/fetch.h>
 #include <emscripten/html5.h>
@@ -105,6 +103,45 @@ EM_JS(void, mahjong_canvas_size, (int* width, int* height, int* cssWidth, int* c
   }
   HEAP32[width >> 2] = size.w; HEAP32[height >> 2] = size.h;
   HEAP32[cssWidth >> 2] = size.cssW; HEAP32[cssHeight >> 2] = size.cssH;
+});
+// The sound output: the mix in chunks of planar stereo, each played by its own buffer source,
+// queued end to end on the audio context's clock. A frame that queues nothing costs one read
+// of the clock.
+EM_JS(int, mahjong_audio_open, (int rate), {
+  try {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return 0;
+    var context;
+    try { context = new Context({ sampleRate: rate }); } catch (e) { context = new Context(); }
+    Module["audioOut"] = { context: context, end: 0 };
+    if (context.state !== "running") context.resume();
+    return 1;
+  } catch (e) { return 0; }
+});
+// Seconds of sound queued past what plays now (0 when the queue ran dry).
+EM_JS(double, mahjong_audio_ahead, (), {
+  var out = Module["audioOut"];
+  return Math.max(0, out.end - out.context.currentTime);
+});
+EM_JS(void, mahjong_audio_queue, (const float* left, const float* right, int frames, int rate,
+                                  double restartSeconds), {
+  var out = Module["audioOut"], context = out.context;
+  var buffer = context.createBuffer(2, frames, rate);
+  buffer.copyToChannel(HEAPF32.subarray(left >> 2, (left >> 2) + frames), 0);
+  buffer.copyToChannel(HEAPF32.subarray(right >> 2, (right >> 2) + frames), 1);
+  var source = context.createBufferSource();
+  source.buffer = buffer;
+  source.connect(context.destination);
+  // After a dry spell (a hidden tab, a long stall) the stream starts again a little ahead.
+  var now = context.currentTime;
+  if (out.end < now) out.end = now + restartSeconds;
+  source.start(out.end);
+  out.end += frames / rate;
+});
+// After something else held the page's sound (an advertisement), the context plays again.
+EM_JS(void, mahjong_audio_resume, (), {
+  var out = Module["audioOut"];
+  if (out && out.context.state !== "running") out.context.resume();
 });
 // clang-format on
 
@@ -370,16 +407,12 @@ void WebPlatform::setClockRate(int framesPerDraw) {
   clockRate_ = std::clamp(framesPerDraw, 1, 32);
 }
 
-struct WebPlatform::Output {
-  static constexpr int kBuffers = 4;
-  static constexpr int kFrames = 1024;
-  ALCdevice* device = nullptr;
-  ALCcontext* context = nullptr;
-  ALuint source = 0;
-  ALuint buffers[kBuffers] = {};
-  std::vector<float> mix = std::vector<float>(kFrames * 2);
-  std::vector<short> pcm = std::vector<short>(kFrames * 2);
-};
+namespace {
+// Frames mixed at a time, and the sound kept queued ahead of what plays: a refill every
+// third display frame or so, and 70 ms to spare before a late frame is heard as a gap.
+constexpr int kOutputFrames = 2048;
+constexpr double kOutputLeadSeconds = 0.07;
+}  // namespace
 
 void WebPlatform::openAudio(const std::string& soundFolder) {
   auto mixer = std::make_unique<sdl::Mixer>(soundFolder, &log);
@@ -388,58 +421,37 @@ void WebPlatform::openAudio(const std::string& soundFolder) {
   firstTouch_ = [this] { startOutput(); };
   // After an advertisement held the page's sound, the stream starts again.
   mixer_->setOnReset([this] {
-    if (output_ != nullptr) alSourcePlay(output_->source);
+    if (output_) mahjong_audio_resume();
   });
 }
 
 void WebPlatform::startOutput() {
-  if (output_ != nullptr || mixer_ == nullptr) return;
-  auto* out = new Output;
-  out->device = alcOpenDevice(nullptr);
-  out->context = out->device != nullptr ? alcCreateContext(out->device, nullptr) : nullptr;
-  if (out->context == nullptr) {
+  if (output_ || mixer_ == nullptr) return;
+  if (mahjong_audio_open(sdl::Mixer::kRate) == 0) {
     log.error("audio: no sound output, playing silent");
-    if (out->device != nullptr) alcCloseDevice(out->device);
-    delete out;
     mixer_->setOnReset(nullptr);
     firstTouch_ = nullptr;
     return;
   }
-  alcMakeContextCurrent(out->context);
-  alGenSources(1, &out->source);
-  alGenBuffers(Output::kBuffers, out->buffers);
-  output_ = out;
-  for (ALuint buffer : out->buffers) {
-    fillBuffer(buffer);
-    alSourceQueueBuffers(out->source, 1, &buffer);
-  }
-  alSourcePlay(out->source);
-}
-
-void WebPlatform::fillBuffer(unsigned buffer) {
-  Output& out = *output_;
-  mixer_->mix(out.mix.data(), Output::kFrames);
-  for (std::size_t i = 0; i < out.mix.size(); ++i) {
-    out.pcm[i] = static_cast<short>(out.mix[i] * 32767.0f);
-  }
-  alBufferData(buffer, AL_FORMAT_STEREO16, out.pcm.data(),
-               static_cast<ALsizei>(out.pcm.size() * sizeof(short)), sdl::Mixer::kRate);
+  output_ = true;
+  mix_.resize(static_cast<std::size_t>(kOutputFrames) * 2);
+  left_.resize(kOutputFrames);
+  right_.resize(kOutputFrames);
+  feedOutput();
 }
 
 void WebPlatform::feedOutput() {
-  if (output_ == nullptr) return;
-  Output& out = *output_;
-  ALint processed = 0;
-  alGetSourcei(out.source, AL_BUFFERS_PROCESSED, &processed);
-  while (processed-- > 0) {
-    ALuint buffer = 0;
-    alSourceUnqueueBuffers(out.source, 1, &buffer);
-    fillBuffer(buffer);
-    alSourceQueueBuffers(out.source, 1, &buffer);
+  if (!output_) return;
+  for (double ahead = mahjong_audio_ahead(); ahead < kOutputLeadSeconds;
+       ahead += static_cast<double>(kOutputFrames) / sdl::Mixer::kRate) {
+    mixer_->mix(mix_.data(), kOutputFrames);
+    for (std::size_t i = 0; i < left_.size(); ++i) {
+      left_[i] = mix_[2 * i];
+      right_[i] = mix_[2 * i + 1];
+    }
+    mahjong_audio_queue(left_.data(), right_.data(), kOutputFrames, sdl::Mixer::kRate,
+                        kOutputLeadSeconds / 2);
   }
-  ALint state = 0;
-  alGetSourcei(out.source, AL_SOURCE_STATE, &state);
-  if (state != AL_PLAYING) alSourcePlay(out.source);  // ran dry while the tab was hidden
 }
 
 void WebPlatform::run() {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/gl/renderer.h"
 #include "platform/http.h"
@@ -57,7 +58,7 @@ class WebPlatform : public Platform {
   gl::Renderer& renderer() { return renderer_; }
   // Which animation frames drew the canvas and which left it as unchanged.
   const RedrawCheck& redraws() const { return redraw_; }
-  // The sound: the software mixer, heard through an OpenAL stream that opens on the first
+  // The sound: the software mixer, heard through the page's audio context, which opens on the first
   // touch or click (the browser starts no sound before one).
   void openAudio(const std::string& soundFolder);
   // Called on the first touch or click: the browser lets sound start only after one.
@@ -86,10 +87,9 @@ class WebPlatform : public Platform {
   std::function<void()> firstTouch_;
   void startOutput();
   void feedOutput();
-  void fillBuffer(unsigned buffer);
   sdl::Mixer* mixer_ = nullptr;
-  struct Output;
-  Output* output_ = nullptr;
+  bool output_ = false;  // the page's sound output is open
+  std::vector<float> mix_, left_, right_;
 };
 
 class WebPlatform;
