@@ -1,5 +1,6 @@
 // The per-frame operation: a pending camera view change, one overlay fade chosen by the overlay
-// flag, and the touch view while the score panel is put aside.
+// flag, and the touch view while the score panel is put aside. A fade that leads into the host
+// or the result screens ends in the step start-up put in the fade-end table.
 
 #include "presentation/draw_order.h"
 #include "presentation/presentation_internal.h"
@@ -67,8 +68,15 @@ int drawnHandImage(int code) {
   }
 }
 
-void autoConfirm(GameController& g) {
-  if (g.JIDOKUN == 1 && g.jidou % 2 != 0) g.Click_button_kakunin();
+// What start-up put in the table for the end of that fade; a step start-up left out is logged
+// as the fault it is.
+void afterFade(GameController& g, FadeEnd end) {
+  if (const auto step = g.fadeEnds[static_cast<std::size_t>(end)]) {
+    (g.*step)();
+  } else {
+    g.engine.log.error("no step follows the end of fade " +
+                       std::to_string(static_cast<std::size_t>(end)));
+  }
 }
 
 }  // namespace
@@ -138,7 +146,7 @@ void GameController::ontimer_taikyoku_kaisi_expansion() {
     tint2D(card.plate, kWhite);
   }
   forEachOrdinal(*this, finish);
-  ontimer_kaisi_tonkyoku();
+  afterFade(*this, FadeEnd::OpeningCard);
 }
 
 void GameController::ontimer_kaisi_tonkyoku_expansion() {
@@ -178,7 +186,7 @@ void GameController::ontimer_yaku_back() {
       show2D(entry(ryukyoku_n, kindImage), 0.0f, -32.0f);
     }
     show2D(button_ok, ok_button_x, ok_button_y);
-    autoConfirm(*this);
+    afterFade(*this, FadeEnd::DrawnHand);
     return;
   }
 
@@ -192,22 +200,12 @@ void GameController::ontimer_yaku_back() {
   if (SCREEN_PROCESS == SCREEN_KOUKOKU_INTER0) return;
   if (SCREEN_PROCESS == SCREEN_JYUNI_PRE) {
     SCREEN_PROCESS = SCREEN_JYUNI;
-    JUNI_HYOUJI(0);
-    OPTION_ROUTINE();
-    if (AudioScript* s = sound(*this)) {
-      const bool first = JyanTaku != nullptr && JyanTaku->Hancyan_Juni[1] == 1;
-      if (GAME_MODE == MODE_DANKYUISEN || GAME_MODE == MODE_SASIUMASEN || !first) {
-        s->JYUNI_SOUND_();
-      } else {
-        s->JYUNI_SOUND1_();
-      }
-    }
-    autoConfirm(*this);
+    afterFade(*this, FadeEnd::FinalRanking);
     return;
   }
   if (SCREEN_PROCESS == SCREEN_YAKU_PRE) {
     SCREEN_PROCESS = SCREEN_YAKU;
-    KYOKU_HYOUJI();
+    afterFade(*this, FadeEnd::HandResult);
     hide2D(cume0);
     for (int b = 0; b <= 2; ++b) hide2D(entry(homebar, b));
   }

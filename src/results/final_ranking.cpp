@@ -146,6 +146,20 @@ void GameController::JUNI_HYOUJI(int kind) {
   }
 }
 
+void GameController::showFinalRanking() {
+  JUNI_HYOUJI(0);
+  OPTION_ROUTINE();
+  if (AudioScript* s = results::effects(*this)) {
+    const bool first = JyanTaku != nullptr && JyanTaku->Hancyan_Juni[1] == 1;
+    if (GAME_MODE == MODE_DANKYUISEN || GAME_MODE == MODE_SASIUMASEN || !first) {
+      s->JYUNI_SOUND_();
+    } else {
+      s->JYUNI_SOUND1_();
+    }
+  }
+  autoConfirmResult();
+}
+
 void GameController::JYUNI_KESI() {
   results::hideRange(model, 1, 36);
   results::hideRange(model, 101, 106);

@@ -87,6 +87,10 @@ void GameController::Kyoku_kaisin() {
   ontimer_syusi_kakunin_click();
 }
 
+void GameController::autoConfirmResult() {
+  if (JIDOKUN == 1 && jidou % 2 != 0) Click_button_kakunin();
+}
+
 void GameController::Click_button_kakunin() {
   if (cyudan_flag || SCREEN_PROCESS == SCREEN_KOUKOKU_INTER0) return;
   if (SCREEN_PROCESS == SCREEN_SCORE1 || SCREEN_PROCESS == SCREEN_SCORE2 ||

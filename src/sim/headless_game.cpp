@@ -181,6 +181,7 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, SceneKind kind)
       seed_(seed) {
   if (boot.game != nullptr) return;  // the start-up has woken and bound it
   game.Awake();
+  game.BindFadeEnds();
   bindTableModelAndRecords(engine.scene, game);
 }
 

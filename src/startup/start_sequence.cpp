@@ -16,6 +16,7 @@ void GameController::Start() {
   startup::Binder local(*this, scene);
   if (binder == nullptr) binder = &local;  // a boot may lend its own (with the authored names)
 
+  BindFadeEnds();
   // 1-2. The listener record, the start values.
   listenerRecord = std::make_shared<startup::ListenerRecord>();
   listenerRecord->game = this;
@@ -85,6 +86,16 @@ void GameController::Start() {
     TITLEN();
     Getstrage(true);
   }
+}
+
+void GameController::BindFadeEnds() {
+  auto step = [this](FadeEnd end, void (GameController::*then)()) {
+    fadeEnds[static_cast<std::size_t>(end)] = then;
+  };
+  step(FadeEnd::OpeningCard, &GameController::ontimer_kaisi_tonkyoku);
+  step(FadeEnd::DrawnHand, &GameController::autoConfirmResult);
+  step(FadeEnd::FinalRanking, &GameController::showFinalRanking);
+  step(FadeEnd::HandResult, &GameController::KYOKU_HYOUJI);
 }
 
 void GameController::CreateWebView() {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "presentation/fade_ends.h"
 #include "presentation/layout_constants.h"
 #include "screens/ad_state.h"
 #include "startup/record_bindings.h"
@@ -59,6 +60,7 @@ enum class PointKind {
 
 class GameController : public platform::Behaviour,
                        public LayoutConstants,
+                       public FadeEnds,
                        public SceneReferences,
                        public RoutineHandles,
                        public AdState,
@@ -974,6 +976,8 @@ class GameController : public platform::Behaviour,
   // Screen mapping: the position unchanged; the 16:9 draw area of a screen.
   platform::Vec2 ScreenPosToDrawPos(platform::Vec2 pos) const { return pos; }
   void UpdateScreenMatrix(float width, float height);
+  // The steps that follow the overlay fades leading into the host and the result screens.
+  void BindFadeEnds();
   // The binding steps, in the start-up's order.
   void BindRulePage();
   void CreateWebView();
@@ -1066,6 +1070,8 @@ class GameController : public platform::Behaviour,
   void ontimer_kyoku();
   // The OK of the result, ranking and records screens, reached through its touch component.
   void Click_button_kakunin();
+  // The same OK pressed for the player when an automatic match confirms its own screens.
+  void autoConfirmResult();
   // Score panel (score_panel.cpp).
   void SYUSI_HYOUJI(int kind);
   void SCREEN_SYUSI_BUTTON_HYOUJI();
@@ -1074,6 +1080,9 @@ class GameController : public platform::Behaviour,
   // Final ranking screen (final_ranking.cpp).
   void JUNI_HYOUJI(int kind);
   void JYUNI_KESI();
+  // The ranking as its backdrop has faded in: the placings, the statistics' match-end update,
+  // the ranking's sound.
+  void showFinalRanking();
   // The road from a hand's end to the next hand or the final ranking (result_flow.cpp). Each
   // ontimer_ operation starts its routine into its handle and sets the handle's flag.
   void ontimer_yaku_kakunin_click();

@@ -1,8 +1,11 @@
 // The frame driver's overlays on their timelines: the match opening and round banner, the call
 // cut-ins with voices, the riichi music, and the result backdrops.
 
+#include <algorithm>
+
 #include "presentation/sound_components.h"
 #include "presentation/table_fixture.h"
+#include "sim/headless_game.h"
 
 namespace mahjong::testing {
 namespace {
@@ -254,6 +257,32 @@ TEST_P(Overlays, ResultBackdropAndPromotion) {
   const double ok = until([&] { return seen(game.button_kakunin_dialog); });
   EXPECT_NEAR(ok - from, 2.0, frame() + 1e-3);
   EXPECT_TRUE(seen(game.firework_object));
+}
+
+// Every fade that leads into the host or the result screens has its step, the same in a booted
+// game and in the minimal one the tests and tools build without the start-up.
+TEST(FadeEnds, EveryFadeEndHasItsStep) {
+  sim::HeadlessGame minimal;
+  BootedGame booted;
+  for (std::size_t e = 0; e < static_cast<std::size_t>(FadeEnd::Count); ++e) {
+    EXPECT_NE(booted.game.fadeEnds[e], nullptr) << e;
+    EXPECT_EQ(minimal.game.fadeEnds[e], booted.game.fadeEnds[e]) << e;
+  }
+}
+
+// A step left out is a fault the log names when its fade ends: the opening card goes and no
+// round banner or hand follows.
+TEST_F(TableFixture, AFadeEndWithoutItsStepIsLogged) {
+  engine.frame.setCallback([this](float) { game.Update(); });
+  game.fadeEnds[static_cast<std::size_t>(FadeEnd::OpeningCard)] = nullptr;
+  game.GAME_MODE = GameController::MODE_JIYUTAIKYOKU;
+  game.ontimer_kakuninclick(0);
+  run(6.0);
+  EXPECT_FALSE(seen(game.taikyoku_kaisi[1]));
+  EXPECT_FALSE(seen(game.kaisi_tonkyoku[game.n_tonkyoku]));
+  EXPECT_FALSE(game.timer_haipai_on);
+  const auto& lines = engine.log.lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "no step follows the end of fade 0"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, Overlays, ::testing::Values(1.0f / 60.0f, 1.0f / 20.0f),
