@@ -2,6 +2,7 @@
 // effect, and applying it (meld, kan with its replacement draw, win, or the next draw).
 
 #include "host/host_internal.h"
+#include "rules/win_check.h"
 
 namespace mahjong {
 
@@ -36,22 +37,8 @@ int GameController::MWHO(int moho) {
   // 3. A win answer: check it before the answers are gathered.
   const bool selfDraw = code == CALL_WIN && Tumo != 0;
   if (code == CALL_WIN) {
-    Kcoro1 = from;
-    mQUICK(from + 1);
-    KOY = MYOY == from + 1 ? 1 : 0;
-    if (Tumo == 0) {
-      NV = HO;
-    } else {
-      NV = MU_Kind;
-      Tumo = 1;
-    }
-    preHCK = 1;
-    HCK = 0;
-    RASKAKU = 0;
     wmojhain = 0;
-    cyonbo_kind = 0;
-    mRHRH10();
-    cyonbokind[Kcoro1] = cyonbo_kind;
+    cyonbokind[from] = checkWin({from, selfDraw ? MU_Kind : HO, selfDraw}).reason;
     const int entry = nhoura >= 0 && nhoura <= 2 ? nhoura : 0;
     for (int s = 1; s <= 4; ++s) {
       mgoumsg->KYOKU_Syuusi_Mototen[entry][s] = TOKUU[s];
@@ -203,12 +190,10 @@ int GameController::MWHO(int moho) {
     HOURAPERIOD();
   } else {
     Kcoro1 = mFFKind;
-    mQUICK(Kcoro1 + 1);
     FUKURON = 1;
     nhoura = 0;
     Tumo = 1;
     NV = MU_Kind;
-    KOY = MYOY == Kcoro1 + 1 ? 1 : 0;
     TEHAIJYOUKYOU();
     if (cyonbo_kind >= 1) minacyonbo = 1;
     KYOKUKOUSIN(1);

@@ -26,7 +26,6 @@ void GameController::HOURAPERIOD() {
     lastExamined = s;
     Kcoro1 = s;
     RONKETTEI();
-    Tumo = 0;
     if (cyonbo_kind == 0) {
       nhoura += 1;
       TEHAIJYOUKYOU();
@@ -45,7 +44,6 @@ void GameController::HOURAPERIOD() {
     for (int c = 0; c < claims; ++c) {
       Kcoro1 = order[c];
       RONKETTEI();
-      Tumo = 0;
       nhoura += 1;
       TEHAIJYOUKYOU();
     }
@@ -62,17 +60,9 @@ void GameController::HOURAPERIOD() {
 
 void GameController::RONKETTEI() {
   for (int x = 0; x <= 3; ++x) cyonbokind[x] = 0;
-  mQUICK(Kcoro1 + 1);
-  HCK = 0;
-  RASKAKU = 0;
-  cyonbo_kind = 0;
-  preHCK = 1;
-  NV = HO;
-  KOY = MYOY == Kcoro1 + 1 ? 1 : 0;
-  mRHRH10();
-  cyonbokind[Kcoro1] = cyonbo_kind;
+  cyonbokind[Kcoro1] = checkWin({Kcoro1, HO, false}).reason;
   RONROM[Kcoro1] = 0;
-  mQUICK(Kcoro1 + 1);
+  mQUICK(Kcoro1 + 1);  // the claimer's hand again without the discard
 }
 
 void GameController::TEHAIJYOUKYOU() {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "host/host_fixture.h"
+#include "rules/win_check.h"
 
 namespace mahjong::testing {
 namespace {
@@ -156,17 +157,10 @@ TEST_F(Wins, UraIndicatorsAreCountedOncePerWin) {
   for (int slot = 1; slot <= 14; ++slot) game.MQ_Kind[1][slot] = tiles[slot - 1];
   game.mrichiko[0] = 2;
   game.mkunk = 0;
-  game.Kcoro1 = 0;
   game.nhoura = 0;
-  game.Tumo = 1;
-  game.MU_Kind = 26;
-  game.MU_Aka = 0;
-  game.NV = 26;
-  game.KOY = 1;
-  game.mQUICK(1);
   const auto before = game.NOPAI;
   const int ura = game.M[128];
-  game.TEHAIJYOUKYOU();
+  ASSERT_TRUE(game.settleWin({0, 26, true}).valid());
   for (int t = 1; t <= 37; ++t) EXPECT_EQ(game.NOPAI[t], before[t] - (t == ura ? 1 : 0)) << t;
   EXPECT_EQ(game.DORA[5] > 0, true);
 }
