@@ -1,43 +1,10 @@
 // Draws from the live wall and the self-draw checks made on them.
 
 #include "host/host_internal.h"
+#include "rules/win_check.h"
 #include "state/seat_decider.h"
 
 namespace mahjong {
-
-namespace host_detail {
-
-// Runs the check-only evaluation of the win set up in Kcoro1/NV/KOY, with the last-place
-// rule of the computer players: in the last hand of the match (not in the challenge series)
-// a computer non-dealer does not take a win below mangan that leaves it last.
-void checkWinWithLastPlace(GameController& g, int seat) {
-  const int last = g.GAME_JOIN ? 4 : 3;
-  if (g.Pcompu[seat - 1] == 1 && g.TONKYOKU == lastHandNumber(g) && seat != g.MYOY &&
-      g.GAME_MODE != GameController::MODE_SASIUMASEN) {
-    if (g.JUNIKETTEI(seat) == last) {
-      for (int s = 1; s <= 4; ++s) g.kTOKUU[s] = g.TOKUU[s];
-      g.RASKAKU = 1;
-    } else {
-      g.RASKAKU = 0;
-    }
-    const int savedRiichbou = g.RIICHBOU;
-    g.rTENSUU_MANGAN = 0;
-    g.mRHRH10();
-    if (g.RASKAKU == 1) {
-      g.RASKAKU = 0;
-      if (g.rTENSUU_MANGAN == 0 && g.cyonbo_kind == 0 && g.JUNIKETTEI(seat) == last)
-        g.cyonbo_kind = 1;
-      g.Zeromemory_host(4);
-      for (int s = 1; s <= 4; ++s) g.TOKUU[s] = g.kTOKUU[s];
-      g.RIICHBOU = savedRiichbou;
-    }
-  } else {
-    g.RASKAKU = 0;
-    g.mRHRH10();
-  }
-}
-
-}  // namespace host_detail
 
 using host_detail::drawSlot;
 using host_detail::lastHandNumber;
@@ -100,26 +67,15 @@ int GameController::MOHO(int n) {
   rn = 1;
   if (n == 1) rnyn = 1;
 
-  HCK = 0;
-  cyonbo_kind = 0;
-  preHCK = 1;
-  Kcoro1 = MU_FF - 1;
-  KOY = MU_FF == MYOY ? 1 : 0;
-  NV = MU_Kind;
-  mQUICK(MU_FF);
-
-  host_detail::checkWinWithLastPlace(*this, MU_FF);
-
-  if (cyonbo_kind > 0) {
+  const WinVerdict verdict =
+      checkWin({MU_FF - 1, MU_Kind, true, host_detail::lastPlaceRuleApplies(*this, MU_FF)});
+  for (int s = 0; s <= 3; ++s) navi[s] = 0;
+  if (!verdict.valid()) {
     rn = 2;
-    for (int s = 0; s <= 3; ++s) navi[s] = 0;
-    navi[Kcoro1] = cyonbo_kind;
+    navi[MU_FF - 1] = verdict.reason;
     return 0;
   }
-  mngnijyou = 0;
-  if (fan >= 1) MANGANIJYOU_CHECK();
-  for (int s = 0; s <= 3; ++s) navi[s] = 0;
-  if (mngnijyou >= 1) rn = 100;
+  if (verdict.mangan) rn = 100;
   return 1;
 }
 

@@ -45,14 +45,12 @@ inline int drawSlot(const GameController& g, int seatIndex) {
   return 14 - 3 * g.mfurokazu[seatIndex];
 }
 
-}  // namespace mahjong::host_detail
-
-namespace mahjong::host_detail {
-
-// Check-only evaluation of the win set up in Kcoro1, NV and KOY for `seat`, with the
-// computer players' last-place rule: in the last hand of the match (outside the challenge
-// series) a computer non-dealer does not take a win below mangan that leaves it last.
-// The verdict is in cyonbo_kind; points, sticks and the hand-result record are restored.
-void checkWinWithLastPlace(GameController& g, int seat);
+// Whether the computer players' last-place rule applies to a win of `seat`: in the last hand
+// of the match (outside the challenge series) a computer non-dealer does not take a win below
+// mangan that leaves it last.
+inline bool lastPlaceRuleApplies(const GameController& g, int seat) {
+  return g.Pcompu[seat - 1] == 1 && g.TONKYOKU == lastHandNumber(g) && seat != g.MYOY &&
+         g.GAME_MODE != GameController::MODE_SASIUMASEN;
+}
 
 }  // namespace mahjong::host_detail

@@ -1,6 +1,7 @@
 // The call offers on a discard: chi, pon, open kan and ron for every other seat.
 
 #include "host/host_internal.h"
+#include "rules/win_check.h"
 #include "state/swap_rule.h"
 
 namespace mahjong {
@@ -85,27 +86,16 @@ void GameController::mPONCHIE(int mHO, int goro1) {
     if (NKGOON[s][OFFER_RON] > 0) {
       mghomsg->NAVI_CYONBO[s] = 0;
       for (int x = 0; x <= 3; ++x) cyonbokind[x] = 0;
-      mQUICK(s + 1);
-      preHCK = 1;
-      HCK = 0;
-      Kcoro1 = s;
-      NV = mHO;
-      cyonbo_kind = 0;
-      KOY = s + 1 == MYOY ? 1 : 0;
-      if (Pcompu[s] == 1) {
-        host_detail::checkWinWithLastPlace(*this, s + 1);
-      } else {
-        RASKAKU = 0;
-        mRHRH10();
-        mngnijyou = 0;
-        if (fan >= 1 && cyonbo_kind == 0) MANGANIJYOU_CHECK();
-        if (cyonbo_kind > 0) {
+      const WinVerdict verdict =
+          checkWin({s, mHO, false, host_detail::lastPlaceRuleApplies(*this, s + 1)});
+      if (Pcompu[s] != 1) {
+        if (!verdict.valid()) {
           NKGOON[s][OFFER_RON] = 2;
-        } else if (mngnijyou >= 1) {
+        } else if (verdict.mangan) {
           NKGOON[s][OFFER_RON] = 100;
         }
       }
-      if (cyonbo_kind > 0) {
+      if (!verdict.valid()) {
         if (Pcompu[s] == 1) {
           NKGOON[s][OFFER_RON] = 0;
           if (mrichiko[s] >= 1) {
@@ -114,7 +104,7 @@ void GameController::mPONCHIE(int mHO, int goro1) {
             Friten_mino[s] = 1;
           }
         } else {
-          mghomsg->NAVI_CYONBO[s] = cyonbo_kind;
+          mghomsg->NAVI_CYONBO[s] = verdict.reason;
         }
       }
     }

@@ -4,6 +4,7 @@
 #include "rules/win_check.h"
 
 #include "rules/rules_internal.h"
+#include "state/messages.h"
 
 namespace mahjong {
 
@@ -30,15 +31,44 @@ WinVerdict verdictOf(GameController& g) {
   return verdict;
 }
 
+// The check of a win under the last-place rule. A seat in last place has its win settled as a
+// trial (the reading pays it), and a win below mangan after which the seat is still last is
+// refused. The trial's payments, the riichi sticks and the hand-result record are then put
+// back as they were.
+void checkAgainstLastPlace(GameController& g, int seat) {
+  const int last = g.GAME_JOIN ? 4 : 3;
+  g.RASKAKU = 0;
+  if (g.JUNIKETTEI(seat) != last) {
+    g.mRHRH10();
+    return;
+  }
+  for (int s = 1; s <= 4; ++s) g.kTOKUU[s] = g.TOKUU[s];
+  const int sticks = g.RIICHBOU;
+  g.RASKAKU = 1;
+  g.rTENSUU_MANGAN = 0;
+  g.mRHRH10();
+  g.RASKAKU = 0;
+  if (g.rTENSUU_MANGAN == 0 && g.cyonbo_kind == kValidWin && g.JUNIKETTEI(seat) == last) {
+    g.cyonbo_kind = kNoYaku;
+  }
+  g.mgoumsg->clearForHost();
+  for (int s = 1; s <= 4; ++s) g.TOKUU[s] = g.kTOKUU[s];
+  g.RIICHBOU = sticks;
+}
+
 }  // namespace
 
 WinVerdict GameController::checkWin(const WinQuery& win) {
   describeWin(*this, win);
   HCK = 0;
   preHCK = 1;
-  RASKAKU = 0;
   cyonbo_kind = kValidWin;
-  mRHRH10();
+  if (win.lastPlaceRule) {
+    checkAgainstLastPlace(*this, win.seat + 1);
+  } else {
+    RASKAKU = 0;
+    mRHRH10();
+  }
   return verdictOf(*this);
 }
 

@@ -14,6 +14,10 @@ struct WinQuery {
   int seat = 0;           // the winner's seat index, 0..3
   int tile = 0;           // the winning tile's code
   bool selfDraw = false;  // on the winner's own draw (the tile is in the hand's draw slot)
+  // The computer players' last-place rule, for the check: a win below mangan that would leave
+  // the winner in last place is refused, as a win without yaku is. The host says when it
+  // applies.
+  bool lastPlaceRule = false;
 };
 
 // What a pass makes of a win.

@@ -287,12 +287,13 @@ struct LastPlaceCase {
   int hand;
   std::array<int, 5> points;
   bool offered;
+  bool limitHand = false;  // a full flush (haneman) in place of all simples
 };
 
 class LastPlace : public RonOffers, public ::testing::WithParamInterface<LastPlaceCase> {};
 
 // In the last hand a computer non-dealer in last place does not take a small win that
-// leaves it last; the trial settlement leaves no trace.
+// leaves it last, but takes a limit hand that does; the trial settlement leaves no trace.
 TEST_P(LastPlace, SmallWinThatStaysLastIsRefused) {
   const LastPlaceCase c = GetParam();
   game.GAME_MODE = c.mode;
@@ -302,10 +303,14 @@ TEST_P(LastPlace, SmallWinThatStaysLastIsRefused) {
   game.TOKUU = c.points;
   game.RIICHBOU = 0;
   game.HONBA = 0;
-  ready(3, {2, 3, 4, 6, 7, 8, 15, 16, 17, 26, 26, 22, 23});  // all simples, waits 21 / 24
-  game.HO = 24;
+  if (c.limitHand) {
+    ready(3, {11, 12, 13, 14, 15, 16, 17, 18, 19, 12, 13, 16, 16});  // waits 11 / 14
+  } else {
+    ready(3, {2, 3, 4, 6, 7, 8, 15, 16, 17, 26, 26, 22, 23});  // all simples, waits 21 / 24
+  }
+  game.HO = c.limitHand ? 14 : 24;
   game.mgoumsg->KYOKU_Fan[0] = 0;
-  game.mPONCHIE(24, 2);
+  game.mPONCHIE(game.HO, 2);
   EXPECT_EQ(game.NKGOON[2][OFFER_RON], c.offered ? 1 : 0);
   EXPECT_EQ(game.Friten_mino[2], c.offered ? 0 : 1);
   EXPECT_EQ(game.TOKUU, c.points);
@@ -333,6 +338,12 @@ INSTANTIATE_TEST_SUITE_P(Standings, LastPlace,
                                                          GameController::MODE_SASIUMASEN,
                                                          4,
                                                          {0, 40000, 30000, 10000, 20000},
+                                                         true},
+                                           LastPlaceCase{"LimitHandThatStaysLast",
+                                                         GameController::MODE_JIYUTAIKYOKU,
+                                                         4,
+                                                         {0, 40000, 60000, 0, 30000},
+                                                         true,
                                                          true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
