@@ -4,7 +4,7 @@ set -euo pipefail
 
 # Each one that the build, the art generators or the tests take is also checked when CMake
 # configures (cmake/system.cmake and the CMakeLists that call it), naming its package here.
-packages=(cmake ninja-build g++ git clang-format ca-certificates
+packages=(cmake ninja-build g++ git clang-format clang-tidy ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev
   pkg-config libcairo2-dev libfreetype-dev libpng-dev libstb-dev libogg-dev libvorbis-dev libimagequant-dev
   fonts-ipafont-gothic fonts-noto-cjk fonttools espeak-ng

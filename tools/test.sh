@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks the formatting, builds the game and runs every test: the optimised build, the sanitizer build, then the
-# browser build (it packs the optimised build's assets) with its tests in Debian's chromium.
+# Checks the formatting, builds the game and runs every test: the optimised build (with clang-tidy's checks over
+# the project's own code, tools/tidy.sh), the sanitizer build, then the browser build (it packs the optimised
+# build's assets) with its tests in Debian's chromium.
 # Under CI (CI set) the project's own code is built with warnings as errors; MAHJONG_WERROR=ON or OFF says so
 # elsewhere too. The last line counts the tests of all the builds run.
 # Usage: tools/test.sh [preset ...]   (presets: default, asan, web; all three when none is given)
@@ -33,6 +34,13 @@ for preset in "${presets[@]}"; do
   echo "== $preset: configure and build"
   configure "$preset"
   cmake --build --preset "$preset" -j "$jobs"
+  if [ "$preset" = default ]; then
+    # The static checks read the default build's compile commands and generated headers.
+    echo "== default: clang-tidy"
+    started=$(date +%s)
+    tools/tidy.sh build/default
+    echo "tidy: $(($(date +%s) - started)) s"
+  fi
   echo "== $preset: tests"
   ctest --preset "$preset" -j "$jobs" | tee "$log"
   # ctest's summary: "100% tests passed, 0 tests failed out of 762".

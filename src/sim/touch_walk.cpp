@@ -1,6 +1,7 @@
 #include "sim/touch_walk.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <optional>
@@ -93,6 +94,10 @@ std::uint64_t TouchWalk::viewPrint() const {
     }
   };
   const auto value = [&mix](const auto& v) { mix(&v, sizeof v); };
+  // An object is told by its address: the same object, the same number, for the whole walk.
+  const auto identity = [](const platform::GameObject& object) {
+    return reinterpret_cast<std::uintptr_t>(&object);
+  };
   const int header[] = {game_.SCREEN_PROCESS,
                         game_.SCREEN_OVER,
                         game_.cyudan_flag ? 1 : 0,
@@ -106,15 +111,13 @@ std::uint64_t TouchWalk::viewPrint() const {
         if (!object.activeSelf()) return;
         const platform::Image* image = object.image();
         if (image != nullptr && image->enabled) {
-          const platform::GameObject* id = &object;
-          value(id);
+          value(identity(object));
           value(image->rect.x);
           value(image->rect.y);
           value(platform::Input::takesPointer(object));
         }
         if (const platform::Text* text = object.text(); text != nullptr && text->enabled) {
-          const platform::GameObject* id = &object;
-          value(id);
+          value(identity(object));
           mix(text->text.data(), text->text.size());
           value(object.localPosition.x);
           value(object.localPosition.y);
@@ -124,7 +127,7 @@ std::uint64_t TouchWalk::viewPrint() const {
   for (const platform::GameObject* root : engine_.scene.roots()) visit(*root);
   for (int slot = 1; slot <= 14; ++slot) {
     const platform::GameObject* tile = screens::handSlotObject(game_, slot);
-    value(tile);
+    value(tile != nullptr ? identity(*tile) : std::uintptr_t{0});
     if (tile != nullptr) value(platform::Input::takesPointer(*tile));
   }
   return hash;

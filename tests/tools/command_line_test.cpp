@@ -26,7 +26,7 @@ class CommandLine : public ::testing::Test {
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
     fs::create_directories(folder / "dir");
-    std::ofstream(folder / "empty.script");
+    std::ofstream empty(folder / "empty.script");
     std::ofstream(folder / "blocker") << "a file where the settings folder should be";
     fs::create_directories(folder / "damaged");
   }

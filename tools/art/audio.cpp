@@ -13,7 +13,7 @@
 namespace art {
 
 void Sound::mix(const Sound& other, double at, double gain) {
-  const auto start = static_cast<std::size_t>(std::max(0.0, at) * rate + 0.5);
+  const auto start = static_cast<std::size_t>(std::lround(std::max(0.0, at) * rate));
   if (s.size() < start + other.s.size()) s.resize(start + other.s.size(), 0.0f);
   for (std::size_t i = 0; i < other.s.size(); ++i)
     s[start + i] += static_cast<float>(other.s[i] * gain);
@@ -21,7 +21,7 @@ void Sound::mix(const Sound& other, double at, double gain) {
 
 void Sound::mixLooped(const Sound& other, double at, double gain) {
   if (s.empty()) return;
-  const auto start = static_cast<std::size_t>(std::max(0.0, at) * rate + 0.5);
+  const auto start = static_cast<std::size_t>(std::lround(std::max(0.0, at) * rate));
   for (std::size_t i = 0; i < other.s.size(); ++i)
     s[(start + i) % s.size()] += static_cast<float>(other.s[i] * gain);
 }

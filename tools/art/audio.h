@@ -3,6 +3,8 @@
 // seeded noise stream, so the same source gives the same bytes.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -14,7 +16,8 @@ struct Sound {
   std::vector<float> s;
 
   explicit Sound(int sampleRate = 22050, double seconds = 0)
-      : rate(sampleRate), s(static_cast<std::size_t>(seconds * sampleRate + 0.5), 0.0f) {}
+      : rate(sampleRate),
+        s(static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * sampleRate)), 0.0f) {}
   double seconds() const { return static_cast<double>(s.size()) / rate; }
   // Adds `other` starting at `at` seconds, growing the buffer when needed.
   void mix(const Sound& other, double at, double gain = 1.0);
