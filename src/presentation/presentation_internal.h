@@ -28,7 +28,7 @@ inline platform::Color clamped(platform::Color c) {
 
 inline constexpr platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // The dora and red-five tint of tile images.
-inline platform::Color doraTint(const GameController& g) {
+inline platform::Color doraTint(const PresentationState& g) {
   return platform::Color{1.0f, 1.0f, g.druf, 1.0f};
 }
 
