@@ -52,7 +52,7 @@ inline platform::GameObject* slotImage(const GameController& g, int s) {
 }
 
 // The first hand slot 1..last whose image is (k, u), 0 when none.
-inline int slotOfImage(const GameController& g, int k, int u, int last) {
+inline int slotOfImage(const ClientState& g, int k, int u, int last) {
   for (int s = 1; s <= last; ++s) {
     if (g.poin0[s].k == k && g.poin0[s].u == u) return s;
   }
