@@ -23,6 +23,8 @@
 #include "presentation/fade_ends.h"
 #include "presentation/layout_constants.h"
 #include "presentation/presentation_state.h"
+#include "rules/rule_tables.h"
+#include "rules/scoring_workspace.h"
 #include "screens/ad_state.h"
 #include "screens/screen_state.h"
 #include "startup/record_bindings.h"
@@ -64,7 +66,9 @@ class GameController : public platform::Behaviour,
                        public PresentationState,
                        public ScreenState,
                        public ClientState,
-                       public ComputerPlayerState {
+                       public ComputerPlayerState,
+                       public RuleTables,
+                       public ScoringWorkspace {
  public:
   // ---------------------------------------------------------------------------------------
   // Value records
@@ -249,26 +253,6 @@ class GameController : public platform::Behaviour,
   static inline const int MAJONG_CANCEL = 9;
 
   // ---------------------------------------------------------------------------------------
-  // Rule tables, filled by the constructor and never written afterwards
-  // ---------------------------------------------------------------------------------------
-
-  // Point tables by han 0..30. HY ron paid to a non-dealer, HO ron paid to the dealer, IO what
-  // each seat pays the dealer's self-draw; digit n is the fu row 10(n + 1) (1 = 20 fu .. 8 =
-  // 90 fu, 9 = 100 fu, 10 = 110 fu), T the 25-fu (seven pairs) row.
-  Ints<31> HY1{}, HY2{}, HY3{}, HY4{}, HY5{}, HY6{}, HY7{}, HY8{}, HY9{}, HY10{}, HYT{};
-  Ints<31> HO1{}, HO2{}, HO3{}, HO4{}, HO5{}, HO6{}, HO7{}, HO8{}, HO9{}, HO10{}, HOT{};
-  Ints<31> IO1{}, IO2{}, IO3{}, IO4{}, IO5{}, IO6{}, IO7{}, IO8{}, IO9{}, IO10{}, IOT{};
-  // A non-dealer's self-draw: entry 2h what each non-dealer pays, 2h + 1 what the dealer pays.
-  Ints<62> IY1{}, IY2{}, IY3{}, IY4{}, IY5{}, IY6{}, IY7{}, IY8{}, IY9{}, IY10{};
-  Ints<64> IYT{};  // han 0..31
-  // Yakuman tables by yakuman count 0..6 (IYY two entries per count).
-  Ints<7> HYY{}, HOY{}, IOY{};
-  Ints<14> IYY{};
-  // Kuikae partners by called tile code c (entries 2c and 2c + 1), for a chi with the called
-  // tile highest (KIEE5) or lowest (KIEE7).
-  Ints<60> KIEE5{}, KIEE7{};
-
-  // ---------------------------------------------------------------------------------------
   // Fields: host match state (host/)
   // ---------------------------------------------------------------------------------------
   bool GAME_JOIN = true;  // four-player table
@@ -319,30 +303,6 @@ class GameController : public platform::Behaviour,
   Ints<4> PLAYER_REACH_SUTE_count{};
   Ints<38> SOKUHIKKAKE{};
   int NKop_ChieKind = 0;  // chi shape of the last chi answer recorded
-
-  // ---------------------------------------------------------------------------------------
-  // Fields: hand analysis and scoring workspace (rules/)
-  // ---------------------------------------------------------------------------------------
-  Ints<38> Q{}, H{}, HOJYOQ{};
-  Ints<15> RON{};
-  Ints<6> oHed{}, kHed{};
-  Ints<20> WW{}, WF{};
-  Ints<10> MA{}, PI{}, SO{};
-  Ints<10> MAK{}, PIK{}, SOK{};
-  Ints<8> JIK{};
-  Ints<5> TOKUWEP{}, FUWEP{};
-  int fan = 0, fu = 0, yakuman = 0, DOR = 0, HED = 0, HIKUHED = 0, DAME = 0, Toku = 0, PHCK = 0,
-      tann = 0, KOSU = 0, pinfu = 0, pinfuda = 0, rya = 0, sha = 0, pen = 0, kan = 0, iipe = 0,
-      JCHAN = 0, honrou = 0, jcstep = 0, jcstep2 = 0, churen = 0, CHU = 0, honchi = 0, ma = 0,
-      pi = 0, so = 0, ji = 0, KUTTA = 0, kuitn = 0, koku = 0, mychitoi = 0, nm = 0, mngncheck = 0,
-      Friten_ho = 0, CYONBO = 0, HOUJYU = 0, KOY = 0, OMn = 0, minacyonbo = 0, NKkind = 0, fe = 0,
-      HO = 0, rTENSUU_MANGAN = 0, ron = 0, nHed = 0, INKO4 = 0, HEDEJECT = 0, tenpaikun = 0, D = 0,
-      iu = 0;
-  int triple = 0, minko = 0;  // never written
-  int myyaku = 0;             // han of the check pass, capped at 2
-  int chi = 0;                // 6 when the win is read as seven pairs, else 0 (added by rules/)
-  int Gosyugi = 0;            // red fives among the dora of the win
-  Ints<80> kako{};            // per-yaku statistics counters of the settling pass
 
   // =========================================================================================
   // Operations. Each subsystem declares its member functions in its own section below.

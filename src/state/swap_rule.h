@@ -4,8 +4,8 @@
 
 #include <array>
 
+#include "rules/rule_tables.h"
 #include "state/codes.h"
-#include "state/game_controller.h"
 
 namespace mahjong {
 
@@ -13,7 +13,7 @@ namespace mahjong {
 // the tile `called`, a chi with the shape `chiShape` (CHI_CALLED_*): a pon or a middle chi
 // bars the called tile; a chi with the called tile at an end bars it and the tile that would
 // complete the same run from the other end (the kuikae partners). 0 entries bar nothing.
-inline std::array<int, 2> swapBarredTiles(const GameController& g, int called, int callKind,
+inline std::array<int, 2> swapBarredTiles(const RuleTables& g, int called, int callKind,
                                           int chiShape) {
   if (callKind == CALL_PON) return {called, 0};
   if (callKind != CALL_CHI || called < 1 || 2 * called + 1 >= static_cast<int>(g.KIEE5.size())) {
