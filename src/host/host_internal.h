@@ -29,7 +29,7 @@ inline int wrap(int a, int m) {
 }
 
 // The seat that plays after seat s (1..hito).
-inline int seatAfter(const GameController& g, int s) {
+inline int seatAfter(const HostState& g, int s) {
   return wrap(s, g.hito) + 1;
 }
 
