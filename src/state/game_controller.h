@@ -1,9 +1,9 @@
 #pragma once
 
-// The game's one controller component. Every piece of game state lives in its fields, some of
-// them in the field blocks it derives from (each in the folder of the subsystem that owns it);
-// each subsystem is a group of its member functions, declared in the sections at the end of the
-// class and defined in the folder of that subsystem.
+// The game's one controller component. Every piece of game state lives in the field blocks it
+// derives from, each in the folder of the subsystem that owns it, under its own name; each
+// subsystem is a group of its member functions, declared in the sections of the class and
+// defined in the folder of that subsystem.
 //
 // Index conventions: arrays indexed by a seat (1..4), a view seat (1..4), a hand slot (1..14),
 // a tile code (1..37), a wall position (1..136) or a river position (1..30) are one larger than
@@ -30,6 +30,7 @@
 #include "screens/screen_state.h"
 #include "startup/record_bindings.h"
 #include "startup/scene_references.h"
+#include "startup/startup_state.h"
 #include "state/codes.h"
 #include "state/field_types.h"
 #include "state/routine_handles.h"
@@ -70,7 +71,8 @@ class GameController : public platform::Behaviour,
                        public ComputerPlayerState,
                        public RuleTables,
                        public ScoringWorkspace,
-                       public HostState {
+                       public HostState,
+                       public StartupState {
  public:
   // ---------------------------------------------------------------------------------------
   // Construction, wake and the state's own services (state/)
@@ -551,13 +553,6 @@ class GameController : public platform::Behaviour,
   // the developer switch tocyu, to an automatic match). Every object it binds is looked up
   // through `binder`, which reports what the scene lacks instead of failing on it.
   void Start();
-  // The values the single-button listeners pass, and the controller they call (created first
-  // of all by the start-up).
-  std::shared_ptr<startup::ListenerRecord> listenerRecord;
-  startup::Binder* binder = nullptr;  // only while the start-up runs
-  bool startupFinalBranch = true;     // false: stop before the title (binding tests)
-  // What the start-up found missing or wrong in the scene, one line each (also logged).
-  std::vector<std::string> startupProblems;
   // Saved settings read at start, each checked against the range the game can use.
   void LoadSavedSettings();
   // The web view's page-loaded callback and the ads' initialisation callback.
