@@ -678,6 +678,16 @@ class GameController : public platform::Behaviour,
   // The yaku and points screen of a won hand (yaku_screen.cpp) and the winner's hand and
   // melds on it (result_hand.cpp).
   void KYOKU_HYOUJI();
+  // Its steps: the winner, the round, the indicator rows, the seat wind and win type, the
+  // limit class, the yaku lines, the fu and han totals and the points.
+  void yakuPanelWinner(int vs);
+  void yakuPanelRound();
+  void yakuPanelIndicators();
+  void yakuPanelSeatAndWinType(int vs, bool nagashi);
+  void yakuPanelLimit(int limit);
+  void yakuPanelLines(bool yakuman);
+  void yakuPanelTotals();
+  void yakuPanelPoints();
   void kyoku_tehai_hyoujikun(int dore);
   void Kyoku_hyouji_furo(int dore, int e);
   void Kyoku_furo_tehai_dora(int right);

@@ -142,6 +142,30 @@ TEST_F(ResultScreens, EveryLineOfALongResultHasItsOwnHanDigits) {
   EXPECT_EQ(game.dfu_n[3][0]->image()->rect.x, 318.0f - 36.0f);
 }
 
+TEST_F(ResultScreens, YakuLinesCloseUpAsTheListGrows) {
+  // Up to eight lines hang from the banner's row; longer lists start from fixed rows.
+  constexpr int kBanner = 10;
+  struct Case {
+    int lines;
+    float top, pitch;
+  };
+  for (const Case& c : {Case{1, kBanner + 59, 62}, Case{6, kBanner + 59, 62},
+                        Case{7, kBanner + 59, 61}, Case{8, kBanner + 59, 54}, Case{9, 83, 52},
+                        Case{10, 86, 46}, Case{11, 90, 41}, Case{12, 90, 39}, Case{19, 90, 39}}) {
+    SCOPED_TRACE(c.lines);
+    ResultScreens::SetUp();
+    game.yaku_banner_y = kBanner;
+    std::vector<std::pair<int, int>> lines;
+    for (int i = 1; i <= c.lines; ++i) lines.push_back({i, 1});
+    result(0, 30, c.lines, lines, 1000);
+    game.SCREEN_PROCESS = game.SCREEN_YAKU;
+    game.KYOKU_HYOUJI();
+    EXPECT_EQ(game.yaku[1]->image()->rect.y, c.top);
+    EXPECT_EQ(game.yaku[c.lines]->image()->rect.y,
+              c.top - static_cast<float>(c.lines - 1) * c.pitch);
+  }
+}
+
 TEST_F(ResultScreens, NagashiManganShowsNoHandAndOneLine) {
   game.goumsg->KYOKU_Kind[0] = 9;
   game.goumsg->KYOKU_Jyansi[0] = 2;
