@@ -5,17 +5,23 @@
 //   mahjong-scene --names                 every object name of the loaded scene
 //   mahjong-scene --dump [--tocyu 0|1]    the scene after the start-up (1: at the automatic
 //                                         match), as JSON lines
+//   mahjong-scene --title-assets FILE     writes the asset files the title draws and plays in
+//                                         its first seconds, one a line (the browser's page
+//                                         downloads them before the rest)
 // Common options: --scene DIR (the authored scene), --assets DIR (the generated assets).
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/assets.h"
 #include "platform/headless/headless.h"
+#include "platform/scene/drawn_assets.h"
 #include "platform/scene/scene_loader.h"
 #include "shell/numbers.h"
 #include "startup/boot.h"
@@ -24,8 +30,8 @@
 namespace {
 
 int usage() {
-  std::cerr << "usage: mahjong-scene (--check [--structure] | --names | --dump [--tocyu 0|1])\n"
-               "                     [--scene DIR] [--assets DIR]\n";
+  std::cerr << "usage: mahjong-scene (--check [--structure] | --names | --dump [--tocyu 0|1] |\n"
+               "                      --title-assets FILE) [--scene DIR] [--assets DIR]\n";
   return 2;
 }
 
@@ -79,6 +85,39 @@ nlohmann::json describe(const platform::GameObject& o) {
   return j;
 }
 
+// The title's first seconds: every file a frame draws with and every clip played, as files
+// under the assets folder that exist there, sorted.
+std::set<std::string> titleAssets(platform::headless::HeadlessPlatform& engine) {
+  namespace fs = std::filesystem;
+  constexpr float kSeconds = 5.0f;
+  constexpr float kFrame = 1.0f / 60.0f;
+  std::set<std::string> files;
+  const auto exists = [](const std::string& file) {
+    std::error_code error;
+    return fs::is_regular_file(fs::path(platform::assetsDir()) / file, error);
+  };
+  for (float t = 0.0f; t < kSeconds; t += kFrame) {
+    for (const std::string& file : platform::drawnAssets(engine.scene)) {
+      if (exists(file)) files.insert(file);
+    }
+    engine.step(kFrame);
+  }
+  for (const auto& event : engine.audioRecorder().events()) {
+    if (event.kind != platform::RecordingAudio::Kind::Once &&
+        event.kind != platform::RecordingAudio::Kind::Loop) {
+      continue;
+    }
+    // As the mixer looks for it: the effect, else the music.
+    for (const char* ext : {".wav", ".ogg"}) {
+      if (exists("sounds/" + event.clip + ext)) {
+        files.insert("sounds/" + event.clip + ext);
+        break;
+      }
+    }
+  }
+  return files;
+}
+
 void dumpTree(const platform::GameObject& o) {
   std::cout << describe(o).dump() << "\n";
   for (const platform::GameObject* child : o.children()) dumpTree(*child);
@@ -88,12 +127,16 @@ void dumpTree(const platform::GameObject& o) {
 
 int main(int argc, char** argv) {
   std::string mode;
+  std::string out;
   bool structure = false;
   mahjong::startup::BootOptions options;
   for (int a = 1; a < argc; ++a) {
     const std::string arg = argv[a];
     if (arg == "--check" || arg == "--names" || arg == "--dump") {
       mode = arg;
+    } else if (arg == "--title-assets" && a + 1 < argc) {
+      mode = arg;
+      out = argv[++a];
     } else if (arg == "--structure") {
       structure = true;
     } else if (arg == "--scene" && a + 1 < argc) {
@@ -139,6 +182,17 @@ int main(int argc, char** argv) {
     return problems == 0 ? 0 : 1;
   }
   for (const auto& problem : boot.problems) std::cerr << problem << "\n";
+  if (mode == "--title-assets") {
+    if (!boot.ok()) return 1;
+    std::ofstream file(out);
+    for (const std::string& name : titleAssets(engine)) file << name << "\n";
+    file.close();
+    if (!file) {
+      std::cerr << "mahjong-scene: cannot write " << out << "\n";
+      return 1;
+    }
+    return 0;
+  }
   for (const auto* root : engine.scene.roots()) dumpTree(*root);
   return boot.ok() ? 0 : 1;
 }

@@ -1,9 +1,9 @@
 // The browser build's download size (gzipped, as a server would send it) and the time from
 // opening the page to its first drawn frame and to the title in headless chromium, with where
-// that time goes: the downloads (from the page's resource timing), the runtime's start (the
-// wasm compiled and the data file unpacked, up to the game's main), the GL and sound set-up,
-// the scene load and start-up, the first frame (its pictures decoded and uploaded) and the
-// frames up to the title.
+// that time goes: the downloads (from the page's resource timing), the title's asset package
+// unpacked, the runtime's start (the wasm compiled, up to the game's main), the GL and sound
+// set-up, the scene load and start-up, the first frame (its pictures decoded and uploaded) and
+// the frames up to the title; then when the later asset package was in.
 // Usage: node bench/browser.mjs [--page build/web/page] [--runs 5]
 import fs from "node:fs";
 import path from "node:path";
@@ -42,7 +42,9 @@ for (let i = 0; i < runs; ++i) {
     const at = {};
     for (const e of performance.getEntriesByType("resource")) {
       const name = e.name.split("/").pop();
-      if (["mahjong.js", "mahjong.wasm", "mahjong.data"].includes(name)) at[name] = e.responseEnd;
+      if (["mahjong.js", "mahjong.wasm", "mahjong.data", "mahjong-later.data"].includes(name)) {
+        at[name] = e.responseEnd;
+      }
     }
     for (const e of performance.getEntriesByType("mark")) at[e.name] = e.startTime;
     return at;
@@ -52,10 +54,26 @@ for (let i = 0; i < runs; ++i) {
   const offset = (Date.now() - started) - (await page.evaluate(() => performance.now()));
   const timeline = [
     ["script loaded", marks["mahjong.js"]], ["wasm loaded", marks["mahjong.wasm"]],
-    ["data loaded", marks["mahjong.data"]], ["runtime started (main)", marks["mahjong-main"]],
-    ["GL and sound opened", marks["mahjong-opened"]], ["scene loaded, started up", marks["mahjong-booted"]],
-    ["first frame drawn", firstFrame.at(-1) - offset], ["title shown", title.at(-1) - offset],
+    ["title's data loaded", marks["mahjong.data"]], ["title's data unpacked", marks["mahjong-assets-first"]],
+    ["runtime started (main)", marks["mahjong-main"]], ["GL and sound opened", marks["mahjong-opened"]],
+    ["scene loaded, started up", marks["mahjong-booted"]],
+    ["first frame drawn", marks["mahjong-drawn"] ?? firstFrame.at(-1) - offset],
+    ["title shown", title.at(-1) - offset],
   ];
+  // After the title: the rest of the assets, downloaded and unpacked.
+  await page.waitForFunction(() => !window.mahjongTest.assets || window.mahjongTest.assets().in, null,
+                             { timeout: 60000 });
+  const rest = await page.evaluate(() => {
+    const at = {};
+    for (const e of performance.getEntriesByType("resource")) {
+      if (e.name.endsWith("/mahjong-later.data")) at.loaded = e.responseEnd;
+    }
+    for (const e of performance.getEntriesByType("mark")) {
+      if (e.name === "mahjong-assets-later") at.unpacked = e.startTime;
+    }
+    return at;
+  });
+  timeline.push(["later data loaded", rest.loaded], ["later data unpacked", rest.unpacked]);
   let previous = 0;
   for (const [step, time] of timeline) {
     if (time === undefined) continue;

@@ -53,9 +53,10 @@ if [ "$browser" = 0 ]; then
   exec build/default/app/mahjong "${game[@]}"
 fi
 
-# The page packs the pictures and sounds the native generators make, then the game compiled to
-# WebAssembly; the browser preset builds no tests or benchmarks.
-build default "the pictures, meshes and sounds" 3 mahjong_assets mahjong_pages mahjong_scene
+# The page packs the pictures and sounds the native generators make (the title's apart, as the
+# scene tool lists them), then the game compiled to WebAssembly; the browser preset builds no
+# tests or benchmarks.
+build default "the pictures, meshes and sounds" 3 mahjong_assets mahjong_pages mahjong_scene mahjong_title_assets
 export NODE_PATH=/usr/share/nodejs
 build web "the browser version (WebAssembly)" 10 all
 host=127.0.0.1

@@ -29,7 +29,7 @@ for preset in "${presets[@]}"; do
     [ -d node_modules/playwright-core ] || PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
     # The page packs the optimised build's assets; the screens' flow test compares it with that build's game.
     configure default
-    cmake --build --preset default -j "$jobs" --target mahjong_assets mahjong
+    cmake --build --preset default -j "$jobs" --target mahjong_assets mahjong_title_assets mahjong
   fi
   echo "== $preset: configure and build"
   configure "$preset"

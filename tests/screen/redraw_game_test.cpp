@@ -28,13 +28,7 @@ TEST(RedrawInPlay, EverySkippedFrameShowsWhatTheSceneShowsAndChangedFramesAreDra
   window.hidden = true;
   window.vsync = false;
   ASSERT_TRUE(engine->open(window));
-  startup::BootOptions options;
-  options.tocyu = 1;
-  GameController* game = startup::boot(*engine, options).game;
-  ASSERT_NE(game, nullptr);
-  game->JIDOKUN = 1;
-  game->jidou = 1;
-  engine->frame.setCallback([game](float) { game->Update(); });
+  ASSERT_NE(testing::bootAutomaticMatch(*engine), nullptr);
 
   // The title's fade, the deal, the first turns and the waits between them.
   platform::gl::Bitmap onScreen;

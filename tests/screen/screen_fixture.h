@@ -56,6 +56,19 @@ inline std::unique_ptr<platform::sdl::SdlPlatform> offscreenWindow(
   return engine;
 }
 
+// Boots the authored scene on the window straight into an automatic free match that seat 1
+// plays by itself; null when the scene has no controller.
+inline GameController* bootAutomaticMatch(platform::sdl::SdlPlatform& engine) {
+  startup::BootOptions options;
+  options.tocyu = 1;
+  GameController* game = startup::boot(engine, options).game;
+  if (game == nullptr) return nullptr;
+  game->JIDOKUN = 1;
+  game->jidou = 1;
+  engine.frame.setCallback([game](float) { game->Update(); });
+  return game;
+}
+
 // The game booted from the authored scene and the generated art in an offscreen window, as the
 // desktop game boots it (at the title); a test sets the state it draws and reads the frame.
 class BootedWindow {

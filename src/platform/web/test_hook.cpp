@@ -143,6 +143,29 @@ EMSCRIPTEN_KEEPALIVE void mahjong_test_clock_rate(int framesPerDraw) {
   if (g_platform != nullptr) g_platform->setClockRate(framesPerDraw);
 }
 
+// Whether the assets after the title's are in, how many times the game waited for them, and
+// the pictures the renderer was asked for and found no file for.
+EMSCRIPTEN_KEEPALIVE const char* mahjong_test_assets() {
+  using namespace platform::web;
+  g_answer = "null";
+  if (g_platform == nullptr) return g_answer.c_str();
+  g_answer = "{\"in\":";
+  g_answer += g_platform->laterAssetsIn() ? "true" : "false";
+  g_answer += ",\"waits\":" + std::to_string(g_platform->waits()) + ",\"missing\":[";
+  bool first = true;
+  platform::gl::Renderer& renderer = g_platform->renderer();
+  for (const platform::gl::TextureCache* cache :
+       {&renderer.textures(), &renderer.materialTextures(), &renderer.materialAtlas()}) {
+    for (const std::string& name : cache->missing()) {
+      if (!first) g_answer += ",";
+      first = false;
+      escape(g_answer, name);
+    }
+  }
+  g_answer += "]}";
+  return g_answer.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE double mahjong_test_frames() {
   using namespace platform::web;
   return g_platform == nullptr ? 0.0 : static_cast<double>(g_platform->frame.count());

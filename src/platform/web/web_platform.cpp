@@ -3,11 +3,13 @@
 #include <emscripten.h>
 #include <emscripten/fetch.h>
 #include <emscripten/html5.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cstring>
 
+#include "platform/assets.h"
 #include "platform/gl/viewport.h"
 
 namespace platform::web {
@@ -76,6 +78,16 @@ EM_JS(void, mahjong_frame_margins, (int left, int top, int right, int bottom), {
   frame.style.height = "calc(100vh - " + (t + b) + "px)";
 });
 EM_JS(int, mahjong_online, (), { return navigator.onLine ? 1 : 0; });
+// The page unpacks the assets after the title's once asked (asset_packages.js); at once when
+// the game waits for them.
+EM_JS(void, mahjong_want_later_assets, (int now), {
+  if (Module.laterAssets) Module.laterAssets.want(now);
+});
+// While the game waits for them, the page says that it is still loading.
+EM_JS(void, mahjong_page_waiting, (int waiting), {
+  var note = document.getElementById("waiting");
+  if (note) note.className = waiting ? "shown" : "";
+});
 EM_JS(void, mahjong_page_status, (const char* text), {
   if (Module.setStatus) Module.setStatus(UTF8ToString(text));
 });
@@ -306,7 +318,17 @@ void FrameWebView::loaded(const std::string& url) {
   if (onLoaded_) onLoaded_(url);
 }
 
-WebPlatform::WebPlatform(std::uint64_t seed) : Platform(std::make_unique<LocalStore>()) {
+namespace {
+
+bool assetInPlace(const std::string& file) {
+  struct stat info {};
+  return stat((assetsDir() + "/" + file).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform(std::uint64_t seed)
+    : Platform(std::make_unique<LocalStore>()), later_(assetInPlace) {
   this->seed(seed);
   log.setEcho(Log::Echo::All);  // the browser's console
   setHttp(std::make_unique<FetchHttp>(mainThread));
@@ -360,6 +382,10 @@ void WebPlatform::pointer(int kind, int id, double cssX, double cssY) {
     firstTouch_ = nullptr;
     action();
   }
+  if (waiting_) {
+    keptPointers_.push_back(KeptPointer{kind, id, cssX, cssY});
+    return;
+  }
   int w = 0, h = 0, cssW = 0, cssH = 0;
   mahjong_canvas_size(&w, &h, &cssW, &cssH);
   const Vec2 p =
@@ -377,20 +403,68 @@ void WebPlatform::step(double nowSeconds) {
   const float delta =
       last_ < 0.0 ? 1.0f / 60.0f : static_cast<float>(std::clamp(nowSeconds - last_, 0.0, 0.25));
   last_ = nowSeconds;
-  for (int i = 0; i < clockRate_; ++i) {
-    frame.tick(delta);
-    routines.advance(delta);
-    mainThread.drain();
-    input.endFrame();
+  if (waiting_) {
+    // The frame that waited is drawn first, as it stands.
+    if (!later_.arrived()) return;
+    resume();
+  } else {
+    for (int i = 0; i < clockRate_; ++i) {
+      frame.tick(delta);
+      routines.advance(delta);
+      mainThread.drain();
+      input.endFrame();
+    }
   }
   int w = 0, h = 0, cssW = 0, cssH = 0;
   mahjong_canvas_size(&w, &h, &cssW, &cssH);
   // The canvas keeps its drawing buffer: a frame that would show the same picture leaves it be.
   const bool changed = redraw_.needed(scene, w, h);
-  if (changed) renderer_.draw(scene, redraw_.drawnObjects(), w, h);
+  if (!later_.arrived()) {
+    std::string file = changed ? later_.waitingFile(scene) : std::string{};
+    if (file.empty() && audio_ != nullptr && audio_->waiting()) file = "a sound";
+    if (!file.empty()) {
+      wait(file);
+      return;
+    }
+  }
+  if (changed) {
+    renderer_.draw(scene, redraw_.drawnObjects(), w, h);
+    // Once the title is on the canvas, the rest of the assets may take the page's time.
+    if (!askedForLater_) {
+      EM_ASM(performance.mark("mahjong-drawn"));
+      askForLater(false);
+    }
+  }
   feedOutput();
   stillFrames_ = changed ? 0 : stillFrames_ + 1;
   paceFrames(stillFrames_ < kStillFramesBeforeSlowing);
+}
+
+void WebPlatform::askForLater(bool now) {
+  askedForLater_ = true;
+  mahjong_want_later_assets(now ? 1 : 0);
+}
+
+void WebPlatform::wait(const std::string& file) {
+  waiting_ = true;
+  ++waits_;
+  log.write("page: waits for " + file);
+  // The frame is drawn once the files are in.
+  redraw_.invalidate();
+  mahjong_page_waiting(1);
+  askForLater(true);
+  paceFrames(false);
+}
+
+void WebPlatform::resume() {
+  waiting_ = false;
+  mahjong_page_waiting(0);
+  if (audio_ != nullptr) audio_->release();
+  std::vector<KeptPointer> kept;
+  kept.swap(keptPointers_);
+  for (const KeptPointer& p : kept) pointer(p.kind, p.id, p.cssX, p.cssY);
+  stillFrames_ = 0;
+  paceFrames(true);
 }
 
 void WebPlatform::paceFrames(bool everyDisplayFrame) {
@@ -417,7 +491,9 @@ constexpr double kOutputLeadSeconds = 0.07;
 void WebPlatform::openAudio(const std::string& soundFolder) {
   auto mixer = std::make_unique<sdl::Mixer>(soundFolder, &log);
   mixer_ = mixer.get();
-  setAudio(std::move(mixer));
+  auto audio = std::make_unique<WaitingAudio>(std::move(mixer), later_);
+  audio_ = audio.get();
+  setAudio(std::move(audio));
   firstTouch_ = [this] { startOutput(); };
   // After an advertisement held the page's sound, the stream starts again.
   mixer_->setOnReset([this] {
@@ -465,5 +541,10 @@ extern "C" {
 // The page's web-view frame finished loading a page.
 EMSCRIPTEN_KEEPALIVE void mahjong_web_view_loaded(const char* url) {
   if (platform::web::g_webView != nullptr && url != nullptr) platform::web::g_webView->loaded(url);
+}
+
+// The page has unpacked the assets that come after the title's.
+EMSCRIPTEN_KEEPALIVE void mahjong_later_assets_arrived() {
+  if (platform::web::g_platform != nullptr) platform::web::g_platform->laterAssetsArrived();
 }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/gl/renderer.h"
 #include "platform/http.h"
+#include "platform/later_assets.h"
 #include "platform/platform.h"
 #include "platform/scene/redraw.h"
 #include "platform/sdl/mixer.h"
@@ -69,6 +70,13 @@ class WebPlatform : public Platform {
   void stop();
   // Game frames run on each frame the browser draws (1 to 32): the clock runs that much faster.
   void setClockRate(int framesPerDraw);
+  // The page has unpacked the assets that come after the title's (see LaterAssets). Until
+  // then a frame that needs one of them is not drawn: the game waits, its clock stopped and
+  // the canvas showing the frame before, and the touches meanwhile are kept for it.
+  void laterAssetsArrived() { later_.arrive(); }
+  bool laterAssetsIn() const { return later_.arrived(); }
+  // How many times the game has waited for them.
+  int waits() const { return waits_; }
 
  private:
   gl::Renderer renderer_;
@@ -84,12 +92,29 @@ class WebPlatform : public Platform {
   void paceFrames(bool everyDisplayFrame);
   double last_ = -1.0;
   int clockRate_ = 1;
+  LaterAssets later_;
+  bool waiting_ = false;
+  bool askedForLater_ = false;
+  int waits_ = 0;
+  struct KeptPointer {
+    int kind;
+    int id;
+    double cssX;
+    double cssY;
+  };
+  std::vector<KeptPointer> keptPointers_;
+  // Starts or ends a wait for the later assets.
+  void wait(const std::string& file);
+  void resume();
+  // Asks the page for the later assets; `now`: the game waits for them.
+  void askForLater(bool now);
   std::function<void()> firstTouch_;
   void startOutput();
   void feedOutput();
   sdl::Mixer* mixer_ = nullptr;
   bool output_ = false;  // the page's sound output is open
   std::vector<float> mix_, left_, right_;
+  WaitingAudio* audio_ = nullptr;
 };
 
 class WebPlatform;
