@@ -141,7 +141,7 @@ class GameObject {
   // Moves this object under `parent` (or to the root with nullptr), as its last child.
   void setParent(GameObject* parent);
   const std::vector<GameObject*>& children() const {
-    compact();
+    if (gaps_ != 0) compact();  // read every frame by the redraw check: no call when closed
     return children_;
   }
   std::size_t siblingIndex() const;
