@@ -70,18 +70,21 @@ struct Span {
   }
 };
 
-// The touch area of a small acting picture `own` among the other acting pictures a player
-// can reach.
-Rect grown(const TouchArea& own, const std::vector<TouchArea>& all,
-           const std::vector<char>& neighbour, const std::vector<char>& grows) {
-  const Rect& a = own.rect;
+// The touch area of the small acting picture `all[own]` among the other acting pictures a
+// player can reach.
+Rect grown(std::size_t own, const std::vector<TouchArea>& all, const std::vector<char>& neighbour,
+           const std::vector<char>& grows) {
+  const Rect& a = all[own].rect;
   Span x(a.x - a.width / 2, a.x + a.width / 2);
   Span y(a.y - a.height / 2, a.y + a.height / 2);
   for (std::size_t i = 0; i < all.size(); ++i) {
     const Rect& b = all[i].rect;
-    if (all[i].object == own.object || !neighbour[i] || holds(a, b) || holds(b, a)) continue;
+    if (i == own || !neighbour[i] || holds(a, b) || holds(b, a)) continue;
     const float gapX = std::fabs(a.x - b.x) - (a.width + b.width) / 2;
     const float gapY = std::fabs(a.y - b.y) - (a.height + b.height) / 2;
+    // A picture drawn before it that it partly covers (a menu's button over the screen below)
+    // is under it there already: it grows over that one too.
+    if (i < own && gapX < 0 && gapY < 0) continue;
     const bool alongX = gapX >= gapY;
     const float gap = alongX ? gapX : gapY;
     const float mine = alongX ? a.x : a.y;
@@ -122,7 +125,7 @@ std::vector<TouchArea> Input::touchAreas() const {
   }
   std::vector<TouchArea> out = all;
   for (std::size_t i = 0; i < all.size(); ++i) {
-    if (grows[i]) out[i].rect = grown(all[i], all, neighbour, grows);
+    if (grows[i]) out[i].rect = grown(i, all, neighbour, grows);
   }
   return out;
 }

@@ -77,10 +77,11 @@ class Input {
   // either way grows to it about its middle, but never over a neighbour: it stops at a
   // neighbour's picture when that one is large enough, and halfway between them when both
   // grow, and grows further on its other side instead. The areas grow apart along the axis
-  // on which their pictures lie further apart; where the pictures overlap, neither grows
-  // towards the other. An area never shrinks below its picture. An image whose picture holds
-  // the other's (a background area behind buttons) is no neighbour of it, nor is one wholly
-  // under a later picture that takes the touch (out of the player's reach; it does not grow).
+  // on which their pictures lie further apart; where the pictures overlap, the one drawn later
+  // grows over the other (it is on top there already), and the other not towards it. An area never
+  // shrinks below its picture. An image whose picture holds the other's (a background area behind
+  // buttons) is no neighbour of it, nor is one wholly under a later picture that takes the touch
+  // (out of the player's reach; it does not grow).
   std::vector<TouchArea> touchAreas() const;
   // The object's touch area now; its picture's area when it takes no pointer input.
   Rect touchArea(const GameObject& object) const;

@@ -123,7 +123,8 @@ TEST_F(InputTest, AimedEventsAreRefusedOnObjectsThatTakeNoInput) {
 
 // A small button's touch area grows to the least touch size about its middle, never over a
 // neighbour: halfway when the neighbour grows too, up to the picture of one large enough, and
-// over a background area that holds it. What grows is the area, never the picture.
+// over a background area that holds it or a picture drawn before it that it covers in part.
+// What grows is the area, never the picture.
 TEST_F(InputTest, SmallButtonsTouchAreasGrowApartToTheLeastSize) {
   const float m = platform::Input::kMinimumTouch;
   struct Case {
@@ -145,6 +146,10 @@ TEST_F(InputTest, SmallButtonsTouchAreasGrowApartToTheLeastSize) {
        {0, 25 - m / 2, m, m}},
       {"a background that holds it is no neighbour", {0, 0, 600, 400}, true, {0, 0, m, m}},
       {"a picture that takes no action is no neighbour", {50, 0, 40, 30}, false, {0, 0, m, m}},
+      {"a picture drawn before it that it partly covers: grown over it",
+       {30, 10, 40, 30},
+       true,
+       {0, 0, m, m}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -163,7 +168,9 @@ TEST_F(InputTest, SmallButtonsTouchAreasGrowApartToTheLeastSize) {
     EXPECT_EQ(small.image()->rect, (Rect{0, 0, 40, 30}));
     // A touch inside the grown area, off the picture, finds the button.
     EXPECT_EQ(platform.input.hit({area.x, area.y + area.height / 2 - 1}), &small);
-    if (c.neighbourActs && c.neighbour.width < 600) {
+    const bool picturesApart = std::fabs(c.neighbour.x) * 2 >= c.neighbour.width + 40 ||
+                               std::fabs(c.neighbour.y) * 2 >= c.neighbour.height + 30;
+    if (c.neighbourActs && picturesApart) {
       const Rect theirs = platform.input.touchArea(other);
       EXPECT_FALSE(std::fabs(theirs.x - area.x) * 2 < theirs.width + area.width - 1e-3f &&
                    std::fabs(theirs.y - area.y) * 2 < theirs.height + area.height - 1e-3f)

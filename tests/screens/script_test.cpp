@@ -10,9 +10,9 @@
 #include <sstream>
 #include <thread>
 
-#include "client/touch_components.h"
 #include "platform/input.h"
 #include "screens/script_view.h"
+#include "screens/touch_check.h"
 #include "screens_fixture.h"
 #include "sim/script_runner.h"
 
@@ -344,19 +344,6 @@ TEST(ScriptFlowTest, ATouchOnThePassAreaWithNoCallOfferedAnswersNothing) {
 // the scripts pass through, takes touches over at least 44 x 44 CSS pixels, and no two such
 // touch areas overlap beyond where their pictures already do.
 TEST_F(ScriptTest, EveryReachableButtonOfEveryScreenHasATouchAreaOfTheLeastSizeApart) {
-  // The areas behind the buttons that catch a touch anywhere around the hand, and the pass
-  // area behind the action buttons, are no buttons: the scene places them.
-  const auto catchesAnywhere = [](const std::string& type) {
-    for (const auto& t : buttonTouchTypes()) {
-      if (t.type == type) return t.objects.empty() || type == "cancel_back_click";
-    }
-    return false;
-  };
-  const auto overlap = [](const platform::Rect& a, const platform::Rect& b) {
-    return std::abs(a.x - b.x) * 2 < a.width + b.width - 0.01f &&
-           std::abs(a.y - b.y) * 2 < a.height + b.height - 0.01f;
-  };
-  const float least = platform::Input::kMinimumTouch - 0.01f;
   int checked = 0;
   for (const char* name : {"four_player_pause_settings.script", "three_player_match_to_end.script",
                            "records_erase.script"}) {
@@ -368,31 +355,10 @@ TEST_F(ScriptTest, EveryReachableButtonOfEveryScreenHasATouchAreaOfTheLeastSizeA
       if (line.empty() || line[0] == '#') continue;
       std::string error;
       ASSERT_TRUE(runner.step(line, error)) << name << ":" << number << ": " << error;
-      // The buttons a player reaches: acting, and the top-most in the middle of their areas.
-      std::vector<platform::TouchArea> buttons;
-      for (const platform::TouchArea& t : engine.input.touchAreas()) {
-        const bool acts = t.object->button() != nullptr ||
-                          t.object->getComponent<platform::PointerHandler>() != nullptr;
-        const ButtonTouch* touch = t.object->getComponent<ButtonTouch>();
-        if (acts && !(touch != nullptr && catchesAnywhere(touch->type())) &&
-            engine.input.hit({t.rect.x, t.rect.y}) == t.object) {
-          buttons.push_back(t);
-        }
-      }
-      for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const std::string who = std::string(name) + ":" + std::to_string(number) + " " +
-                                screens::scriptName(game, *buttons[i].object);
-        EXPECT_GE(buttons[i].rect.width, least) << who;
-        EXPECT_GE(buttons[i].rect.height, least) << who;
-        const platform::Rect picture = platform::Input::area(*buttons[i].object);
-        for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-          const platform::Rect other = platform::Input::area(*buttons[j].object);
-          if (overlap(picture, other)) continue;  // the layout's own overlap
-          EXPECT_FALSE(overlap(buttons[i].rect, buttons[j].rect))
-              << who << " and " << screens::scriptName(game, *buttons[j].object);
-        }
-        ++checked;
-      }
+      const screens::TouchCheck check = screens::checkTouchAreas(engine, game);
+      for (const std::string& fault : check.faults)
+        ADD_FAILURE() << name << ":" << number << " " << fault;
+      checked += check.buttons;
     }
   }
   EXPECT_GT(checked, 100);
