@@ -10,7 +10,8 @@ class SeatDecider;
 
 // The match as the host keeps it: the table, the round and its counters, the wall, the hands,
 // rivers, melds and waits of every seat, the pending calls and the characters at the seats. The
-// host writes it; the rules, the computer players, the client and the results read it.
+// host writes it, the settling pass pays into its scores and sticks and the screens set the mode
+// and the table size; the computer players, the client and the results read it.
 struct HostState {
   // The character at a seat: voice class (1 male, 2 second male, 3 female, 4 second female,
   // 100 a challenge-series opponent) and character number (1..36, 101..106).

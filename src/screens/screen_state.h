@@ -6,9 +6,10 @@
 
 namespace mahjong {
 
-// The screen in front and its overlay, the mode, the saved rules and options, the rank mode's,
-// the series' and the gold's progress, the statistics counters and the version check. The
-// screens write them; start-up reads the saved ones, the result flow settles the records.
+// The screen ids, the screen in front and its overlay, the mode, the saved rules and options, the
+// rank mode's, the series' and the gold's progress, the statistics counters and the version
+// check. The screens write them (and whoever moves the game to another screen sets
+// SCREEN_PROCESS); start-up loads the saved ones, the result flow settles the records.
 struct ScreenState {
   // Screen ids (values of SCREEN_PROCESS; the overlay ids are values of SCREEN_OVER).
   int SCREEN_TITLE = -1;
