@@ -54,28 +54,32 @@ class Decomposition {
   int tile(int pos) const { return base_ + pos; }
   static int digit(int t) { return t % 10; }
 
-  // Count at a position of the current suit; positions 0 and 10 never hold a tile.
-  int c(const std::array<int, 38>& a, int pos) const {
+  // Count at a position (digit) of the current suit; positions 0 and 10 never hold a tile.
+  int countAt(const std::array<int, 38>& a, int pos) const {
     if (pos < 1 || pos > 9) return 0;
     return a[base_ + pos];
   }
-  int c(int pos) const { return c(cnt_, pos); }
+  int countAt(int pos) const { return countAt(cnt_, pos); }
 
   bool isDora(int t) const { return isTile(t) && (t == g_.comp_DORA[0] || t == g_.comp_DORA[1]); }
   bool ownDiscard(int t) const { return isTile(t) && g_.comp_SUTEPAI[mn_][t] > 0; }
-  int w(int t) const { return isTile(t) ? marks_[t] : 0; }
+  // Two-tile runs that wait on tile t.
+  int waitMark(int t) const { return isTile(t) ? marks_[t] : 0; }
   int value(int t) const { return isTile(t) ? val_[t] : 0; }
   bool windowAt(int d) const { return g_.comp_SANKA > 6 && g_.comp_SAN2 == d; }
-  int old() const { return g_.comp_PLAYER_Old_toitu[mn_]; }
-  int toi() const { return g_.comp_TOITOI_ON[mn_]; }
-  bool pairsMatter() const { return old() > 1 && toi() == 0; }
+  // The pairs the decomposition found for the seat (comp_PLAYER_Old_toitu): the counting pass's
+  // figure while the candidates are read.
+  int pairsFound() const { return g_.comp_PLAYER_Old_toitu[mn_]; }
+  // 1 while the seat aims at all triplets (comp_TOITOI_ON).
+  int allTripletsOn() const { return g_.comp_TOITOI_ON[mn_]; }
+  bool pairsMatter() const { return pairsFound() > 1 && allTripletsOn() == 0; }
 
   // A pattern of required counts from position p: a digit is an exact count, '+' one or more.
   bool fits(const std::array<int, 38>& a, int p, std::string_view pattern) const {
     for (std::size_t k = 0; k < pattern.size(); ++k) {
       const int pos = p + static_cast<int>(k);
       if (pos < 0 || pos > 10) return false;
-      const int have = c(a, pos);
+      const int have = countAt(a, pos);
       if (pattern[k] == '+') {
         if (have < 1) return false;
       } else if (have != pattern[k] - '0') {
@@ -103,7 +107,7 @@ class Decomposition {
   }
 
   bool seqAt(const std::array<int, 38>& a, int p) const {
-    return c(a, p) >= 1 && c(a, p + 1) >= 1 && c(a, p + 2) >= 1;
+    return countAt(a, p) >= 1 && countAt(a, p + 1) >= 1 && countAt(a, p + 2) >= 1;
   }
   void takeSeq(std::array<int, 38>& a, int p) {
     for (int k = 0; k < 3; ++k) --a[base_ + p + k];
@@ -117,9 +121,13 @@ class Decomposition {
     g_.comp_Mf[5][col_] = flag;
     ++col_;
   }
-  void menn() { g_.comp_menn[base_ / 10] = 1; }
+  // The current suit holds a complete set.
+  void markSetInSuit() { g_.comp_menn[base_ / 10] = 1; }
 
-  void listA(int kenn, std::initializer_list<int> offsets) {
+  // The improving-tile lists of the one-away search: tile kenn + offset for each offset,
+  // appended to the discards to try (comp_LOCKEN[0]) or to the draws that help
+  // (comp_LOCKEN_p[0]), at most once each.
+  void listDiscards(int kenn, std::initializer_list<int> offsets) {
     int y[5] = {kNoOffset, kNoOffset, kNoOffset, kNoOffset, kNoOffset};
     int k = 0;
     for (int o : offsets) {
@@ -127,7 +135,7 @@ class Decomposition {
     }
     g_.COMPUTER_SIKOU_IISYAN_PREPARE(kenn, y[0], y[1], y[2], y[3], y[4], kNoOffset);
   }
-  void listB(int kenn, std::initializer_list<int> offsets) {
+  void listUsefulDraws(int kenn, std::initializer_list<int> offsets) {
     int y[7] = {kNoOffset, kNoOffset, kNoOffset, kNoOffset, kNoOffset, kNoOffset, kNoOffset};
     int k = 0;
     for (int o : offsets) {
@@ -382,8 +390,8 @@ class Decomposition {
   }
   // Counts 1 and 2, or 2 and 1, at two positions: a pair beside a lone tile.
   void pairBesideAt(int p1, int p2) {
-    const int a = c(p1);
-    const int b = c(p2);
+    const int a = countAt(p1);
+    const int b = countAt(p2);
     if ((a == 1 && b == 2) || (a == 2 && b == 1)) {
       cnt_[base_ + p1] = 0;
       cnt_[base_ + p2] = 0;
@@ -491,11 +499,11 @@ class Decomposition {
     shapesAt(8, 8, "21", 1, 1);     // 34
     pairBesideAt(7, 9);             // 35
     for (int p = 1; p <= 9; ++p) {  // 36
-      if (c(p) == 2) {
+      if (countAt(p) == 2) {
         cnt_[base_ + p] = 0;
         ++g_.comp_toitu;
         ++g_.comp_muni;
-      } else if (c(p) == 1) {
+      } else if (countAt(p) == 1) {
         cnt_[base_ + p] = 0;
       }
     }
@@ -568,9 +576,9 @@ class Decomposition {
       cand = t4, off = -3;
     }
     addColumn(v, cand, off, 1);
-    menn();
-    listA(t1 - 1, {1, 4});
-    listB(t1 - 1, {0, 1, 2, 3, 4, 5});
+    markSetInSuit();
+    listDiscards(t1 - 1, {1, 4});
+    listUsefulDraws(t1 - 1, {0, 1, 2, 3, 4, 5});
   }
 
   void fourRuns(bool levelFourLow) {
@@ -589,16 +597,16 @@ class Decomposition {
       const int t1 = tile(p + 1);
       const int t3 = t1 + 2;
       addColumn(ownDiscard(t1) || ownDiscard(t3) ? 8 : 60, t1 + 1, 0, 0);
-      menn();
-      listA(t1 - 1, {2});
-      listB(t1 - 1, {0, 1, 3, 4});
+      markSetInSuit();
+      listDiscards(t1 - 1, {2});
+      listUsefulDraws(t1 - 1, {0, 1, 3, 4});
     }
   }
 
   void runColumn(int t1, bool withList) {
     addColumn(150, t1, 0, 0);
-    menn();
-    if (withList) listA(t1, {0, 2});
+    markSetInSuit();
+    if (withList) listDiscards(t1, {0, 2});
   }
 
   void firstRun(std::string_view pattern, int from, int to, int offset, bool withList) {
@@ -625,11 +633,11 @@ class Decomposition {
       if (seqAt(a, p)) takeSeq(a, p), score += 3;
     }
     for (int p = 1; p <= 9; ++p) {
-      if (c(a, p) >= 3) a[base_ + p] -= 3, score += 3;
+      if (countAt(a, p) >= 3) a[base_ + p] -= 3, score += 3;
     }
     for (int q = 1; q <= 8; ++q) {
-      const int x = c(a, q);
-      const int y = c(a, q + 1);
+      const int x = countAt(a, q);
+      const int y = countAt(a, q + 1);
       if ((x == 2 && y == 1) || (x == 1 && y == 2)) {
         a[base_ + q] = 0;
         a[base_ + q + 1] = 0;
@@ -639,13 +647,15 @@ class Decomposition {
     for (int p = highFirst ? 0 : 1; p <= (highFirst ? 7 : 6); ++p) {
       if (fits(a, p, "0110")) take(a, p, "0110"), score += 2;
     }
-    if (c(a, 1) == 1 && c(a, 2) == 1 && c(a, 3) == 0) take(a, 1, "11"), score += 1;
-    if (c(a, 8) == 1 && c(a, 9) == 1 && c(a, 7) == 0) take(a, 8, "11"), score += 1;
+    if (countAt(a, 1) == 1 && countAt(a, 2) == 1 && countAt(a, 3) == 0)
+      take(a, 1, "11"), score += 1;
+    if (countAt(a, 8) == 1 && countAt(a, 9) == 1 && countAt(a, 7) == 0)
+      take(a, 8, "11"), score += 1;
     for (int p = 0; p <= 6; ++p) {
       if (fits(a, p, "01010")) take(a, p, "01010"), score += 1;
     }
     for (int p = 1; p <= 9; ++p) {
-      if (c(a, p) >= 2) a[base_ + p] -= 2, score += g_.comp_toitu == 0 ? 2 : 1;
+      if (countAt(a, p) >= 2) a[base_ + p] -= 2, score += g_.comp_toitu == 0 ? 2 : 1;
     }
     return score;
   }
@@ -676,10 +686,10 @@ class Decomposition {
       }
     }
     for (int p = 1; p <= 9; ++p) {
-      if (c(p) >= 3) {
+      if (countAt(p) >= 3) {
         cnt_[base_ + p] -= 3;
         addColumn(149, tile(p), 0, 0);
-        listA(tile(p), {0});
+        listDiscards(tile(p), {0});
       }
     }
   }
@@ -689,19 +699,19 @@ class Decomposition {
     for (int p = 0; p <= 5; ++p) {
       if (!fitsTake(p, "02110")) continue;
       const int t1 = tile(p + 1);
-      addColumn(value(t1) + 1 + (old() < 2 ? 2 : 0), t1, 0, 0);
-      menn();
-      listA(t1 - 1, {1, 3});
-      listB(t1 - 1, {1, 4});
+      addColumn(value(t1) + 1 + (pairsFound() < 2 ? 2 : 0), t1, 0, 0);
+      markSetInSuit();
+      listDiscards(t1 - 1, {1, 3});
+      listUsefulDraws(t1 - 1, {1, 4});
     }
     for (int p = 1; p <= 6; ++p) {
       if (!fitsTake(p, "01120")) continue;
       const int t1 = tile(p + 1);
       const int t3 = t1 + 2;
-      addColumn(value(t3) + 1 + (old() < 2 ? 2 : 0), t3, 0, 0);
-      menn();
-      listA(t1 - 1, {1, 3});
-      listB(t1 - 1, {0, 3});
+      addColumn(value(t3) + 1 + (pairsFound() < 2 ? 2 : 0), t3, 0, 0);
+      markSetInSuit();
+      listDiscards(t1 - 1, {1, 3});
+      listUsefulDraws(t1 - 1, {0, 3});
     }
   }
 
@@ -719,24 +729,24 @@ class Decomposition {
         (d1 == g_.comp_SAN2 || d1 == g_.comp_SAN2 + 1 || d1 == g_.comp_SAN2 + 2)) {
       cand = t2, off = -1;
     }
-    if (c(p - 1) == 0 && c(p - 2) == 1 && isTile(t1 - 2)) {
+    if (countAt(p - 1) == 0 && countAt(p - 2) == 1 && isTile(t1 - 2)) {
       if (soften) {
         val_[t1 - 2] -= d1 > 4 ? 5 : 3;
       } else {
         val_[t1 - 2] = d1 < 5 ? 8 : 11;
       }
     }
-    if (c(p + 2) == 0 && c(p + 3) == 1 && isTile(t2 + 2)) {
+    if (countAt(p + 2) == 0 && countAt(p + 3) == 1 && isTile(t2 + 2)) {
       if (soften) {
         val_[t2 + 2] -= d1 > 4 ? 3 : 5;
       } else {
         val_[t2 + 2] = d1 > 4 ? 8 : 11;
       }
     }
-    if (w(t1 - 1) > 1 || w(t2 + 1) > 1) v -= 5;
+    if (waitMark(t1 - 1) > 1 || waitMark(t2 + 1) > 1) v -= 5;
     addColumn(v, cand, off, 1);
-    listA(t1, {0, 1});
-    listB(t1, {-1, 0, 1, 2});
+    listDiscards(t1, {0, 1});
+    listUsefulDraws(t1, {-1, 0, 1, 2});
   }
 
   // One column per shape found, the shapes tried in the numbered order; the lone tiles and
@@ -753,7 +763,7 @@ class Decomposition {
     for (int p = 1; p <= 7; ++p) {  // 3
       if (fitsTake(p, "222")) {
         addColumn(250, tile(p), 0, 0);
-        menn();
+        markSetInSuit();
         break;
       }
     }
@@ -770,7 +780,7 @@ class Decomposition {
     for (int p = 1; p <= 9; ++p) {  // 13
       if (fitsTake(p, "3")) {
         addColumn(149, tile(p), 0, 0);
-        listA(tile(p), {0});
+        listDiscards(tile(p), {0});
       }
     }
     if (hi) oneGapShapes();         // 14, 15
@@ -784,8 +794,8 @@ class Decomposition {
       if (fitsTake(p, "22")) {
         const int t1 = tile(p);
         addColumn(17, isDora(t1) ? t1 + 1 : t1, 0, 0);
-        listA(t1, {0, 1});
-        listB(t1, {-1, 0, 1, 2});
+        listDiscards(t1, {0, 1});
+        listUsefulDraws(t1, {-1, 0, 1, 2});
       }
     }
     firstRun("+++", 1, 7, 0, false);  // 29
@@ -796,8 +806,8 @@ class Decomposition {
       } else {
         addColumn(12, one, 1, 1);
       }
-      listA(one, {0, 1});
-      listB(one, {0, 1, 2});
+      listDiscards(one, {0, 1});
+      listUsefulDraws(one, {0, 1, 2});
     }
     if (fitsTake(8, "22")) {  // 31
       const int eight = tile(8);
@@ -806,33 +816,33 @@ class Decomposition {
       } else {
         addColumn(12, eight + 1, -1, 1);
       }
-      listA(eight, {0, 1});
-      listB(eight, {-1, 0, 1});
+      listDiscards(eight, {0, 1});
+      listUsefulDraws(eight, {-1, 0, 1});
     }
     for (int p = 1; p <= 9; ++p) {  // 32
       if (fitsTake(p, "4")) {
         addColumn(90, tile(p), 0, 0);
-        listA(tile(p), {0});
+        listDiscards(tile(p), {0});
       }
     }
     if (hi) terminalShapes();       // 33 to 43
     for (int p = 1; p <= 9; ++p) {  // 44, 45
       const int t = tile(p);
-      if (c(p) == 2) {
+      if (countAt(p) == 2) {
         cnt_[t] = 0;
         int v = level_ > 3 ? 56 : (level_ == 3 ? 27 : 18);
-        if (old() <= 2) v = 78;
+        if (pairsFound() <= 2) v = 78;
         if (isDora(t)) v += 50;
         if (g_.comp_toitu == 1) v += 30;
         addColumn(v, t, 0, 0);
-        listA(t, {0});
-        listB(t, {0});
+        listDiscards(t, {0});
+        listUsefulDraws(t, {0});
       }
-      if (c(p) == 1) {
+      if (countAt(p) == 1) {
         cnt_[t] = 0;
         addColumn(g_.compQ_Aka[t] > 0 ? 45 : value(t), t, 0, 0);
-        listA(t, {0});
-        listB(t, {-1, 0, 1});
+        listDiscards(t, {0});
+        listUsefulDraws(t, {-1, 0, 1});
       }
     }
     appendColumns(s);
@@ -844,44 +854,44 @@ class Decomposition {
       if (!fitsTake(p, "001010110")) continue;
       const int x1 = tile(p + 2);
       addColumn(55, x1, 2, 1);
-      listA(x1 - 1, {1, 6});
-      listB(x1 - 1, {1, 2, 3, 4, 7});
+      listDiscards(x1 - 1, {1, 6});
+      listUsefulDraws(x1 - 1, {1, 2, 3, 4, 7});
     }
     for (int p = 1; p <= 2; ++p) {  // 15
       if (!fitsTake(p, "011010100")) continue;
       const int x1 = tile(p + 1);
       addColumn(56, tile(p + 6), -2, 1);
-      listA(x1 - 1, {1, 4, 6});
-      listB(x1 - 1, {0, 3, 4, 5, 6});
+      listDiscards(x1 - 1, {1, 4, 6});
+      listUsefulDraws(x1 - 1, {0, 3, 4, 5, 6});
     }
   }
 
   // Shapes 17 to 27: shapes spread over several positions, levels 4 and 5.
   void spreadShapes() {
-    const bool keepPair = old() >= 2 && toi() <= 0;
+    const bool keepPair = pairsFound() >= 2 && allTripletsOn() <= 0;
     for (int p = 0; p <= 3; ++p) {  // 17
       if (!fitsTake(p, "00101020")) continue;
       const int x1 = tile(p + 2);
       addColumn(48, keepPair ? tile(p + 6) : x1, 0, 0);
-      listA(x1, {0, 2, 4});
-      listB(x1, {0, 1, 2, 3, 4});
+      listDiscards(x1, {0, 2, 4});
+      listUsefulDraws(x1, {0, 1, 2, 3, 4});
     }
     if (fitsTake(0, "0101020")) {  // 18
       addColumn(48, keepPair ? tile(5) : tile(1), 0, 0);
-      listA(tile(1), {0, 2, 4});
-      listB(tile(1), {0, 1, 2, 3, 4});
+      listDiscards(tile(1), {0, 2, 4});
+      listUsefulDraws(tile(1), {0, 1, 2, 3, 4});
     }
     for (int p = 0; p <= 3; ++p) {  // 19
       if (!fitsTake(p, "02010100")) continue;
       const int pr = tile(p + 1);
       addColumn(47, keepPair ? pr : tile(p + 5), 0, 0);
-      listA(pr, {0, 2, 4});
-      listB(pr, {0, 1, 2, 3, 4});
+      listDiscards(pr, {0, 2, 4});
+      listUsefulDraws(pr, {0, 1, 2, 3, 4});
     }
     if (fitsTake(4, "0201010")) {  // 20
       addColumn(47, keepPair ? tile(5) : tile(9), 0, 0);
-      listA(tile(5), {0, 2, 4});
-      listB(tile(5), {0, 1, 2, 3, 4});
+      listDiscards(tile(5), {0, 2, 4});
+      listUsefulDraws(tile(5), {0, 1, 2, 3, 4});
     }
     for (int p = 1; p <= 3; ++p) {  // 21
       if (!fitsTake(p, "10+0+01")) continue;
@@ -893,8 +903,8 @@ class Decomposition {
       } else {
         addColumn(54, x1, 6, 1);
       }
-      listA(x1, {0, 2, 4, 6});
-      listB(x1, {0, 1, 2, 3, 4, 5, 6});
+      listDiscards(x1, {0, 2, 4, 6});
+      listUsefulDraws(x1, {0, 1, 2, 3, 4, 5, 6});
     }
     for (int p = 1; p <= 5; ++p) {  // 22
       if (!fitsTake(p, "10101")) continue;
@@ -910,26 +920,26 @@ class Decomposition {
       } else {
         addColumn(74, x1, 4, 1);
       }
-      listA(x1, {0, 2, 4});
-      listB(x1, {0, 1, 2, 3, 4});
+      listDiscards(x1, {0, 2, 4});
+      listUsefulDraws(x1, {0, 1, 2, 3, 4});
     }
     for (int p = 2; p <= 7; ++p) {  // 23
       const int t1 = tile(p);
       const int t2 = t1 + 1;
-      const bool single = old() < 2 || toi() != 0;
-      const int markDrop = (w(t1 - 1) > 1 || w(t2 + 1) > 1) ? 5 : 0;
+      const bool single = pairsFound() < 2 || allTripletsOn() != 0;
+      const int markDrop = (waitMark(t1 - 1) > 1 || waitMark(t2 + 1) > 1) ? 5 : 0;
       if (fitsTake(p, "12")) {
         addColumn((single ? 52 : 25) - markDrop, single ? t1 : t2, single ? 1 : -1, 0);
-        listA(t1, {0, 1});
-        listB(t1, {-1, 1, 2});
+        listDiscards(t1, {0, 1});
+        listUsefulDraws(t1, {-1, 1, 2});
       }
       if (fitsTake(p, "21")) {
         addColumn((single ? 52 : 25) - markDrop, single ? t2 : t1, single ? -1 : 1, 0);
-        listA(t1, {0, 1});
-        listB(t1, {-1, 0, 2});
+        listDiscards(t1, {0, 1});
+        listUsefulDraws(t1, {-1, 0, 2});
       }
     }
-    const bool single = old() < 2 || toi() > 0;
+    const bool single = pairsFound() < 2 || allTripletsOn() > 0;
     for (int m = 0; m <= 4; ++m) {  // 24
       if (fitsTake(m + 2, "1020")) {
         const int x = tile(m + 2);
@@ -938,8 +948,8 @@ class Decomposition {
         } else {
           addColumn(54, x + 2, -2, 1);
         }
-        listA(x, {0, 2});
-        listB(x, {1, 2});
+        listDiscards(x, {0, 2});
+        listUsefulDraws(x, {1, 2});
       }
       if (fitsTake(m + 1, "0201")) {
         const int pr = tile(m + 2);
@@ -948,19 +958,19 @@ class Decomposition {
         } else {
           addColumn(54, pr, 2, 1);
         }
-        listA(pr, {0, 2});
-        listB(pr, {0, 1});
+        listDiscards(pr, {0, 2});
+        listUsefulDraws(pr, {0, 1});
       }
     }
     if (fitsTake(1, "11010")) {  // 25
       addColumn(5, tile(1), 3, 1);
-      listA(tile(1), {0, 3});
-      listB(tile(1), {2});
+      listDiscards(tile(1), {0, 3});
+      listUsefulDraws(tile(1), {2});
     }
     if (fitsTake(5, "01011")) {  // 26
       addColumn(6, tile(9), -3, 1);
-      listA(tile(5), {1, 4});
-      listB(tile(5), {2});
+      listDiscards(tile(5), {1, 4});
+      listUsefulDraws(tile(5), {2});
     }
     for (int p = 1; p <= 7; ++p) {  // 27
       if (!fitsTake(p, "101")) continue;
@@ -983,8 +993,8 @@ class Decomposition {
       } else {
         addColumn(v, x1, 2, 1);
       }
-      listA(x1, {0, 2});
-      listB(x1, {0, 1, 2});
+      listDiscards(x1, {0, 2});
+      listUsefulDraws(x1, {0, 1, 2});
     }
   }
 
@@ -992,23 +1002,23 @@ class Decomposition {
   void terminalShapes() {
     const int one = tile(1);
     const int eight = tile(8);
-    if (c(1) == 1 && c(2) == 1) {  // 33
+    if (countAt(1) == 1 && countAt(2) == 1) {  // 33
       take(1, "11");
       int v = 38;
       if (isDora(one) || isDora(one + 1)) v += 27;
-      if (w(one + 2) > 1) v -= 6;
+      if (waitMark(one + 2) > 1) v -= 6;
       addColumn(v, one, 1, 1);
-      listA(one, {0, 1});
-      listB(one, {0, 1, 2});
+      listDiscards(one, {0, 1});
+      listUsefulDraws(one, {0, 1, 2});
     }
-    if (c(8) == 1 && c(9) == 1) {
+    if (countAt(8) == 1 && countAt(9) == 1) {
       take(8, "11");
       int v = 37;
       if (isDora(eight) || isDora(eight + 1)) v += 27;
-      if (w(eight - 1) > 1) v -= 6;
+      if (waitMark(eight - 1) > 1) v -= 6;
       addColumn(v, eight + 1, -1, 1);
-      listA(eight, {0, 1});
-      listB(eight, {-1, 0, 1});
+      listDiscards(eight, {0, 1});
+      listUsefulDraws(eight, {-1, 0, 1});
     }
     if (fitsTake(1, "12010")) {  // 34
       if (windowAt(1) || isDora(one)) {
@@ -1016,62 +1026,62 @@ class Decomposition {
       } else {
         addColumn(8, one, 3, 1);
       }
-      listA(one, {0, 3});
-      listB(one, {1, 2});
+      listDiscards(one, {0, 3});
+      listUsefulDraws(one, {1, 2});
     }
     const bool q = pairsMatter();
-    if (c(1) == 1 && c(2) == 2) {  // 35
+    if (countAt(1) == 1 && countAt(2) == 2) {  // 35
       take(1, "12");
-      const int v = 26 - (w(one + 2) > 1 ? 5 : 0);
+      const int v = 26 - (waitMark(one + 2) > 1 ? 5 : 0);
       if (windowAt(1) || isDora(one) || q) {
         addColumn(v, one + 1, -1, 1);
       } else {
         addColumn(v, one, 1, 1);
       }
-      listA(one, {0, 1});
-      listB(one, {2, 3});
+      listDiscards(one, {0, 1});
+      listUsefulDraws(one, {2, 3});
     }
-    if (c(1) == 2 && c(2) == 1) {  // 36
+    if (countAt(1) == 2 && countAt(2) == 1) {  // 36
       take(1, "21");
-      const int v = 27 - (w(one + 2) > 1 ? 5 : 0);
+      const int v = 27 - (waitMark(one + 2) > 1 ? 5 : 0);
       if (windowAt(1) || isDora(one + 1) || q) {
         addColumn(v, one, 1, 1);
       } else {
         addColumn(v, one + 1, -1, 1);
       }
-      listA(one, {0, 1});
-      listB(one, {0, 2});
+      listDiscards(one, {0, 1});
+      listUsefulDraws(one, {0, 2});
     }
-    if (c(1) == 1 && c(2) == 0 && c(3) == 2) {  // 37
+    if (countAt(1) == 1 && countAt(2) == 0 && countAt(3) == 2) {  // 37
       take(1, "102");
       if (windowAt(1) || isDora(one) || q) {
         addColumn(41, one + 2, -2, 1);
       } else {
         addColumn(41, one, 2, 1);
       }
-      listA(one, {0, 2});
-      listB(one, {1, 2});
+      listDiscards(one, {0, 2});
+      listUsefulDraws(one, {1, 2});
     }
-    if (c(1) == 2 && c(2) == 0 && c(3) == 1) {  // 38
+    if (countAt(1) == 2 && countAt(2) == 0 && countAt(3) == 1) {  // 38
       take(1, "201");
       if (windowAt(1) || isDora(one + 2) || q) {
         addColumn(42, one, 2, 1);
       } else {
         addColumn(42, one + 2, -2, 1);
       }
-      listA(one, {0, 2});
-      listB(one, {0, 1});
+      listDiscards(one, {0, 2});
+      listUsefulDraws(one, {0, 1});
     }
-    if (c(8) == 1 && c(9) == 2) {  // 39
+    if (countAt(8) == 1 && countAt(9) == 2) {  // 39
       take(8, "12");
-      const int v = 22 - (w(eight - 1) > 1 ? 5 : 0);
+      const int v = 22 - (waitMark(eight - 1) > 1 ? 5 : 0);
       if (windowAt(7) || isDora(eight) || q) {
         addColumn(v, eight + 1, -1, 1);
       } else {
         addColumn(v, eight, 1, 1);
       }
-      listA(eight, {0, 1});
-      listB(eight, {-1, 1});
+      listDiscards(eight, {0, 1});
+      listUsefulDraws(eight, {-1, 1});
     }
     if (fitsTake(5, "01021")) {  // 40
       const int nine = tile(9);
@@ -1080,40 +1090,40 @@ class Decomposition {
       } else {
         addColumn(8, nine, -3, 1);
       }
-      listA(tile(5), {1, 4});
-      listB(tile(5), {2, 3});
+      listDiscards(tile(5), {1, 4});
+      listUsefulDraws(tile(5), {2, 3});
     }
-    if (c(8) == 2 && c(9) == 1) {  // 41
+    if (countAt(8) == 2 && countAt(9) == 1) {  // 41
       take(8, "21");
-      const int v = 23 - (w(eight - 1) > 1 ? 5 : 0);
+      const int v = 23 - (waitMark(eight - 1) > 1 ? 5 : 0);
       if (windowAt(7) || isDora(eight + 1) || q) {
         addColumn(v, eight, 1, 1);
       } else {
         addColumn(v, eight + 1, -1, 1);
       }
-      listA(eight, {0, 1});
-      listB(eight, {0, 2});
+      listDiscards(eight, {0, 1});
+      listUsefulDraws(eight, {0, 2});
     }
     const int seven = tile(7);
-    if (c(7) == 1 && c(8) == 0 && c(9) == 2) {  // 42
+    if (countAt(7) == 1 && countAt(8) == 0 && countAt(9) == 2) {  // 42
       take(7, "102");
       if (windowAt(7) || isDora(seven) || q) {
         addColumn(39, seven + 2, -2, 1);
       } else {
         addColumn(39, seven, 2, 1);
       }
-      listA(seven, {0, 2});
-      listB(seven, {1, 2});
+      listDiscards(seven, {0, 2});
+      listUsefulDraws(seven, {1, 2});
     }
-    if (c(7) == 2 && c(8) == 0 && c(9) == 1) {  // 43
+    if (countAt(7) == 2 && countAt(8) == 0 && countAt(9) == 1) {  // 43
       take(7, "201");
       if (windowAt(7) || isDora(seven + 2) || q) {
         addColumn(40, seven, 2, 1);
       } else {
         addColumn(40, seven + 2, -2, 1);
       }
-      listA(seven, {0, 2});
-      listB(seven, {0, 1});
+      listDiscards(seven, {0, 2});
+      listUsefulDraws(seven, {0, 1});
     }
   }
 
