@@ -414,6 +414,41 @@ TEST_F(RendererTest, MissingPicturesAndMeshesDrawPlainInsteadOfFailing) {
   EXPECT_EQ(engine->renderer().materialAtlas().missing().size(), 1u);
 }
 
+// A browser may drop the GL context: every object the renderer made dies with it, and once the
+// context is back the renderer makes them all again (the pictures from their sources, the
+// glyphs, the meshes, the batches' and the canvas's buffers, the shaders) and draws the same
+// frame as before.
+TEST_F(RendererTest, AfterTheContextIsLostEverythingIsMadeAgainAndDrawsAsBefore) {
+  open(320, 180);
+  cameras();
+  tile(Vec3{-1.2f, 0, 0}, Vec3{});
+  tile(Vec3{1.2f, 0, 0}, Vec3{0, 180, 0});
+  GameObject& glass = tile(Vec3{0, 1.2f, 0}, Vec3{});
+  glass.renderer()->mesh = "no_such_mesh";
+  glass.renderer()->color = Color{1, 1, 1, 0.5f};
+  image("opaque", Rect{-450, -200, 300, 200}, "blue");
+  image("see-through", Rect{450, -200, 300, 200}, "half_green");
+  GameObject& label = engine->scene.create("label");
+  label.localPosition = Vec3{0, 250, 0};
+  auto& text = label.addText();
+  text.text = "和了 12000";
+  text.fontSize = 60;
+  const auto before = frame();
+
+  // What a lost context leaves behind: none of the renderer's objects.
+  for (GLuint name = 1; name < 4096; ++name) {
+    if (glIsTexture(name)) glDeleteTextures(1, &name);
+    if (glIsBuffer(name)) glDeleteBuffers(1, &name);
+    if (glIsProgram(name)) glDeleteProgram(name);
+  }
+  glUseProgram(0);
+  EXPECT_NE(frame().rgba, before.rgba);
+
+  ASSERT_TRUE(engine->renderer().recreate());
+  EXPECT_EQ(frame().rgba, before.rgba);
+  EXPECT_EQ(frame().rgba, before.rgba);
+}
+
 // Screenshot runs and tests have no screen: an address or one of the game's pages is logged and
 // the page counts as loaded, but nothing is handed to the system browser. A page that is missing
 // or that no browser opens is reported as failed.

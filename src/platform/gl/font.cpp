@@ -65,7 +65,12 @@ bool Font::load(const std::string& path) {
 void Font::clearTexture() {
   const std::vector<unsigned char> zero(static_cast<std::size_t>(kTextureSize) * kTextureSize, 0);
   if (texture_ != 0) glDeleteTextures(1, &texture_);
+  forgetTexture();
   texture_ = createTexture(kTextureSize, kTextureSize, GL_ALPHA, zero.data());
+}
+
+void Font::forgetTexture() {
+  texture_ = 0;
   shelfX_ = shelfY_ = shelfHeight_ = 0;
   glyphs_.clear();
 }

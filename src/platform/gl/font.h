@@ -52,6 +52,9 @@ class Font {
   float lineWidth(std::string_view line, int pixelSize);
 
   GLuint texture() const { return texture_; }
+  // The GL context and the glyph texture are gone: the name is dropped without being deleted,
+  // and glyphs asked for again are rasterised into a new one.
+  void forgetTexture();
   // Counts texture restarts: a frame whose glyphs were rasterised twice.
   int restarts() const { return restarts_; }
 

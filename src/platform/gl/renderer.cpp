@@ -206,10 +206,70 @@ Renderer::~Renderer() {
 bool Renderer::init(const std::string& assetFolder, Log* log, const std::string& fallbackFont) {
   assetFolder_ = assetFolder;
   log_ = log;
-  program3D_.id = link(kVertex3D, kFragment3D, log);
-  program2D_.id = link(kVertex2D, kFragment2D, log);
-  programBatch_.id = link(kVertexBatch, kFragmentBatch, log);
-  programCover_.id = link(kVertexCover, kFragmentCover, log);
+  batchBuffers_.reserve(16);
+  pendingBatch_.reserve(4096);
+  batch3DVertices_.reserve(65536);
+  opaque_.reserve(4096);
+  seeThrough_.reserve(1024);
+  batch3DIndices_.reserve(65536 * 3);
+  canvasRuns_.reserve(256);
+  covers_.reserve(1024);
+  cameras_.reserve(8);
+  textures_.setFolder(assetFolder.empty() ? std::string{} : assetFolder + "/sprites");
+  materials_.setFolder(assetFolder.empty() ? std::string{} : assetFolder + "/sprites");
+  materialAtlas_.setFolder(assetFolder.empty() ? std::string{} : assetFolder + "/sprites");
+  if (!createObjects()) return false;
+
+  std::string fontPath;
+  std::error_code ec;
+  const std::filesystem::path fonts = std::filesystem::path(assetFolder) / "fonts";
+  if (!assetFolder.empty() && std::filesystem::is_directory(fonts, ec)) {
+    for (const auto& entry : std::filesystem::directory_iterator(fonts, ec)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext == ".ttf" || ext == ".otf") {
+        fontPath = entry.path().string();
+        break;
+      }
+    }
+  }
+  if (!(font_.load(fontPath) || (!fallbackFont.empty() && font_.load(fallbackFont))) &&
+      log != nullptr) {
+    log->error("renderer: no font; texts are not drawn");
+  }
+  return true;
+}
+
+bool Renderer::recreate() {
+  forgetObjects();
+  return createObjects();
+}
+
+void Renderer::forgetObjects() {
+  program3D_ = Program3D{};
+  program2D_ = Program2D{};
+  programBatch_ = ProgramBatch{};
+  programCover_ = ProgramCover{};
+  textures_.forget();
+  materials_.forget();
+  materialAtlas_.forget();
+  font_.forgetTexture();
+  meshes_.clear();
+  box_ = GpuMesh{};
+  boundMesh_ = nullptr;
+  batchBuffers_.clear();
+  nextBatch_ = 0;
+  batch3DTexture_ = 0;
+  quadVertexBuffer_ = 0;
+  quadIndexBuffer_ = 0;
+  coverBuffer_ = 0;
+  coverBytes_ = 0;
+}
+
+bool Renderer::createObjects() {
+  program3D_.id = link(kVertex3D, kFragment3D, log_);
+  program2D_.id = link(kVertex2D, kFragment2D, log_);
+  programBatch_.id = link(kVertexBatch, kFragmentBatch, log_);
+  programCover_.id = link(kVertexCover, kFragmentCover, log_);
   if (program3D_.id == 0 || program2D_.id == 0 || programBatch_.id == 0 || programCover_.id == 0) {
     return false;
   }
@@ -221,12 +281,6 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   pb.color = glGetAttribLocation(pb.id, "aColor");
   pb.viewProjection = glGetUniformLocation(pb.id, "uViewProjection");
   pb.texture = glGetUniformLocation(pb.id, "uTexture");
-  batchBuffers_.reserve(16);
-  pendingBatch_.reserve(4096);
-  batch3DVertices_.reserve(65536);
-  opaque_.reserve(4096);
-  seeThrough_.reserve(1024);
-  batch3DIndices_.reserve(65536 * 3);
   Program3D& p3 = program3D_;
   p3.position = glGetAttribLocation(p3.id, "aPosition");
   p3.normal = glGetAttribLocation(p3.id, "aNormal");
@@ -243,10 +297,6 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   p2.scale = glGetUniformLocation(p2.id, "uScale");
   p2.texture = glGetUniformLocation(p2.id, "uTexture");
   p2.alphaOnly = glGetUniformLocation(p2.id, "uAlphaOnly");
-
-  textures_.setFolder(assetFolder.empty() ? std::string{} : assetFolder + "/sprites");
-  materials_.setFolder(assetFolder.empty() ? std::string{} : assetFolder + "/sprites");
-  materialAtlas_.setFolder(assetFolder.empty() ? std::string{} : assetFolder + "/sprites");
   box_ = upload(boxMesh());
 
   // One index buffer serves every batch of quads.
@@ -267,26 +317,6 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex2D)), nullptr,
                GL_DYNAMIC_DRAW);
   glGenBuffers(1, &coverBuffer_);
-  canvasRuns_.reserve(256);
-  covers_.reserve(1024);
-  cameras_.reserve(8);
-
-  std::string fontPath;
-  std::error_code ec;
-  const std::filesystem::path fonts = std::filesystem::path(assetFolder) / "fonts";
-  if (!assetFolder.empty() && std::filesystem::is_directory(fonts, ec)) {
-    for (const auto& entry : std::filesystem::directory_iterator(fonts, ec)) {
-      const std::string ext = entry.path().extension().string();
-      if (ext == ".ttf" || ext == ".otf") {
-        fontPath = entry.path().string();
-        break;
-      }
-    }
-  }
-  if (!(font_.load(fontPath) || (!fallbackFont.empty() && font_.load(fallbackFont))) &&
-      log != nullptr) {
-    log->error("renderer: no font; texts are not drawn");
-  }
   return true;
 }
 

@@ -58,6 +58,11 @@ class Renderer {
   // the scene as it is now), without walking it again.
   void draw(const Scene& scene, const std::vector<DrawnObject>& drawn, int drawableWidth,
             int drawableHeight);
+  // After the GL context was lost and given back (a browser may drop it at any time): makes
+  // the shaders and buffers again, and the pictures, glyphs and meshes again from their
+  // sources as frames ask for them. The old objects died with the context: their names are
+  // dropped, not deleted. False when the shaders do not link.
+  bool recreate();
   // Reads the drawn frame back (after draw, before the buffers are swapped).
   Bitmap readPixels(int width, int height) const;
 
@@ -146,6 +151,9 @@ class Renderer {
     Vec2 low, high;  // the box round its quads, in canvas units
   };
 
+  // The shaders, the box mesh and the canvas's buffers; the rest is made on first use.
+  bool createObjects();
+  void forgetObjects();
   const GpuMesh& mesh(const std::string& name);
   GpuMesh upload(const MeshData& data);
   void drawCamera(const GameObject& cameraObject, const Camera& camera, const PixelBox& box,

@@ -143,6 +143,7 @@ const TextureRegion& TextureCache::add(const std::string& name, const Bitmap& bi
   const auto found = regions_.find(name);
   if (found != regions_.end()) return found->second;
   if (bitmap.empty()) return regions_.emplace(name, white()).first->second;
+  added_.try_emplace(name, bitmap);
   return regions_.emplace(name, pack(bitmap)).first->second;
 }
 
@@ -150,6 +151,9 @@ const TextureRegion& TextureCache::get(const std::string& name) {
   if (name.empty()) return white();
   const auto found = regions_.find(name);
   if (found != regions_.end()) return found->second;
+  if (const auto source = added_.find(name); source != added_.end()) {
+    return regions_.emplace(name, pack(source->second)).first->second;
+  }
   Bitmap bitmap;
   if (!loader_ || !loader_(name, bitmap) || bitmap.empty()) {
     missing_.push_back(name);
@@ -163,9 +167,14 @@ void TextureCache::release() {
   if (!ownTextures_.empty()) {
     glDeleteTextures(static_cast<GLsizei>(ownTextures_.size()), ownTextures_.data());
   }
+  forget();
+}
+
+void TextureCache::forget() {
   pages_.clear();
   ownTextures_.clear();
   regions_.clear();
+  missing_.clear();
   haveWhite_ = false;
 }
 

@@ -52,14 +52,19 @@ class TextureCache {
 
   const TextureRegion& get(const std::string& name);
   const TextureRegion& white();
-  // Adds (or replaces nothing: a name is loaded once) a sprite from a bitmap.
+  // Adds (or replaces nothing: a name is loaded once) a sprite from a bitmap, which the cache
+  // keeps as the sprite's source.
   const TextureRegion& add(const std::string& name, const Bitmap& bitmap);
 
   std::size_t pageCount() const { return pages_.size(); }
   std::size_t spriteCount() const { return regions_.size(); }
   // Names that were asked for but had no picture.
   const std::vector<std::string>& missing() const { return missing_; }
+  // Deletes every texture; sprites asked for again are made again from their sources.
   void release();
+  // The GL context and its textures are gone: their names are dropped without being deleted,
+  // and sprites asked for again are made again from their sources.
+  void forget();
 
  private:
   struct Page {
@@ -79,6 +84,7 @@ class TextureCache {
   std::vector<Page> pages_;
   std::vector<GLuint> ownTextures_;
   std::vector<std::string> missing_;
+  std::unordered_map<std::string, Bitmap> added_;  // the sources of the sprites given by add
   TextureRegion white_;
   bool haveWhite_ = false;
   bool atlas_ = true;
