@@ -86,6 +86,10 @@ export function sceneOf(page, failedShot) {
   // The human's hand row: the enabled hand-tile images along the bottom of the canvas.
   const handTiles = async () =>
     (await list("tehaikun")).filter((o) => o.image && o.image.enabled && o.image.y < -250);
+  // The 3D river tiles ("pai") on the cloth between the centre and the human: his river.
+  const riverTiles = async () =>
+    (await list("pai")).filter((o) => o.name === "pai" && o.y > 0.5 && o.z < -1.5 && o.z > -5 &&
+                                       Math.abs(o.x) < 2).length;
   // The deal, then the human's turn: fourteen tiles in the hand row. A call offered on
   // somebody's discard on the way is passed through `tap` on the pass area.
   const untilHumansTurn = (tap) => until("the human's turn", async () => {
@@ -116,8 +120,8 @@ export function sceneOf(page, failedShot) {
     await tap("member (1)");
     await untilHumansTurn(tap);
   }
-  return { object, list, shown, until, toPage, handTiles, untilHumansTurn, tap, toOpponents,
-           toFreeMatchTurn };
+  return { object, list, shown, until, toPage, handTiles, riverTiles, untilHumansTurn, tap,
+           toOpponents, toFreeMatchTurn };
 }
 
 // The pictures of the page shown now that did not load: their addresses, and how many there are.

@@ -9,7 +9,7 @@ const players = Number(argument("--players", "4"));
 const tapStyle = Number(argument("--tap-style", "0"));  // 0: one tap discards, 1: two taps
 const { page, url, errors, close } = await openPhone(pageDir);
 
-const { object, list, shown, until, toPage, handTiles, untilHumansTurn, toOpponents } =
+const { object, shown, until, toPage, handTiles, riverTiles, untilHumansTurn, toOpponents } =
   sceneOf(page, "mahjong-browser-failed.png");
 async function tap(name) {
   await until(`${name} to show`, () => shown(name));
@@ -18,10 +18,6 @@ async function tap(name) {
   await page.touchscreen.tap(p.x, p.y);
   await waitFrames(page, (await page.evaluate(() => window.mahjongTest.frames())) + 2);
 }
-// The 3D river tiles ("pai") on the cloth between the centre and the human: his river.
-const riverTiles = async () =>
-  (await list("pai")).filter((o) => o.name === "pai" && o.y > 0.5 && o.z < -1.5 && o.z > -5 &&
-                                     Math.abs(o.x) < 2).length;
 
 try {
   // Fastest play, the chosen tap style; every other setting at its default.

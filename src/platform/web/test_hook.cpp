@@ -170,4 +170,9 @@ EMSCRIPTEN_KEEPALIVE double mahjong_test_frames() {
   using namespace platform::web;
   return g_platform == nullptr ? 0.0 : static_cast<double>(g_platform->frame.count());
 }
+
+EMSCRIPTEN_KEEPALIVE double mahjong_test_drawn() {
+  using namespace platform::web;
+  return g_platform == nullptr ? 0.0 : static_cast<double>(g_platform->redraws().drawn());
+}
 }

@@ -10,7 +10,8 @@ namespace platform::web {
 // Lets browser tests read the scene: the page's `mahjongTest.object(name)` answers with the
 // object's state as JSON (or null when there is no such object), `mahjongTest.list(prefix)`
 // with every active object whose name starts so, `mahjongTest.frames()` with
-// the number of frames drawn. It reads only; input goes through the page's real events.
+// the number of game frames run and `mahjongTest.drawn()` with the number of those drawn on the
+// canvas. It reads only; input goes through the page's real events.
 // `mahjongTest.clockRate(n)` runs n game frames on each frame the browser draws, so a
 // test can play a long match in a shorter time.
 void exposeTestHook(WebPlatform& platform);

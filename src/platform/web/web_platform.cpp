@@ -185,6 +185,17 @@ EM_BOOL mouseEvent(int type, const EmscriptenMouseEvent* event, void* data) {
   return EM_TRUE;
 }
 
+// Taking the event (the browser's default prevented) is what lets it give the context back.
+EM_BOOL contextEvent(int type, const void*, void* data) {
+  auto* self = static_cast<WebPlatform*>(data);
+  if (type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST) {
+    self->contextLost();
+  } else {
+    self->contextRestored();
+  }
+  return EM_TRUE;
+}
+
 void frameCallback(void* data) {
   static_cast<WebPlatform*>(data)->step(emscripten_get_now() / 1000.0);
 }
@@ -372,6 +383,8 @@ bool WebPlatform::open(const std::string& assetFolder) {
   emscripten_set_mousedown_callback("#canvas", this, false, mouseEvent);
   emscripten_set_mousemove_callback("#canvas", this, false, mouseEvent);
   emscripten_set_mouseup_callback("#canvas", this, false, mouseEvent);
+  emscripten_set_webglcontextlost_callback("#canvas", this, false, contextEvent);
+  emscripten_set_webglcontextrestored_callback("#canvas", this, false, contextEvent);
   g_platform = this;
   return true;
 }
@@ -418,7 +431,7 @@ void WebPlatform::step(double nowSeconds) {
   int w = 0, h = 0, cssW = 0, cssH = 0;
   mahjong_canvas_size(&w, &h, &cssW, &cssH);
   // The canvas keeps its drawing buffer: a frame that would show the same picture leaves it be.
-  const bool changed = redraw_.needed(scene, w, h);
+  const bool changed = !contextLost_ && redraw_.needed(scene, w, h);
   if (!later_.arrived()) {
     std::string file = changed ? later_.waitingFile(scene) : std::string{};
     if (file.empty() && audio_ != nullptr && audio_->waiting()) file = "a sound";
@@ -463,6 +476,23 @@ void WebPlatform::resume() {
   std::vector<KeptPointer> kept;
   kept.swap(keptPointers_);
   for (const KeptPointer& p : kept) pointer(p.kind, p.id, p.cssX, p.cssY);
+  stillFrames_ = 0;
+  paceFrames(true);
+}
+
+void WebPlatform::contextLost() {
+  log.write("page: the WebGL context was lost; drawing stops until it is back");
+  contextLost_ = true;
+}
+
+void WebPlatform::contextRestored() {
+  if (!renderer_.recreate()) {
+    log.error("page: the WebGL context is back but the shaders do not build; nothing is drawn");
+    return;
+  }
+  log.write("page: the WebGL context is back; drawn again");
+  contextLost_ = false;
+  redraw_.invalidate();
   stillFrames_ = 0;
   paceFrames(true);
 }

@@ -68,6 +68,11 @@ class WebPlatform : public Platform {
   void drawableSize(int& width, int& height) const;
   // Stops the frame loop for good (the game was quit).
   void stop();
+  // The browser dropped the WebGL context (a phone does when the page goes to the background
+  // or runs short of memory): nothing is drawn until it is given back; the game goes on.
+  void contextLost();
+  // The context is back: every GL object is made again and the next frame is drawn.
+  void contextRestored();
   // Game frames run on each frame the browser draws (1 to 32): the clock runs that much faster.
   void setClockRate(int framesPerDraw);
   // The page has unpacked the assets that come after the title's (see LaterAssets). Until
@@ -89,6 +94,7 @@ class WebPlatform : public Platform {
   static constexpr int kStillFrameMilliseconds = 33;
   int stillFrames_ = 0;
   bool everyDisplayFrame_ = true;
+  bool contextLost_ = false;
   void paceFrames(bool everyDisplayFrame);
   double last_ = -1.0;
   int clockRate_ = 1;
