@@ -10,178 +10,204 @@ int GameController::MWHO(int moho) {
   lpnkmsg = mgnkmsg;
   const int code = lpnkmsg->Nk;
   const int from = lpnkmsg->FROM;
-
-  // 1. Entry.
   if (moho == 0 && code != CALL_KAN_READY) Zeromemory_host(3);
   mgnkclmsg->RIICHBOU = RIICHBOU;
   mgnkclmsg->RIICHIFF = 0;
 
-  // 2. Ready after a kan has been shown.
   if (code == CALL_KAN_READY) {
-    for (int s = 0; s <= 3; ++s) PLFF[s] = 0;
-    if (from >= 0 && from <= 3) NPFF[from] = 1;
-    for (int s = 0; s <= 3; ++s) {
-      if (Pcompu[s] == 0 && NPFF[s] == 0) return 0;
-    }
-    for (int s = 0; s <= 3; ++s) NPFF[s] = 0;
-    mgnkclmsg = mpnkclmsg;
-    mgnkclmsg->Nk = CALL_KAN_GO;
-    ontimer_kanoutou();
-    if (mcompu_MO_ON == 1 && glmoho_check > 0) {
-      MOHOCHECK_ROUTINE();
-      glmoho_check = 0;
-    }
+    mwhoKanReady(from);
     return 0;
   }
-
-  // 3. A win answer: check it before the answers are gathered.
   const bool selfDraw = code == CALL_WIN && Tumo != 0;
-  if (code == CALL_WIN) {
-    wmojhain = 0;
-    cyonbokind[from] = checkWin({from, selfDraw ? MU_Kind : HO, selfDraw}).reason;
-    const int entry = nhoura >= 0 && nhoura <= 2 ? nhoura : 0;
-    for (int s = 1; s <= 4; ++s) {
-      mgoumsg->KYOKU_Syuusi_Mototen[entry][s] = TOKUU[s];
-      mgoumsg->KYOKU_Syuusi_Tensu[entry][s] = TOKUU[s];
-      mgoumsg->KYOKU_Syuusi_Houraten[entry][s] = 0;
-      mgoumsg->KYOKU_Syuusi_Kensyou[entry][s] = 0;
+  if (code == CALL_WIN) mwhoCheckWinAnswer(from, selfDraw);
+  if (!mwhoAllAnswered(code, from, selfDraw)) return 0;
+  mwhoChooseCall();
+  if (NKkind == CALL_NONE && mwhoNobodyCalls()) return 0;
+  if (NKkind != CALL_WIN) {
+    mwhoApplyCall();
+  } else {
+    mwhoWin();
+  }
+  return 0;
+}
+
+// Every human seat has seen a kan's call result: the replacement draw goes ahead, and a
+// computer seat that drew a winning tile with it is asked whether it wins.
+void GameController::mwhoKanReady(int from) {
+  for (int s = 0; s <= 3; ++s) PLFF[s] = 0;
+  if (from >= 0 && from <= 3) NPFF[from] = 1;
+  for (int s = 0; s <= 3; ++s) {
+    if (Pcompu[s] == 0 && NPFF[s] == 0) return;
+  }
+  for (int s = 0; s <= 3; ++s) NPFF[s] = 0;
+  mgnkclmsg = mpnkclmsg;
+  mgnkclmsg->Nk = CALL_KAN_GO;
+  ontimer_kanoutou();
+  if (mcompu_MO_ON == 1 && glmoho_check > 0) {
+    MOHOCHECK_ROUTINE();
+    glmoho_check = 0;
+  }
+}
+
+// A win answer is checked before the answers are gathered; the winner entry's payment lines
+// start from the points as they stand.
+void GameController::mwhoCheckWinAnswer(int from, bool selfDraw) {
+  wmojhain = 0;
+  cyonbokind[from] = checkWin({from, selfDraw ? MU_Kind : HO, selfDraw}).reason;
+  const int entry = nhoura >= 0 && nhoura <= 2 ? nhoura : 0;
+  for (int s = 1; s <= 4; ++s) {
+    mgoumsg->KYOKU_Syuusi_Mototen[entry][s] = TOKUU[s];
+    mgoumsg->KYOKU_Syuusi_Tensu[entry][s] = TOKUU[s];
+    mgoumsg->KYOKU_Syuusi_Houraten[entry][s] = 0;
+    mgoumsg->KYOKU_Syuusi_Kensyou[entry][s] = 0;
+  }
+}
+
+// Records the answer. False while an offer waits for the answer of a human seat, and for an
+// answer when no offer is pending and it is no own-turn declaration: it has nothing to answer
+// and changes nothing (applying the last resolved call again would corrupt the hands).
+bool GameController::mwhoAllAnswered(int code, int from, bool selfDraw) {
+  const bool ownTurnKan = code == CALL_CONCEALED_KAN || code == CALL_ADDED_KAN;
+  if (!selfDraw && NKpeek < 1 && !ownTurnKan) return false;
+  if (code > CALL_NONE) FNKIND(from, code, lpnkmsg->ChieKind);
+  if (!selfDraw && !ownTurnKan) {
+    if (from >= 0 && from <= 3) MWFF[from] = 1;
+    for (int s = 0; s <= 3; ++s) {
+      if (Pcompu[s] == 0 && MWFF[s] == 0) return false;
+    }
+    NKpeek = 0;
+  }
+  nkch = 0;
+  lpnkmsg->Nk = CALL_NONE;
+  return true;
+}
+
+// The call that takes effect becomes NKkind, its caller mFFKind; the stick of a riichi
+// discard that is not won on goes on the table, and the answers are cleared.
+void GameController::mwhoChooseCall() {
+  int caller = 0;
+  const int kind = mwhoPriority(caller);
+  if (kind != CALL_WIN && REECHGEN > 0) {
+    TOKUU[REECHGEN] -= 1000;
+    REECHGEN = 0;
+    RIICHBOU += 1;
+    mgnkclmsg->RIICHBOU = RIICHBOU;
+    mgnkclmsg->RIICHIFF = fe;
+  }
+  mFFKind = caller;
+  NKkind = kind;
+  for (auto& row : nknk) {
+    for (int x = 1; x <= 8; ++x) row[x] = 0;
+  }
+  if ((NKkind == CALL_CHI || NKkind == CALL_PON) && Pcompu[mFFKind] > 0) mcompu_MO_ON = 1;
+  if (NKkind == CALL_CHI) {
+    HOST_ChieKind =
+        mNKGOON[mFFKind][OFFER_CHI] < CHI_SEVERAL ? mNKGOON[mFFKind][OFFER_CHI] : NKop_ChieKind;
+  }
+}
+
+// The answer with priority, by the first seat index that gave it: a concealed kan, an added
+// kan, the wins (every claim is counted in FUKURON and kept in RONROM; the last claimer is the
+// caller), an open kan, a pon, a chi. Returns the call and leaves its seat index in `caller`.
+int GameController::mwhoPriority(int& caller) {
+  int kind = CALL_NONE;
+  for (int s = 0; s <= 3 && kind == CALL_NONE; ++s) {
+    if (nknk[s][CALL_CONCEALED_KAN] == 1) kind = CALL_CONCEALED_KAN, caller = s;
+  }
+  const bool concealed = kind == CALL_CONCEALED_KAN;
+  bool added = false;
+  for (int s = 0; s <= 3 && !added; ++s) {
+    if (nknk[s][CALL_ADDED_KAN] == 1) kind = CALL_ADDED_KAN, caller = s, added = true;
+  }
+  if (concealed || added) return kind;
+  FUKURON = 0;
+  for (int s = 0; s <= 3; ++s) {
+    RONROM[s] = 0;
+    if (nknk[s][CALL_WIN] > 0) {
+      FUKURON += 1;
+      RONROM[s] = nknk[s][CALL_WIN];
+      kind = CALL_WIN;
+      caller = s;
     }
   }
-
-  // 4. Gathering and priority, only for a pending offer or an own-turn declaration. An
-  // answer that comes when no offer is pending has nothing to answer: it changes nothing
-  // (applying the last resolved call again would corrupt the hands).
-  if (!selfDraw && NKpeek < 1 && code != CALL_CONCEALED_KAN && code != CALL_ADDED_KAN) return 0;
-  {
-    if (code > CALL_NONE) FNKIND(from, code, lpnkmsg->ChieKind);
-    if (!selfDraw && code != CALL_CONCEALED_KAN && code != CALL_ADDED_KAN) {
-      if (from >= 0 && from <= 3) MWFF[from] = 1;
-      for (int s = 0; s <= 3; ++s) {
-        if (Pcompu[s] == 0 && MWFF[s] == 0) return 0;
-      }
-      NKpeek = 0;
-    }
-    nkch = 0;
-    lpnkmsg->Nk = CALL_NONE;
-
-    // 6. Priority.
-    int kind = CALL_NONE;
-    int caller = 0;
+  if (kind == CALL_WIN) return kind;
+  for (int call : {CALL_OPEN_KAN, CALL_PON, CALL_CHI}) {
     for (int s = 0; s <= 3 && kind == CALL_NONE; ++s) {
-      if (nknk[s][CALL_CONCEALED_KAN] == 1) kind = CALL_CONCEALED_KAN, caller = s;
+      if (nknk[s][call] == 1) kind = call, caller = s;
     }
-    const bool concealed = kind == CALL_CONCEALED_KAN;
-    bool added = false;
-    for (int s = 0; s <= 3 && !added; ++s) {
-      if (nknk[s][CALL_ADDED_KAN] == 1) kind = CALL_ADDED_KAN, caller = s, added = true;
-    }
-    if (!concealed && !added) {
-      FUKURON = 0;
-      for (int s = 0; s <= 3; ++s) {
-        RONROM[s] = 0;
-        if (nknk[s][CALL_WIN] > 0) {
-          FUKURON += 1;
-          RONROM[s] = nknk[s][CALL_WIN];
-          kind = CALL_WIN;
-          caller = s;
-        }
-      }
-      if (kind != CALL_WIN) {
-        for (int s = 0; s <= 3 && kind == CALL_NONE; ++s) {
-          if (nknk[s][CALL_OPEN_KAN] == 1) kind = CALL_OPEN_KAN, caller = s;
-        }
-        for (int s = 0; s <= 3 && kind == CALL_NONE; ++s) {
-          if (nknk[s][CALL_PON] == 1) kind = CALL_PON, caller = s;
-        }
-        for (int s = 0; s <= 3 && kind == CALL_NONE; ++s) {
-          if (nknk[s][CALL_CHI] == 1) kind = CALL_CHI, caller = s;
-        }
-      }
-    }
+  }
+  return kind;
+}
 
-    if (kind != CALL_WIN && REECHGEN > 0) {
-      TOKUU[REECHGEN] -= 1000;
-      REECHGEN = 0;
-      RIICHBOU += 1;
-      mgnkclmsg->RIICHBOU = RIICHBOU;
-      mgnkclmsg->RIICHIFF = fe;
-    }
-    mFFKind = caller;
-    NKkind = kind;
-    for (auto& row : nknk) {
-      for (int x = 1; x <= 8; ++x) row[x] = 0;
-    }
-    if ((NKkind == 1 || NKkind == 2) && Pcompu[mFFKind] > 0) mcompu_MO_ON = 1;
-    if (NKkind == 1) {
-      HOST_ChieKind =
-          mNKGOON[mFFKind][OFFER_CHI] < CHI_SEVERAL ? mNKGOON[mFFKind][OFFER_CHI] : NKop_ChieKind;
-    }
-
-    // 7. Nobody calls.
-    if (NKkind == 0) {
-      cykn = 0;
-      rnyn = 0;
-      canselji = 1;
-      mgnkclmsg->Furo_Kind = CALL_NONE;
-      mgoumsg->KYOKU_Kind[0] = RYPERIOD(1);
-      if (mgoumsg->KYOKU_Kind[0] > 0) {
-        mgoumsg->EP = EP_NONE;
-        mgoumsg->Aka = 0;
-        mgoumsg->xm = 0;
-        mgoumsg->NPHO = 0;
-        mgoumsg->NOKORI = mNOKORI;
-        mgoumsg->RIICHBOU = RIICHBOU;
-        mgoumsg->Situation_Kyoku = TONKYOKU;
-        mgoumsg->Situation_Honba = HONBA;
-        mgoumsg->Situation_Reachbou = RIICHBOU;
-        ontimer_oumsg();
-        return 0;
+// Nobody calls: the discard may end the hand as a drawn hand (true: the result goes out);
+// else the next seat draws, and a computer seat decides on its draw at once (a kan, or a win
+// that is settled now).
+bool GameController::mwhoNobodyCalls() {
+  cykn = 0;
+  rnyn = 0;
+  canselji = 1;
+  mgnkclmsg->Furo_Kind = CALL_NONE;
+  mgoumsg->KYOKU_Kind[0] = RYPERIOD(1);
+  if (mgoumsg->KYOKU_Kind[0] > 0) {
+    mgoumsg->EP = EP_NONE;
+    mgoumsg->Aka = 0;
+    mgoumsg->xm = 0;
+    mgoumsg->NPHO = 0;
+    mgoumsg->NOKORI = mNOKORI;
+    mgoumsg->RIICHBOU = RIICHBOU;
+    mgoumsg->Situation_Kyoku = TONKYOKU;
+    mgoumsg->Situation_Honba = HONBA;
+    mgoumsg->Situation_Reachbou = RIICHBOU;
+    ontimer_oumsg();
+    return true;
+  }
+  MU_FF = 0;
+  mcompu_MO_ON = 0;
+  if (mNOKORI > 0) {
+    const int r = MOROUTINE(2, fe);
+    if (mcompu_MO_ON == 1) {
+      if (r < 1) {
+        KNCHECK_ROUTINE();
+      } else {
+        MOHOCHECK_ROUTINE();
+        NKkind = CALL_NONE;
       }
+    }
+  }
+  return false;
+}
+
+// A meld or kan call, or none: the call is applied (a kan with its replacement draw) and the
+// call result goes out.
+void GameController::mwhoApplyCall() {
+  if (NKkind == CALL_NONE) {
+    cykn = 0;
+    rnyn = 0;
+  } else if (NKkind >= CALL_CHI && NKkind <= CALL_ADDED_KAN) {
+    for (auto& state : mrichiko) {
+      if (state == 1) state = 2;
+    }
+    INFRECHECK(NKkind);
+    mPOINT_E(NKkind);
+    cykn = 0;
+    rnyn = 0;
+    if (NKkind >= CALL_CONCEALED_KAN) {
+      NKpeek = 0;
+      mYNKIKN[mFFKind + 1] += 1;
+      glmoho_check = 0;
       MU_FF = 0;
       mcompu_MO_ON = 0;
-      if (mNOKORI > 0) {
-        const int r = MOROUTINE(2, fe);
-        if (mcompu_MO_ON == 1) {
-          if (r < 1) {
-            KNCHECK_ROUTINE();
-          } else {
-            MOHOCHECK_ROUTINE();
-            NKkind = 0;
-          }
-        }
-      }
+      if (mNOKORI > 0) glmoho_check = MOROUTINE(1, mFFKind + 1);
     }
   }
+  mgnkclmsg->oppen = oppen;
+  mpnkclmsg = mgnkclmsg;
+  ontimer_mwho();
+}
 
-  // 8. Applying.
-  if (NKkind != 6) {
-    if (NKkind == 0) {
-      cykn = 0;
-      rnyn = 0;
-    } else if (NKkind >= 1 && NKkind <= 5) {
-      for (auto& state : mrichiko) {
-        if (state == 1) state = 2;
-      }
-      INFRECHECK(NKkind);
-      mPOINT_E(NKkind);
-      cykn = 0;
-      rnyn = 0;
-      if (NKkind >= 3) {
-        NKpeek = 0;
-        mYNKIKN[mFFKind + 1] += 1;
-        glmoho_check = 0;
-        MU_FF = 0;
-        mcompu_MO_ON = 0;
-        if (mNOKORI > 0) glmoho_check = MOROUTINE(1, mFFKind + 1);
-      }
-    }
-    mgnkclmsg->oppen = oppen;
-    mpnkclmsg = mgnkclmsg;
-    ontimer_mwho();
-    return 0;
-  }
-
-  // 9. A win.
+// A win: on the discard each claim is settled (HOURAPERIOD), a self-draw here; then the hand
+// result goes out, or the turn controller hands the self-draw end to the client.
+void GameController::mwhoWin() {
   for (int s = 1; s <= 4; ++s) wherecyonbo[s] = 0;
   minacyonbo = 0;
   mgoumsg->KYOKU_Kind[0] = END_WIN;
@@ -198,7 +224,7 @@ int GameController::MWHO(int moho) {
     if (cyonbo_kind >= 1) minacyonbo = 1;
     KYOKUKOUSIN(1);
   }
-  mgoumsg->KYOKU_Kind[0] = minacyonbo == 1 ? 10 : 1;
+  mgoumsg->KYOKU_Kind[0] = minacyonbo == 1 ? END_INVALID_WIN : END_WIN;
   mgoumsg->Situation_Kyoku = TONKYOKU;
   mgoumsg->Situation_Honba = HONBA;
   mgoumsg->Situation_Reachbou = RIICHBOU;
@@ -209,7 +235,6 @@ int GameController::MWHO(int moho) {
     ghomsg->lpno = Kcoro1;
     MCONTROL();
   }
-  return 0;
 }
 
 void GameController::FNKIND(int coro1, int coro5, int chiekind) {

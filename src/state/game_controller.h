@@ -390,6 +390,15 @@ class GameController : public platform::Behaviour,
   void hostOpeningCommon();
   // Call resolution, wins, drawn hands, meld application.
   int MWHO(int moho);
+  // The steps of MWHO, in order (host/host_calls.cpp).
+  void mwhoKanReady(int from);
+  void mwhoCheckWinAnswer(int from, bool selfDraw);
+  bool mwhoAllAnswered(int code, int from, bool selfDraw);
+  void mwhoChooseCall();
+  int mwhoPriority(int& caller);
+  bool mwhoNobodyCalls();
+  void mwhoApplyCall();
+  void mwhoWin();
   void FNKIND(int coro1, int coro5, int chiekind);
   void WHICHFROM(int coro1, int coro5);
   void HOURAPERIOD();
