@@ -15,6 +15,17 @@ namespace {
 constexpr int kYakumanRow = 50;
 constexpr int kLastFuRow = 110;  // the highest fu row of the point tables
 
+// Where the point tables are read for the hand counted at `han`: the row of its rounded fu
+// (25 for seven pairs) at that han, or for a yakuman the yakuman row at the yakuman count.
+struct TableCell {
+  int row = 0;
+  int han = 0;
+};
+TableCell tableCell(GameController& g, int han) {
+  if (g.yakuman >= 1) return {kYakumanRow, g.yakuman};
+  return {g.fu == 25 ? 25 : GameController::pointRow(std::min(g.mfufu(), kLastFuRow)), han};
+}
+
 }  // namespace
 
 int GameController::mfufu() {
@@ -24,12 +35,7 @@ int GameController::mfufu() {
 }
 
 int GameController::winValue() {
-  int row = fu == 25 ? 25 : pointRow(std::min(mfufu(), kLastFuRow));
-  int han = fan;
-  if (yakuman >= 1) {
-    row = kYakumanRow;
-    han = yakuman;
-  }
+  const auto [row, han] = tableCell(*this, fan);
   if (Tumo == 0) {
     return pointEntry(KOY >= 1 ? PointKind::RonDealer : PointKind::RonNonDealer, row, han);
   }
@@ -61,186 +67,248 @@ void GameController::mURADORAMAN() {
   }
 }
 
-void GameController::mWMOJHA() {
-  if (mgoumsg == nullptr || nhoura < 0 || nhoura > 3 || Kcoro1 < 0 || Kcoro1 > 3) return;
-  mgoumsgscript& rec = *mgoumsg;
-  const int e = nhoura;
-  const int w = Kcoro1 + 1;
-  const int charged = GAME_JOIN ? 4 : 3;       // seats that pay a self-draw
-  const int honbaWin = GAME_JOIN ? 300 : 200;  // honba the winner receives per count
+namespace {
 
-  // 1. Record head and yaku list.
-  mngncheck = 0;
-  wmojhain = 1;
-  rec.KYOKU_Fu[e] = fu;
-  rec.KYOKU_Fan[e] = fan;
-  rec.KYOKU_Tumo[e] = Tumo;
-  int lookFan = fan;
-  if (npng >= 1) {
-    lookFan = 4;
+// What settling one win works out, step by step.
+struct Settlement {
+  int entry = 0;         // the winner entry of the hand result
+  int winner = 0;        // the winner's seat 1..4
+  int charged = 0;       // seats that pay a self-draw: 4, or 3 at the three-player table
+  int honbaWin = 0;      // honba the winner receives per count
+  bool invalid = false;  // an invalid win, paid as a penalty
+  int lookFan = 0;       // the han the point tables are read at
+  int ronValue = 0;      // the table's ron value of the hand
+  int ron = 0;           // the discarder's payment on a ron
+  int each = 0;          // each non-dealer's (for a dealer winner, each seat's) self-draw share
+  int dealer = 0;        // the dealer's share of a non-dealer's self-draw
+  int liable = 0;        // the seat liable for a yakuman, 0 none
+  int ronShown = 0;      // the ron total the result shows
+  int tsumoShown = 0;    // the self-draw total the result shows when a liable seat pays it
+};
+
+// The record's head (fu, han, how the win came) and its yaku list; nagashi mangan has the one
+// line and is looked up at 4 han.
+void recordHead(GameController& g, Settlement& p) {
+  mgoumsgscript& rec = *g.mgoumsg;
+  const int e = p.entry;
+  g.mngncheck = 0;
+  g.wmojhain = 1;
+  rec.KYOKU_Fu[e] = g.fu;
+  rec.KYOKU_Fan[e] = g.fan;
+  rec.KYOKU_Tumo[e] = g.Tumo;
+  p.lookFan = g.fan;
+  if (g.npng >= 1) {
+    p.lookFan = 4;
     rec.KYOKU_Fan[e] = 0;
     rec.KYOKU_Fu[e] = 0;
-    rec.KYOKU_Yaku_Name[e][1] = YAKU_NAGASI_MANGAN;
+    rec.KYOKU_Yaku_Name[e][1] = GameController::YAKU_NAGASI_MANGAN;
   } else {
     for (int x = 1; x <= 19; ++x) {
-      rec.KYOKU_Yaku_Name[e][x] = WW[x];
-      rec.KYOKU_Yaku_Number[e][x] = WF[x];
+      rec.KYOKU_Yaku_Name[e][x] = g.WW[x];
+      rec.KYOKU_Yaku_Number[e][x] = g.WF[x];
     }
-    rec.KYOKU_YakuMax[e] = v / 2 - 1;
+    rec.KYOKU_YakuMax[e] = g.v / 2 - 1;
   }
+}
 
-  // 2. Hand value.
-  int row = fu == 25 ? 25 : pointRow(std::min(mfufu(), kLastFuRow));
-  int han = lookFan;
-  if (yakuman >= 1) {
-    row = kYakumanRow;
-    han = yakuman;
-  }
-  if (npng >= 1) row = 4;  // nagashi mangan pays as a mangan (50 fu, 4 han)
-  const bool invalid = CYONBO >= 1;
-  const int savedTumo = Tumo;
-  if (invalid) Tumo = 1;
-
-  const PointKind ronKind = KOY >= 1 ? PointKind::RonDealer : PointKind::RonNonDealer;
-  const int ronValue = pointEntry(ronKind, row, han);
-  int A = 0;  // the discarder's payment on a ron
-  int E = 0;  // each non-dealer's (or, for a dealer winner, each seat's) share of a self-draw
-  int D = 0;  // the dealer's share of a non-dealer's self-draw
-  if (Tumo == 0) {
-    A = ronValue;
-    mngncheck = A;
-  } else if (KOY == 0) {
-    E = invalid ? -2000 : pointEntry(PointKind::TsumoNonDealerKo, row, han);
-    D = invalid ? -4000 : pointEntry(PointKind::TsumoNonDealerOya, row, han);
-    mngncheck = D + 2 * E;
+// The hand's value from the point tables: what the discarder pays on a ron, or the shares of
+// a self-draw (an invalid win: the penalty's), and the total the limit test reads. An invalid
+// win gives the riichi sticks back to their owners.
+void handValue(GameController& g, Settlement& p) {
+  auto [row, han] = tableCell(g, p.lookFan);
+  if (g.npng >= 1) row = 4;  // nagashi mangan pays as a mangan (50 fu, 4 han)
+  const PointKind ronKind = g.KOY >= 1 ? PointKind::RonDealer : PointKind::RonNonDealer;
+  p.ronValue = g.pointEntry(ronKind, row, han);
+  if (g.Tumo == 0) {
+    p.ron = p.ronValue;
+    g.mngncheck = p.ron;
+  } else if (g.KOY == 0) {
+    p.each = p.invalid ? -2000 : g.pointEntry(PointKind::TsumoNonDealerKo, row, han);
+    p.dealer = p.invalid ? -4000 : g.pointEntry(PointKind::TsumoNonDealerOya, row, han);
+    g.mngncheck = p.dealer + 2 * p.each;
   } else {
-    E = invalid ? -4000 : pointEntry(PointKind::TsumoDealer, row, han);
-    mngncheck = 3 * E;
+    p.each = p.invalid ? -4000 : g.pointEntry(PointKind::TsumoDealer, row, han);
+    g.mngncheck = 3 * p.each;
   }
-  rec.KYOKU_Syuusi_Houraten[e][0] = invalid ? 0 : ronValue;
-  if (npng >= 1) {
-    fan = 0;
-    fu = 0;
+  g.mgoumsg->KYOKU_Syuusi_Houraten[p.entry][0] = p.invalid ? 0 : p.ronValue;
+  if (g.npng >= 1) {
+    g.fan = 0;
+    g.fu = 0;
   }
-  if (invalid && REECHGEN == 0) {
+  if (p.invalid && g.REECHGEN == 0) {
     for (int s = 1; s <= 4; ++s) {
-      if (mrichiko[s - 1] >= 1) {
-        TOKUU[s] += 1000;
-        RIICHBOU -= 1;
+      if (g.mrichiko[s - 1] >= 1) {
+        g.TOKUU[s] += 1000;
+        g.RIICHBOU -= 1;
       }
     }
   }
+}
 
-  // 3. Limit class.
-  int limitClass = TENSUU_NORMAL;
-  const bool atLimit = mngncheck >= (KOY >= 1 ? 12000 : 8000);
-  if (fan >= 13) {
-    limitClass = TENSUU_KAZOE_YAKUMAN;
-  } else if (fan >= 11) {
-    limitClass = TENSUU_3BAIMAN;
-  } else if (fan >= 8) {
-    limitClass = TENSUU_BAIMAN;
-  } else if (fan >= 6) {
-    limitClass = TENSUU_HANEMAN;
-  } else if (atLimit && fan >= 4) {
-    limitClass = TENSUU_MANGAN;
+// The limit class by han (mangan also by the value), or by the yakuman count; a yakuman's
+// liable seat, if any.
+void limitClass(GameController& g, Settlement& p) {
+  int limit = GameController::TENSUU_NORMAL;
+  const bool atLimit = g.mngncheck >= (g.KOY >= 1 ? 12000 : 8000);
+  if (g.fan >= 13) {
+    limit = GameController::TENSUU_KAZOE_YAKUMAN;
+  } else if (g.fan >= 11) {
+    limit = GameController::TENSUU_3BAIMAN;
+  } else if (g.fan >= 8) {
+    limit = GameController::TENSUU_BAIMAN;
+  } else if (g.fan >= 6) {
+    limit = GameController::TENSUU_HANEMAN;
+  } else if (atLimit && g.fan >= 4) {
+    limit = GameController::TENSUU_MANGAN;
   }
-  if (yakuman == 1 || yakuman >= 3) limitClass = TENSUU_YAKUMAN;
-  if (yakuman == 2) limitClass = TENSUU_DOUBLE_YAKUMAN;
-  rec.KYOKU_Mangan[e] = limitClass;
-  if (limitClass > 0) rTENSUU_MANGAN = 1;
-  if (yakuman == 0) PAO_Mn = 0;
-  const int liable = (PAO_Mn >= 1 && PAO_Mn <= 4 && yakuman >= 1 && !invalid) ? PAO_Mn : 0;
+  if (g.yakuman == 1 || g.yakuman >= 3) limit = GameController::TENSUU_YAKUMAN;
+  if (g.yakuman == 2) limit = GameController::TENSUU_DOUBLE_YAKUMAN;
+  g.mgoumsg->KYOKU_Mangan[p.entry] = limit;
+  if (limit > 0) g.rTENSUU_MANGAN = 1;
+  if (g.yakuman == 0) g.PAO_Mn = 0;
+  p.liable = (g.PAO_Mn >= 1 && g.PAO_Mn <= 4 && g.yakuman >= 1 && !p.invalid) ? g.PAO_Mn : 0;
+}
 
-  // 4. Payment lines.
+// A ron's payment lines: the discarder pays (a liable seat shares a yakuman with it), and in
+// the first entry the honba and the riichi sticks go to the winner.
+void ronLines(GameController& g, Settlement& p) {
+  mgoumsgscript& rec = *g.mgoumsg;
+  const int e = p.entry;
+  const int w = p.winner;
+  const int payer = g.HOUJYU >= 1 && g.HOUJYU <= 4 ? g.HOUJYU : 0;
+  if (p.liable > 0) {
+    // The discarder and the liable seat share the yakuman.
+    const int half = g.yakuman * (g.KOY >= 1 ? 24000 : 16000);
+    if (payer > 0) rec.KYOKU_Syuusi_Houraten[e][payer] -= half;
+    rec.KYOKU_Syuusi_Houraten[e][p.liable] -= half;
+    rec.KYOKU_Syuusi_Houraten[e][w] = 2 * half;
+  } else {
+    if (payer > 0) rec.KYOKU_Syuusi_Houraten[e][payer] = -p.ron;
+    rec.KYOKU_Syuusi_Houraten[e][w] = p.ron;
+  }
+  if (e == 0 && !p.invalid) {
+    if (payer > 0) rec.KYOKU_Syuusi_Kensyou[0][payer] = -p.honbaWin * g.HONBA;
+    rec.KYOKU_Syuusi_Kensyou[0][w] = p.honbaWin * g.HONBA + 1000 * g.RIICHBOU;
+  }
+}
+
+// A self-draw's payment lines: each other seat pays its share and its honba (a liable seat
+// alone pays a yakuman and the honba); the riichi sticks go to the winner.
+void selfDrawLines(GameController& g, Settlement& p) {
+  mgoumsgscript& rec = *g.mgoumsg;
+  const int e = p.entry;
+  const int w = p.winner;
+  if (p.liable > 0) {
+    const int all = g.yakuman * (g.KOY >= 1 ? 48000 : 32000);
+    p.tsumoShown = all;
+    rec.KYOKU_Syuusi_Houraten[e][p.liable] = -all;
+    rec.KYOKU_Syuusi_Houraten[e][w] = all;
+    rec.KYOKU_Syuusi_Kensyou[e][p.liable] = -p.honbaWin * g.HONBA;
+    rec.KYOKU_Syuusi_Kensyou[e][w] = p.honbaWin * g.HONBA + 1000 * g.RIICHBOU;
+    return;
+  }
+  Ints<5> share{};
+  for (int s = 1; s <= p.charged; ++s) {
+    if (s == w) continue;
+    share[s] = (g.KOY == 0 && s == g.MYOY) ? p.dealer : p.each;
+  }
+  if (!p.invalid) {
+    for (int s = 1; s <= p.charged; ++s) rec.KYOKU_Syuusi_Kensyou[e][s] = -100 * g.HONBA;
+    rec.KYOKU_Syuusi_Kensyou[e][w] = p.honbaWin * g.HONBA + 1000 * g.RIICHBOU;
+  }
+  int sum = 0;
+  for (int s = 1; s <= p.charged; ++s) {
+    if (s == w) continue;
+    rec.KYOKU_Syuusi_Houraten[e][s] = -share[s];
+    sum += share[s];
+  }
+  rec.KYOKU_Syuusi_Houraten[e][w] = sum;
+}
+
+// Every seat's payment lines, from the points before the win to the points after it, which
+// become the points.
+void paymentLines(GameController& g, Settlement& p) {
+  mgoumsgscript& rec = *g.mgoumsg;
+  const int e = p.entry;
   for (int s = 1; s <= 4; ++s) {
-    rec.KYOKU_Syuusi_Mototen[e][s] = TOKUU[s];
+    rec.KYOKU_Syuusi_Mototen[e][s] = g.TOKUU[s];
     rec.KYOKU_Syuusi_Houraten[e][s] = 0;
     rec.KYOKU_Syuusi_Kensyou[e][s] = 0;
-    rec.KYOKU_Syuusi_Tensu[e][s] = TOKUU[s];
+    rec.KYOKU_Syuusi_Tensu[e][s] = g.TOKUU[s];
   }
-  const int ronShown = liable > 0 ? 2 * yakuman * (KOY >= 1 ? 24000 : 16000) : A;
-  int tsumoShown = 0;
-  if (Tumo == 0) {
-    const int payer = HOUJYU >= 1 && HOUJYU <= 4 ? HOUJYU : 0;
-    if (liable > 0) {
-      // The discarder and the liable seat share the yakuman.
-      const int half = yakuman * (KOY >= 1 ? 24000 : 16000);
-      if (payer > 0) rec.KYOKU_Syuusi_Houraten[e][payer] -= half;
-      rec.KYOKU_Syuusi_Houraten[e][liable] -= half;
-      rec.KYOKU_Syuusi_Houraten[e][w] = 2 * half;
-    } else {
-      if (payer > 0) rec.KYOKU_Syuusi_Houraten[e][payer] = -A;
-      rec.KYOKU_Syuusi_Houraten[e][w] = A;
-    }
-    if (e == 0 && !invalid) {
-      if (payer > 0) rec.KYOKU_Syuusi_Kensyou[0][payer] = -honbaWin * HONBA;
-      rec.KYOKU_Syuusi_Kensyou[0][w] = honbaWin * HONBA + 1000 * RIICHBOU;
-    }
-  } else if (liable > 0) {
-    // The liable seat alone pays the yakuman and the honba.
-    const int all = yakuman * (KOY >= 1 ? 48000 : 32000);
-    tsumoShown = all;
-    rec.KYOKU_Syuusi_Houraten[e][liable] = -all;
-    rec.KYOKU_Syuusi_Houraten[e][w] = all;
-    rec.KYOKU_Syuusi_Kensyou[e][liable] = -honbaWin * HONBA;
-    rec.KYOKU_Syuusi_Kensyou[e][w] = honbaWin * HONBA + 1000 * RIICHBOU;
+  p.ronShown = p.liable > 0 ? 2 * g.yakuman * (g.KOY >= 1 ? 24000 : 16000) : p.ron;
+  if (g.Tumo == 0) {
+    ronLines(g, p);
   } else {
-    Ints<5> share{};
-    for (int s = 1; s <= charged; ++s) {
-      if (s == w) continue;
-      share[s] = (KOY == 0 && s == MYOY) ? D : E;
-    }
-    if (!invalid) {
-      for (int s = 1; s <= charged; ++s) rec.KYOKU_Syuusi_Kensyou[e][s] = -100 * HONBA;
-      rec.KYOKU_Syuusi_Kensyou[e][w] = honbaWin * HONBA + 1000 * RIICHBOU;
-    }
-    int sum = 0;
-    for (int s = 1; s <= charged; ++s) {
-      if (s == w) continue;
-      rec.KYOKU_Syuusi_Houraten[e][s] = -share[s];
-      sum += share[s];
-    }
-    rec.KYOKU_Syuusi_Houraten[e][w] = sum;
+    selfDrawLines(g, p);
   }
   for (int s = 1; s <= 4; ++s) {
     rec.KYOKU_Syuusi_Tensu[e][s] = rec.KYOKU_Syuusi_Mototen[e][s] +
                                    rec.KYOKU_Syuusi_Houraten[e][s] + rec.KYOKU_Syuusi_Kensyou[e][s];
-    TOKUU[s] = rec.KYOKU_Syuusi_Tensu[e][s];
+    g.TOKUU[s] = rec.KYOKU_Syuusi_Tensu[e][s];
   }
+}
 
-  // 5. Summary of the win.
-  Tumo = savedTumo;
-  if (Tumo == 0) {
-    rec.KYOKU_TenRon[e] = ronShown;
-  } else if (liable > 0) {
-    rec.KYOKU_TenRon[e] = tsumoShown;
+// The totals the result shows: the ron total, or the self-draw shares (55: a liable seat paid
+// it all; 56: the penalty of an invalid win).
+void summary(GameController& g, const Settlement& p) {
+  mgoumsgscript& rec = *g.mgoumsg;
+  const int e = p.entry;
+  if (g.Tumo == 0) {
+    rec.KYOKU_TenRon[e] = p.ronShown;
+  } else if (p.liable > 0) {
+    rec.KYOKU_TenRon[e] = p.tsumoShown;
     rec.KYOKU_HouratenOya[e] = 55;
-  } else if (KOY == 0) {
+  } else if (g.KOY == 0) {
     rec.KYOKU_TenRon[e] = 0;
-    rec.KYOKU_HouratenOya[e] = D;
-    rec.KYOKU_HouratenKo[e] = E;
+    rec.KYOKU_HouratenOya[e] = p.dealer;
+    rec.KYOKU_HouratenKo[e] = p.each;
   } else {
-    rec.KYOKU_HouratenOya[e] = E;
-    rec.KYOKU_HouratenKo[e] = E;
+    rec.KYOKU_HouratenOya[e] = p.each;
+    rec.KYOKU_HouratenKo[e] = p.each;
   }
-  if (invalid) {
-    rec.KYOKU_TenRon[e] = KOY >= 1 ? -12000 : -8000;
+  if (p.invalid) {
+    rec.KYOKU_TenRon[e] = g.KOY >= 1 ? -12000 : -8000;
     rec.KYOKU_HouratenOya[e] = 56;
   }
+}
 
-  // 6. Dora and ura-dora indicators.
-  if (mkunk >= 0 && mkunk <= 4) {
-    for (int x = 1; x <= mkunk + 1; ++x) {
-      const int pos = GAME_JOIN ? 125 + 2 * x : 97 + 2 * x;
-      rec.KYOKU_OmoteDora_Kind[e][x] = M[pos];
-      rec.KYOKU_OmoteDora_Aka[e][x] = infreym[pos] >= 1 ? 1 : 0;
-      if (mrichiko[Kcoro1] >= 1) {
-        rec.KYOKU_UraDora_Kind[e][x] = M[pos + 1];
-        rec.KYOKU_UraDora_Aka[e][x] = infreym[pos + 1] >= 1 ? 1 : 0;
-      }
+// The dora indicators shown, and a riichi winner's ura indicators beneath them.
+void indicators(GameController& g, const Settlement& p) {
+  if (g.mkunk < 0 || g.mkunk > 4) return;
+  mgoumsgscript& rec = *g.mgoumsg;
+  const int e = p.entry;
+  for (int x = 1; x <= g.mkunk + 1; ++x) {
+    const int pos = g.GAME_JOIN ? 125 + 2 * x : 97 + 2 * x;
+    rec.KYOKU_OmoteDora_Kind[e][x] = g.M[pos];
+    rec.KYOKU_OmoteDora_Aka[e][x] = g.infreym[pos] >= 1 ? 1 : 0;
+    if (g.mrichiko[g.Kcoro1] >= 1) {
+      rec.KYOKU_UraDora_Kind[e][x] = g.M[pos + 1];
+      rec.KYOKU_UraDora_Aka[e][x] = g.infreym[pos + 1] >= 1 ? 1 : 0;
     }
   }
+}
+
+}  // namespace
+
+void GameController::mWMOJHA() {
+  if (mgoumsg == nullptr || nhoura < 0 || nhoura > 3 || Kcoro1 < 0 || Kcoro1 > 3) return;
+  Settlement p;
+  p.entry = nhoura;
+  p.winner = Kcoro1 + 1;
+  p.charged = GAME_JOIN ? 4 : 3;
+  p.honbaWin = GAME_JOIN ? 300 : 200;
+  p.invalid = CYONBO >= 1;
+  recordHead(*this, p);
+  // An invalid win pays its penalty as a self-draw.
+  const int savedTumo = Tumo;
+  if (p.invalid) Tumo = 1;
+  handValue(*this, p);
+  limitClass(*this, p);
+  paymentLines(*this, p);
+  Tumo = savedTumo;
+  summary(*this, p);
+  indicators(*this, p);
 }
 
 }  // namespace mahjong
