@@ -20,14 +20,12 @@ void describeWin(GameController& g, const WinQuery& win) {
   g.KOY = g.MYOY == win.seat + 1 ? 1 : 0;
 }
 
-// The verdict the pass left, with the mangan test of a valid win.
-WinVerdict verdictOf(GameController& g) {
+// The verdict the pass left; `mangan` tells whether a valid win is worth mangan or more.
+WinVerdict verdictOf(const GameController& g, bool mangan) {
   WinVerdict verdict;
   verdict.reason = g.cyonbo_kind;
   verdict.han = g.fan;
-  g.mngnijyou = 0;
-  if (verdict.valid() && g.fan >= 1) g.MANGANIJYOU_CHECK();
-  verdict.mangan = g.mngnijyou >= 1;
+  verdict.mangan = verdict.valid() && mangan;
   return verdict;
 }
 
@@ -69,7 +67,10 @@ WinVerdict GameController::checkWin(const WinQuery& win) {
     RASKAKU = 0;
     mRHRH10();
   }
-  return verdictOf(*this);
+  // Below 4 han only a yakuman is a limit hand: the point tables need no look.
+  mngnijyou = 0;
+  if (cyonbo_kind == kValidWin && fan >= 1 && (fan >= 4 || yakuman >= 1)) MANGANIJYOU_CHECK();
+  return verdictOf(*this, mngnijyou >= 1);
 }
 
 WinVerdict GameController::settleWin(const WinQuery& win) {
@@ -79,19 +80,24 @@ WinVerdict GameController::settleWin(const WinQuery& win) {
   RASKAKU = 0;
   npng = 0;
   cyonbo_kind = kValidWin;
-  // The settling pass may read the hand more than once, and each reading reveals the ura
-  // indicators of a riichi winner again. They are seen once per win: count them once.
-  const auto unseenBefore = NOPAI;
-  mRHRH10();
   if (mrichiko[Kcoro1] > 0) {
+    // The settling pass may read the hand more than once, and each reading reveals the ura
+    // indicators of a riichi winner again. They are seen once per win: count them once.
+    const auto unseenBefore = NOPAI;
+    mRHRH10();
     NOPAI = unseenBefore;
     const int last = mkunk >= 1 && mkunk <= 4 ? mkunk : 0;
     for (int k = 0; k <= last; ++k) {
       const int ura = M[(GAME_JOIN ? 128 : 100) + 2 * k];
       if (ura >= 1 && ura <= 37) NOPAI[ura] -= 1;
     }
+  } else {
+    mRHRH10();
   }
-  const WinVerdict verdict = verdictOf(*this);
+  // The limit class the win was paid at.
+  const bool limit = mgoumsg != nullptr && nhoura >= 0 && nhoura <= 3 &&
+                     mgoumsg->KYOKU_Mangan[nhoura] > TENSUU_NORMAL;
+  const WinVerdict verdict = verdictOf(*this, limit);
   CYONBO = 0;
   return verdict;
 }

@@ -531,8 +531,9 @@ TEST(ScoringTableReuse, TheSettlingPassAloneGivesWhatBothPassesGive) {
 
 // The check pass's verdict, on which the host offers a win and marks it as a limit hand, says
 // what the settling pass then pays: the same validity and reason, the han counted and mangan
-// or more exactly when the settled win has a limit class. (The check counts no ura dora, which
-// are turned over only when the win is settled: these hands have none.)
+// or more exactly when the settled win has a limit class; the settling pass's own verdict is
+// the same. (The check counts no ura dora, which are turned over only when the win is
+// settled: these hands have none.)
 TEST(ScoringTableReuse, TheCheckVerdictSaysWhatTheSettlementPays) {
   std::mt19937 random(27);
   ScoringTable checked;
@@ -544,6 +545,10 @@ TEST(ScoringTableReuse, TheCheckVerdictSaysWhatTheSettlementPays) {
     if (!ScoringTable::validate(s).empty()) continue;
     checked.setUp(s);
     const WinVerdict verdict = checked.checkWin();
+    const WinVerdict settledVerdict = checked.settleWin();
+    EXPECT_EQ(settledVerdict.reason, verdict.reason) << "situation " << n;
+    EXPECT_EQ(settledVerdict.han, verdict.han) << "situation " << n;
+    EXPECT_EQ(settledVerdict.mangan, verdict.mangan) << "situation " << n;
     const WinOutcome paid = settled.scoreNext(s);
     ASSERT_EQ(verdict.valid(), paid.win) << "situation " << n;
     ASSERT_EQ(verdict.reason, paid.reason) << "situation " << n;
