@@ -358,6 +358,8 @@ void WebPlatform::stop() {
 }
 
 bool WebPlatform::open(const std::string& assetFolder) {
+  // The page makes the context while the game downloads, with the same attributes; these are
+  // for a page that made none.
   EmscriptenWebGLContextAttributes attributes;
   emscripten_webgl_init_context_attributes(&attributes);
   attributes.majorVersion = 1;
