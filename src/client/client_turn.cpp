@@ -22,7 +22,7 @@ struct Discarder {
 
 Discarder discarderOf(int ep) {
   if (isDiscardEvent(ep)) return {discardEventSeat(ep), isRiichiDiscardEvent(ep)};
-  if (ep >= 31 && ep <= 34) return {ep - 30, true};
+  if (isOldRiichiEvent(ep)) return {ep - EP_OLD_RIICHI, true};
   return {1, false};  // 19..30, never sent
 }
 
@@ -53,7 +53,7 @@ void GameController::pMCONTROL() {
 
   int v = 1;
   bool riichi = false;
-  if (ep >= EP_FIRST_DISCARD && ep <= 34) {
+  if (ep >= EP_FIRST_DISCARD && ep <= oldRiichiEvent(4)) {
     const Discarder who = discarderOf(ep);
     v = ntCUNIT(who.seat);
     riichi = who.riichi;

@@ -52,6 +52,15 @@ constexpr bool isAnnouncedRiichiEvent(int code) {
 constexpr int announcedRiichiSeat(int code) {
   return discardEventSeat(code - EP_ANNOUNCEMENT);
 }
+// A riichi discard by seat s under its older code 30 + s (31..34): the client still reads it
+// as one, the host never sends it.
+inline constexpr int EP_OLD_RIICHI = 30;
+constexpr int oldRiichiEvent(int seat) {
+  return EP_OLD_RIICHI + seat;
+}
+constexpr bool isOldRiichiEvent(int code) {
+  return code >= oldRiichiEvent(1) && code <= oldRiichiEvent(4);
+}
 
 // ---- Hand-end codes (KYOKU_Kind[0] of the hand-result record) ----
 inline constexpr int END_NONE = 0;  // the hand goes on
