@@ -607,7 +607,8 @@ class GameController : public platform::Behaviour,
 
  public:
   // ---- Operations: table presentation and sound (presentation/) ----
-  // Drawing operations the client calls (their bodies are filled by the table drawing).
+  // Drawing operations the client calls: the hands (hand_display.cpp), the rivers
+  // (river_display.cpp), the melds (meld_display.cpp) and the dora column (centre_panel.cpp).
   void tehai_hyoujikun(int dore);
   void tehai_kesi(int dore);
   void tehai_haipai_hyoujikun(int dore);
@@ -662,7 +663,7 @@ class GameController : public platform::Behaviour,
   // The rank-mode conditions the home bar opens: jyoken_hyouji, declared with the rank mode.
 
   // ---- Operations: result screens and records (results/) ----
-  // The result backdrop after the end-of-hand reveal (filled by the result screens).
+  // The result backdrop after the end-of-hand reveal.
   void ontimer_kyoku();
   // The OK of the result, ranking and records screens, reached through its touch component.
   void Click_button_kakunin();
@@ -831,7 +832,8 @@ class GameController : public platform::Behaviour,
   void OSIRASE(int kind);
   // The OK of the notices and dialogs, reached through its touch component.
   void Click_button_kakunin_dialog();
-  // Erasers of the modes the global reset calls (bodies to come with the modes).
+  // The modes' erasers and closers the global reset and the screens call (rank_mode.cpp,
+  // gold.cpp, series.cpp, notices.cpp).
   void jyoken_kesi();
   void GOLD_KESI();
   void Click_button_tuginotaisen(int kind);
