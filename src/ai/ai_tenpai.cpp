@@ -119,8 +119,6 @@ bool setsOnly(const std::array<int, 38>& q) {
   return true;
 }
 
-constexpr std::array<int, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
-
 bool honourLeftOver(int n) {
   return n != 0 && n != 3;
 }
@@ -212,11 +210,11 @@ class HandLessOne {
       int key = keys_[s];
       int tiles = groups_[static_cast<std::size_t>(s)];
       if (hasWait) {
-        key += kPow5[static_cast<std::size_t>(wait % 10 - 1)];
+        key += ai::kPow5[static_cast<std::size_t>(wait % 10 - 1)];
         ++tiles;
       }
       if (hasPair) {
-        key -= 2 * kPow5[static_cast<std::size_t>(pair % 10 - 1)];
+        key -= 2 * ai::kPow5[static_cast<std::size_t>(pair % 10 - 1)];
         tiles -= 2;
       }
       if (tiles % 3 != 0 || !splitsByKey_(key)) return false;
@@ -241,7 +239,7 @@ class HandLessOne {
     rest_[code] += by;
     groups_[static_cast<std::size_t>(s)] += by;
     if (!keyed_) return;
-    keys_[s] += by * kPow5[static_cast<std::size_t>(code % 10 - 1)];
+    keys_[s] += by * ai::kPow5[static_cast<std::size_t>(code % 10 - 1)];
     splits_ = handSplits_;
     if (by < 0) splits_[s] = splits(s);
   }

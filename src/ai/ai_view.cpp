@@ -167,7 +167,7 @@ void GameController::INITIALIZE_COMP() {
 
 void GameController::INITIALIZE_YK() {
   YK_nn = 0;
-  zeroAll(comp_YK);
+  fillAll(comp_YK, 0);
   YK_pinfu = 0;
   YK_iip = 0;
   YK_iipe = 0;
@@ -176,10 +176,10 @@ void GameController::INITIALIZE_YK() {
   YK_CHU = 0;
   YK_pinfuda = 0;
   YK_KOSU = 0;
-  zeroAll(YK_MA);
-  zeroAll(YK_PI);
-  zeroAll(YK_SO);
-  zeroAll(YK_KOKE);
+  fillAll(YK_MA, 0);
+  fillAll(YK_PI, 0);
+  fillAll(YK_SO, 0);
+  fillAll(YK_KOKE, 0);
   YK_ma = 0;
   YK_pi = 0;
   YK_so = 0;
@@ -276,7 +276,7 @@ void GameController::COMPUTER_SIKOU_HENSU_COPY_ROUTINE(int furo_routine) {
   }
   // 11. The other seats in riichi.
   Reachkun = 0;
-  zeroAll(RICHKO);
+  fillAll(RICHKO, 0);
   for (int s = 0; s < 4; ++s) {
     if (s == comp_Mn || comp_REACH[s] <= 0) continue;
     if (Reachkun <= 3) RICHKO[Reachkun] = s;

@@ -15,10 +15,10 @@ int GameController::COMPUTER_SIKOU_YAKU_PREPARE1() {
 }
 
 int GameController::COMPUTER_SIKOU_YAKU_PREPARE2() {
-  zeroAll(YK_MA);
-  zeroAll(YK_PI);
-  zeroAll(YK_SO);
-  zeroAll(YK_KOKE);
+  fillAll(YK_MA, 0);
+  fillAll(YK_PI, 0);
+  fillAll(YK_SO, 0);
+  fillAll(YK_KOKE, 0);
   YK_iipe = 0;
   YK_ma = 0;
   YK_pi = 0;

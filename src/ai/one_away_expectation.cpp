@@ -120,7 +120,6 @@ class SuitReadings {
   std::vector<std::int8_t> honours_ = std::vector<std::int8_t>(78125, -1);    // 5^7
 };
 
-constexpr std::array<int, 10> kPow5 = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125};
 constexpr std::array<int, 4> kSuitFirst = {1, 11, 21, 31};
 constexpr std::array<int, 4> kSuitDigits = {9, 9, 9, 7};
 
@@ -216,8 +215,8 @@ class ReadHand {
     if (in != 0) ++h_[in];
     int key = keys_[suit];
     if (key >= 0) {
-      if (out != 0) key -= kPow5[static_cast<std::size_t>(out - kSuitFirst[suit])];
-      if (in != 0) key += kPow5[static_cast<std::size_t>(in - kSuitFirst[suit])];
+      if (out != 0) key -= ai::kPow5[static_cast<std::size_t>(out - kSuitFirst[suit])];
+      if (in != 0) key += ai::kPow5[static_cast<std::size_t>(in - kSuitFirst[suit])];
       if (in != 0 && h_[in] > 4) key = -1;
     }
     if (key < 0) key = suitKey(h_, suit);
@@ -515,7 +514,7 @@ class OneAwaySearch {
     int& drawKey = drawKeys[static_cast<std::size_t>(drawSuit)];
     drawKey = drawKey < 0 || afterDraw[G] > 4
                   ? -1
-                  : drawKey + kPow5[static_cast<std::size_t>(G - kSuitFirst[drawSuit])];
+                  : drawKey + ai::kPow5[static_cast<std::size_t>(G - kSuitFirst[drawSuit])];
     ReadHand reader(suits_, afterDraw, drawKeys, firstReadings, drawSuit);
     if (!reader.mayWin()) return 0;  // no second discard and winning tile make a win
     DrawRows rows;
@@ -657,7 +656,7 @@ void GameController::COMPUTER_SIKOU_IISYANTEN_KITAICHI_ROUTINE() {
   Counts hand{};
   for (int t = 1; t <= 37; ++t) hand[t] = comp_EQ[t];
   for (auto& v : comp_ODPN10) v = 0;
-  zeroAll(nop);
+  fillAll(nop, 0);
 
   OneAwaySearch search(*this, hand);
   search.valueEveryFirstDiscard();

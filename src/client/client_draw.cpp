@@ -142,7 +142,7 @@ void GameController::ontimer_reach() {
                       }
                       Nyuryoku = 1;
                       Nyuryoku_kind = MAJONG_SUTEPAI;
-                      Nyuryoku_pai = 14 - 3 * furokazu[0];
+                      Nyuryoku_pai = drawSlot(furokazu[0]);
                       pKOUHAN();
                       // The drawn tile went as a tap would have let it go: the buttons
                       // the draw laid out (a kan, riichi or the win the automatic play

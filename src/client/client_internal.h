@@ -23,7 +23,7 @@ inline bool isViewSeat(int v) {
 
 // The slot of a view seat's freshly drawn tile: 14 - 3 x its melds.
 inline int drawnSlot(const GameController& g, int v) {
-  return 14 - 3 * g.furokazu[v - 1];
+  return drawSlot(g.furokazu[v - 1]);
 }
 
 // Turns the centre light to the view seat about to play (1 the human, then right, across,

@@ -42,7 +42,7 @@ platform::GameObject* tableObject(const Rows& rows, int code, int copy) {
 
 // The drawn tile's slot, and the number of slots the human's hand uses.
 inline int humanSlots(const GameController& g) {
-  return 14 - 3 * g.furokazu[0];
+  return drawSlot(g.furokazu[0]);
 }
 
 // The hand-row image shown in slot s, or nullptr for an empty slot.

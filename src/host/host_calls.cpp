@@ -264,7 +264,7 @@ void GameController::WHICHFROM(int coro1, int coro5) {
   // A claim with no discarder (a win on the dealt hand) keeps priority 1.
   if (fe < 1 || fe > 4 || coro1 == fe - 1) return;
   // 3 the seat after the discarder, 2 the one after that, 1 the seat before it.
-  const int ahead = host_detail::wrap(coro1 + 1 - fe, 4);
+  const int ahead = mod(coro1 + 1 - fe, 4);
   nknk[coro1][coro5] = ahead == 1 ? 3 : (ahead == 2 ? 2 : 1);
 }
 

@@ -3,7 +3,6 @@
 // Small helpers shared by the referee's source files. Not part of the controller's interface.
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 #include "state/game_controller.h"
@@ -13,24 +12,9 @@
 
 namespace mahjong::host_detail {
 
-// Sets every entry of a (possibly nested) fixed array to v.
-template <class T>
-void fillAll(T& x, int v) {
-  if constexpr (std::is_arithmetic_v<T>) {
-    x = static_cast<T>(v);
-  } else {
-    for (auto& e : x) fillAll(e, v);
-  }
-}
-
-// a mod m in 0..m-1, also for a negative a.
-inline int wrap(int a, int m) {
-  return mahjong::mod(a, m);
-}
-
 // The seat that plays after seat s (1..hito).
 inline int seatAfter(const HostState& g, int s) {
-  return wrap(s, g.hito) + 1;
+  return mod(s, g.hito) + 1;
 }
 
 // Hand number of the last hand of the match.
@@ -42,7 +26,7 @@ inline int lastHandNumber(const GameController& g) {
 
 // Slot of the drawn tile for a seat index with its meld count.
 inline int drawSlot(const GameController& g, int seatIndex) {
-  return 14 - 3 * g.mfurokazu[seatIndex];
+  return mahjong::drawSlot(g.mfurokazu[seatIndex]);
 }
 
 // Whether the computer players' last-place rule applies to a win of `seat`: in the last hand

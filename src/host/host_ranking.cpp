@@ -20,7 +20,7 @@ int GameController::JUNIKETTEI(int Option) {
   bool ranked[5] = {};
   for (int r = 1; r <= hito; ++r) {
     for (int step = 0; step < 4; ++step) {
-      const int s = host_detail::wrap(first - 1 + step, 4) + 1;
+      const int s = mod(first - 1 + step, 4) + 1;
       if (s > hito || ranked[s] || TOKUU[s] != sorted[r - 1]) continue;
       ranked[s] = true;
       JUN[r] = s;

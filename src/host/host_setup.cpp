@@ -5,9 +5,6 @@
 
 namespace mahjong {
 
-using host_detail::fillAll;
-using host_detail::wrap;
-
 void GameController::InitGame() {
   syoukakun = 0;
   k_increment += 1;
@@ -67,7 +64,7 @@ void GameController::InitGame() {
   mgfirst->OY = MYOY;
   Tumo = 1;
 
-  for (int s = 1; s <= hito; ++s) yk[s] = 31 + wrap(s - MYOY, hito);
+  for (int s = 1; s <= hito; ++s) yk[s] = 31 + mod(s - MYOY, hito);
 }
 
 void GameController::mZERO() {

@@ -79,7 +79,7 @@ void GameController::TEHAIJYOUKYOU() {
     mgoumsg->KYOKU_Houra_Pai_Aka[entry][slot] = MQ_Aka[w][slot];
     mgoumsg->KYOKU_Houra_Pai_CGKind[entry][slot] = MQ_Kind[w][slot] > 0 ? 1 : 2;
   }
-  const int t = 14 - 3 * mfurokazu[Kcoro1];
+  const int t = drawSlot(mfurokazu[Kcoro1]);
   mgoumsg->KYOKU_Houra_Pai_Kind[entry][t] = NV;
   const bool red = (Tumo == 0 && Pkot > 0) || (Tumo == 1 && MU_Aka > 0);
   mgoumsg->KYOKU_Houra_Pai_Aka[entry][t] = red ? 1 : 0;

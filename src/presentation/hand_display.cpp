@@ -102,7 +102,7 @@ void drawRow(GameController& g, bool grey) {
   auto& model = *g.JyanTaku;
   releaseRow(g);
   for (auto& row : model.poin0) row.fill(0);
-  const int drawn = 14 - 3 * g.furokazu[0];
+  const int drawn = drawSlot(g.furokazu[0]);
   for (int s = 1; s <= 14; ++s) {
     if (s == drawn && model.Tehai_TumoPai[1] >= 1) g.tumo_p = g.mytumo_blank;
     drawRowSlot(g, s, grey);
@@ -129,7 +129,7 @@ void drawTileSlot(GameController& g, int seat, int slot) {
 void drawTiles(GameController& g, int seat) {
   auto& model = *g.JyanTaku;
   if (seat == 3) setSeat3Shift(g);
-  const int drawn = 14 - 3 * g.furokazu[static_cast<std::size_t>(seat - 1)];
+  const int drawn = drawSlot(g.furokazu[static_cast<std::size_t>(seat - 1)]);
   for (int s = 1; s <= 14; ++s) {
     if (s == drawn && model.Tehai_TumoPai[seat] >= 1) g.tumo_p = g.tumo_blank;
     drawTileSlot(g, seat, s);
@@ -192,7 +192,7 @@ void GameController::tehai_hyoujikun(int dore) {
       drawTiles(*this, dore);
       break;
     case 11: {
-      const int slot = 14 - 3 * furokazu[0];
+      const int slot = drawSlot(furokazu[0]);
       tumo_p = mytumo_blank;
       drawRowSlot(*this, slot, false);
       break;
@@ -202,7 +202,7 @@ void GameController::tehai_hyoujikun(int dore) {
     case 14: {
       const int seat = dore - 10;
       if (seat == 3) setSeat3Shift(*this);
-      const int slot = 14 - 3 * furokazu[static_cast<std::size_t>(seat - 1)];
+      const int slot = drawSlot(furokazu[static_cast<std::size_t>(seat - 1)]);
       tumo_p = tumo_blank;
       drawTileSlot(*this, seat, slot);
       break;
@@ -236,7 +236,7 @@ void GameController::tehai_haipai_hyoujikun(int dore) {
   const int last = hj == 13 ? hj : hj + 3;
   if (dore == 1) {
     if (model.Tehai_Open[1] >= 1) return;
-    const int drawn = 14 - 3 * furokazu[0];
+    const int drawn = drawSlot(furokazu[0]);
     for (int s = hj; s <= last && s <= 14; ++s) {
       if (s == drawn && model.Tehai_TumoPai[1] >= 1) tumo_p = mytumo_blank;
       drawRowSlot(*this, s, false);
@@ -244,7 +244,7 @@ void GameController::tehai_haipai_hyoujikun(int dore) {
     return;
   }
   if (dore == 3) setSeat3Shift(*this);
-  const int drawn = 14 - 3 * furokazu[static_cast<std::size_t>(dore - 1)];
+  const int drawn = drawSlot(furokazu[static_cast<std::size_t>(dore - 1)]);
   for (int s = hj; s <= last && s <= 14; ++s) {
     if (s < 1) continue;
     if (s == drawn && model.Tehai_TumoPai[dore] >= 1) tumo_p = tumo_blank;

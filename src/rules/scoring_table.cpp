@@ -271,7 +271,7 @@ void ScoringTable::clearRecord(bool everything) {
   }
   for (auto* balance : {&rec.KYOKU_Syuusi_Mototen, &rec.KYOKU_Syuusi_Houraten,
                         &rec.KYOKU_Syuusi_Kensyou, &rec.KYOKU_Syuusi_Tensu}) {
-    zeroAll((*balance)[0]);
+    fillAll((*balance)[0], 0);
   }
 }
 
@@ -282,7 +282,7 @@ void ScoringTable::setUp(const WinSituation& s) {
 
 void ScoringTable::layWaits() {
   GameController& g = *game_;
-  const int drawSlot = 14 - 3 * g.mfurokazu[0];
+  const int drawSlot = mahjong::drawSlot(g.mfurokazu[0]);
   const int drawn = g.MQ_Kind[1][drawSlot];
   if (tsumo_) g.MQ_Kind[1][drawSlot] = 0;  // the waits are of the hand before the win
   g.mQUICK(1);
@@ -448,7 +448,7 @@ void ScoringTable::layOut(const WinSituation& s, bool everything) {
   winCode_ = win.code;
   winRed_ = win.red;
   discarder_ = mod(1 - 2, g.hito) + 1;  // the seat before the winner
-  const int drawSlot = 14 - 3 * g.mfurokazu[0];
+  const int drawSlot = mahjong::drawSlot(g.mfurokazu[0]);
   if (tsumo_) {
     g.MQ_Kind[1][drawSlot] = winCode_;
     g.MQ_Aka[1][drawSlot] = winRed_ ? 1 : 0;

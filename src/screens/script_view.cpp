@@ -75,7 +75,7 @@ bool callOffered(const GameController& g) {
 }
 
 int drawnSlot(const GameController& g) {
-  return 14 - 3 * g.furokazu[0];
+  return drawSlot(g.furokazu[0]);
 }
 
 platform::GameObject* scriptObject(platform::Scene& scene, const GameController& game,

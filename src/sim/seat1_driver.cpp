@@ -170,7 +170,7 @@ void Seat1Driver::syncHandRow() {
   auto& inUse = g.JyanTaku->poin0;
   for (auto& row : inUse) std::fill(row.begin(), row.end(), 0);
 
-  const int drawn = 14 - 3 * g.furokazu[0];
+  const int drawn = drawSlot(g.furokazu[0]);
   for (int s = 1; s <= 14; ++s) {
     const int kind = model.Tehai_Pai_Kind[1][s];
     if (kind < 1) continue;

@@ -1,8 +1,8 @@
 #pragma once
 
-// Tile facts, written once: which codes are tiles, the dora an indicator shows, the counts
-// that the seven-pairs and thirteen-orphans tests read, the short hand notation, and zeroing
-// of the controller's fixed arrays.
+// Tile facts, written once: which codes are tiles, the drawn tile's slot, the dora an indicator
+// shows, the counts that the seven-pairs and thirteen-orphans tests read, the short hand
+// notation, and filling of the controller's fixed arrays.
 //
 // Tile codes: 1-9 characters, 11-19 circles, 21-29 bamboo, 31-34 the winds east, south, west,
 // north, 35-37 the dragons white, green, red; 10, 20 and 30 are gaps between the groups.
@@ -32,6 +32,11 @@ constexpr bool isTerminal(int code) {
 }
 constexpr bool isTerminalOrHonour(int code) {
   return isTerminal(code) || isHonour(code);
+}
+
+// The hand slot of a freshly drawn tile: the one after the 13 - 3 x melds concealed tiles.
+constexpr int drawSlot(int melds) {
+  return 14 - 3 * melds;
 }
 
 // The dora an indicator shows: the next tile of its suit, wind or dragon group, round from the
@@ -94,14 +99,14 @@ struct NotedTile {
 // `out`; returns an error text, empty when the text is good.
 std::string parseTiles(std::string_view text, std::vector<NotedTile>& out);
 
-// Sets every entry of a (possibly nested) std::array to zero.
+// Sets every entry of a (possibly nested) std::array to v.
 template <class T, std::size_t N>
-void zeroAll(std::array<T, N>& a) {
+void fillAll(std::array<T, N>& a, int v) {
   for (auto& x : a) {
     if constexpr (std::is_arithmetic_v<T>) {
-      x = T{};
+      x = static_cast<T>(v);
     } else {
-      zeroAll(x);
+      fillAll(x, v);
     }
   }
 }
