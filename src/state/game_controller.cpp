@@ -171,14 +171,22 @@ int GameController::pointEntry(PointKind kind, int row, int han) const {
                                                   : &IOT;
     iyRow = IYT.data();
   } else if (row >= 1 && row <= 10) {
-    const Ints<31>* const hy[] = {&HY1, &HY2, &HY3, &HY4, &HY5, &HY6, &HY7, &HY8, &HY9, &HY10};
-    const Ints<31>* const ho[] = {&HO1, &HO2, &HO3, &HO4, &HO5, &HO6, &HO7, &HO8, &HO9, &HO10};
-    const Ints<31>* const io[] = {&IO1, &IO2, &IO3, &IO4, &IO5, &IO6, &IO7, &IO8, &IO9, &IO10};
-    const Ints<62>* const iy[] = {&IY1, &IY2, &IY3, &IY4, &IY5, &IY6, &IY7, &IY8, &IY9, &IY10};
-    ronOrDealer = kind == PointKind::RonNonDealer ? hy[row - 1]
-                  : kind == PointKind::RonDealer  ? ho[row - 1]
-                                                  : io[row - 1];
-    iyRow = iy[row - 1]->data();
+    // The tables of each row, as members: only the one read is looked up.
+    using Table = Ints<31> GameController::*;
+    using TsumoTable = Ints<62> GameController::*;
+    using G = GameController;
+    static constexpr Table hy[] = {&G::HY1, &G::HY2, &G::HY3, &G::HY4, &G::HY5,
+                                   &G::HY6, &G::HY7, &G::HY8, &G::HY9, &G::HY10};
+    static constexpr Table ho[] = {&G::HO1, &G::HO2, &G::HO3, &G::HO4, &G::HO5,
+                                   &G::HO6, &G::HO7, &G::HO8, &G::HO9, &G::HO10};
+    static constexpr Table io[] = {&G::IO1, &G::IO2, &G::IO3, &G::IO4, &G::IO5,
+                                   &G::IO6, &G::IO7, &G::IO8, &G::IO9, &G::IO10};
+    static constexpr TsumoTable iy[] = {&G::IY1, &G::IY2, &G::IY3, &G::IY4, &G::IY5,
+                                        &G::IY6, &G::IY7, &G::IY8, &G::IY9, &G::IY10};
+    ronOrDealer = &(this->*(kind == PointKind::RonNonDealer ? hy
+                            : kind == PointKind::RonDealer  ? ho
+                                                            : io)[row - 1]);
+    iyRow = (this->*iy[row - 1]).data();
   } else {
     return 0;
   }
