@@ -103,13 +103,13 @@ void GameController::Click_button_kakunin() {
     hideRange(record_object, 0, 3);
     hideRange(record_option, 0, 6);
     hideRange(score_object, 1, 29);
-    resultScreenClosed(SCREEN_PROCESS);
+    results::leaveToScreens(*this, SCREEN_PROCESS);
     return;
   }
   if (SCREEN_PROCESS == SCREEN_JYUNI) {
     hide(button_kakunin);
     JYUNI_KESI();
-    resultScreenClosed(SCREEN_PROCESS);
+    results::leaveToScreens(*this, SCREEN_PROCESS);
     return;
   }
   if (SCREEN_PROCESS == SCREEN_YAKU || SCREEN_PROCESS == SCREEN_RYUKYOKU) {
@@ -134,7 +134,7 @@ void GameController::Click_button_kakunin() {
     hideRows(kyoku_furo_tehai_right, 1, 37, 1, 4);
     hideRange(kyoku_furo_paise, 1, 8);
     hideRange(kyoku_furo_paise1, 1, 8);
-    resultScreenClosed(SCREEN_PROCESS);
+    results::leaveToScreens(*this, SCREEN_PROCESS);
     ontimer_yaku_kakunin_click();
     return;
   }
@@ -143,7 +143,7 @@ void GameController::Click_button_kakunin() {
     hideRange(kyoku_taku_button, 0, 1);
     taku_button_kesi(0);
     // An interstitial showing holds the next hand until it closes.
-    if (resultScreenClosed(SCREEN_PROCESS)) return;
+    if (results::leaveToScreens(*this, SCREEN_PROCESS)) return;
     Kyoku_kaisin();
   }
 }

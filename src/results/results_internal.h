@@ -23,6 +23,26 @@ inline AudioScript* effects(const GameController& g) {
   return g.sound_object->getComponent<AudioScript>();
 }
 
+// Hands the result screen just put away over to the screens, through the step start-up bound.
+// True while an interstitial holds the next hand. A step left unbound is logged as the fault it
+// is, and the screens are left as they are.
+inline bool leaveToScreens(GameController& g, int screen) {
+  if (g.resultScreenLeft == nullptr) {
+    g.engine.log.error("no screens step follows result screen " + std::to_string(screen));
+    return false;
+  }
+  return (g.*g.resultScreenLeft)(screen);
+}
+
+// Opens the screens' notice box on the notice of that kind, through the step start-up bound.
+inline void showNotice(GameController& g, int kind) {
+  if (g.openNotice == nullptr) {
+    g.engine.log.error("no screens step opens notice " + std::to_string(kind));
+    return;
+  }
+  (g.*g.openNotice)(kind);
+}
+
 // Disables the object's image and text.
 inline void hide(platform::GameObject* o) {
   if (!o) return;

@@ -131,7 +131,7 @@ void GameController::SYUSI_HYOUJI(int kind) {
   if (kind == 1 || kind == 2) {
     if (rule[RULE_SCORE_NOTICE] == 1) {
       SCREEN_PROCESS = SCREEN_OSIRASE0;
-      OSIRASE(0);
+      results::showNotice(*this, 0);
     } else {
       SCREEN_SYUSI_BUTTON_HYOUJI();
     }

@@ -181,7 +181,7 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, SceneKind kind)
       seed_(seed) {
   if (boot.game != nullptr) return;  // the start-up has woken and bound it
   game.Awake();
-  game.BindFadeEnds();
+  game.BindHandovers();
   bindTableModelAndRecords(engine.scene, game);
 }
 

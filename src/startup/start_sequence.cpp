@@ -16,7 +16,7 @@ void GameController::Start() {
   startup::Binder local(*this, scene);
   if (binder == nullptr) binder = &local;  // a boot may lend its own (with the authored names)
 
-  BindFadeEnds();
+  BindHandovers();
   // 1-2. The listener record, the start values.
   listenerRecord = std::make_shared<startup::ListenerRecord>();
   listenerRecord->game = this;
@@ -88,7 +88,7 @@ void GameController::Start() {
   }
 }
 
-void GameController::BindFadeEnds() {
+void GameController::BindHandovers() {
   auto step = [this](FadeEnd end, void (GameController::*then)()) {
     fadeEnds[static_cast<std::size_t>(end)] = then;
   };
@@ -96,6 +96,8 @@ void GameController::BindFadeEnds() {
   step(FadeEnd::DrawnHand, &GameController::autoConfirmResult);
   step(FadeEnd::FinalRanking, &GameController::showFinalRanking);
   step(FadeEnd::HandResult, &GameController::KYOKU_HYOUJI);
+  resultScreenLeft = &GameController::resultScreenClosed;
+  openNotice = &GameController::OSIRASE;
 }
 
 void GameController::CreateWebView() {

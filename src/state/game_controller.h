@@ -24,6 +24,7 @@
 #include "presentation/fade_ends.h"
 #include "presentation/layout_constants.h"
 #include "presentation/presentation_state.h"
+#include "results/result_handovers.h"
 #include "rules/rule_tables.h"
 #include "rules/scoring_workspace.h"
 #include "screens/ad_state.h"
@@ -60,6 +61,7 @@ enum class PointKind {
 class GameController : public platform::Behaviour,
                        public LayoutConstants,
                        public FadeEnds,
+                       public ResultHandovers,
                        public SceneReferences,
                        public RoutineHandles,
                        public AdState,
@@ -572,8 +574,9 @@ class GameController : public platform::Behaviour,
   // Screen mapping: the position unchanged; the 16:9 draw area of a screen.
   platform::Vec2 ScreenPosToDrawPos(platform::Vec2 pos) const { return pos; }
   void UpdateScreenMatrix(float width, float height);
-  // The steps that follow the overlay fades leading into the host and the result screens.
-  void BindFadeEnds();
+  // The steps that follow the overlay fades leading into the host and the result screens, and
+  // the screens' steps that the result screens hand over to.
+  void BindHandovers();
   // The binding steps, in the start-up's order.
   void BindRulePage();
   void CreateWebView();

@@ -259,15 +259,20 @@ TEST_P(Overlays, ResultBackdropAndPromotion) {
   EXPECT_TRUE(seen(game.firework_object));
 }
 
-// Every fade that leads into the host or the result screens has its step, the same in a booted
-// game and in the minimal one the tests and tools build without the start-up.
-TEST(FadeEnds, EveryFadeEndHasItsStep) {
+// Every fade that leads into the host or the result screens has its step, and so has each
+// hand-over from the result screens to the screens: the same in a booted game and in the
+// minimal one the tests and tools build without the start-up.
+TEST(FadeEnds, EveryFadeEndAndHandOverHasItsStep) {
   sim::HeadlessGame minimal;
   BootedGame booted;
   for (std::size_t e = 0; e < static_cast<std::size_t>(FadeEnd::Count); ++e) {
     EXPECT_NE(booted.game.fadeEnds[e], nullptr) << e;
     EXPECT_EQ(minimal.game.fadeEnds[e], booted.game.fadeEnds[e]) << e;
   }
+  EXPECT_NE(booted.game.resultScreenLeft, nullptr);
+  EXPECT_EQ(minimal.game.resultScreenLeft, booted.game.resultScreenLeft);
+  EXPECT_NE(booted.game.openNotice, nullptr);
+  EXPECT_EQ(minimal.game.openNotice, booted.game.openNotice);
 }
 
 // A step left out is a fault the log names when its fade ends: the opening card goes and no
