@@ -33,13 +33,13 @@ const files = fs.readdirSync(assetsDir, { recursive: true })
   .filter((name) => fs.statSync(path.join(assetsDir, name)).isFile())
   .sort();
 const sources = new Map(files.map((name) => [name, path.join(assetsDir, name)]));
-for (const spec of extra) {
-  const at = spec.lastIndexOf("=");
+for (const pair of extra) {
+  const at = pair.lastIndexOf("=");
   if (at <= 0) {
-    console.error(`pack_assets: --file takes SOURCE=PATH, not ${spec}`);
+    console.error(`pack_assets: --file takes SOURCE=PATH, not ${pair}`);
     process.exit(2);
   }
-  sources.set(spec.slice(at + 1), spec.slice(0, at));
+  sources.set(pair.slice(at + 1), pair.slice(0, at));
 }
 
 let title = null;
@@ -48,7 +48,7 @@ try {
 } catch {
   console.warn(`pack_assets: no list of the title's assets at ${listFile}: everything goes first`);
 }
-const extraPaths = new Set(extra.map((spec) => spec.slice(spec.lastIndexOf("=") + 1)));
+const extraPaths = new Set(extra.map((pair) => pair.slice(pair.lastIndexOf("=") + 1)));
 const first = [];
 const later = [];
 for (const name of [...sources.keys()].sort()) {
