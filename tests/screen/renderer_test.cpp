@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gl/textures.h"
 #include "platform/sdl/sdl_app.h"
 #include "screen_fixture.h"
 
@@ -412,6 +413,34 @@ TEST_F(RendererTest, MissingPicturesAndMeshesDrawPlainInsteadOfFailing) {
   EXPECT_TRUE(near(pixelAt(shot, 320 - 150, 180), 255, 255, 255, 3));
   EXPECT_EQ(engine->renderer().textures().missing().size(), 1u);
   EXPECT_EQ(engine->renderer().materialAtlas().missing().size(), 1u);
+}
+
+// The pictures read from the sprite folder live on the GPU alone: the cache keeps no copy of
+// their pixels, reads each once however often it is drawn, and reads it again only when its
+// textures have to be made again. Only a picture handed over as pixels is kept beside it.
+TEST_F(RendererTest, PicturesReadFromFilesAreNotKeptBesideTheirTextures) {
+  open(64, 64);
+  platform::gl::TextureCache cache;
+  std::vector<std::string> reads;
+  cache.setLoader([&reads](const std::string& name, platform::gl::Bitmap& out) {
+    reads.push_back(name);
+    out = solid(40, 30, 9, 9, 9);
+    return true;
+  });
+  for (int round = 0; round < 3; ++round) {
+    for (const char* name : {"a", "b", "a"}) EXPECT_EQ(cache.get(name).width, 40);
+  }
+  EXPECT_EQ(reads, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(cache.spriteCount(), 2u);
+  EXPECT_EQ(cache.keptSourceBytes(), 0u);
+
+  cache.add("given", solid(8, 8, 1, 2, 3));
+  EXPECT_EQ(cache.keptSourceBytes(), 8u * 8u * 4u);
+  cache.release();
+  EXPECT_EQ(cache.get("a").height, 30);
+  EXPECT_EQ(cache.get("given").width, 8);
+  EXPECT_EQ(reads, (std::vector<std::string>{"a", "b", "a"}));
+  EXPECT_EQ(cache.keptSourceBytes(), 8u * 8u * 4u);
 }
 
 // A browser may drop the GL context: every object the renderer made dies with it, and once the

@@ -4,8 +4,6 @@
 
 namespace platform::gl {
 
-namespace {}  // namespace
-
 GLuint createTexture(int width, int height, GLenum format, const void* pixels) {
   GLuint id = 0;
   glGenTextures(1, &id);
@@ -154,12 +152,20 @@ const TextureRegion& TextureCache::get(const std::string& name) {
   if (const auto source = added_.find(name); source != added_.end()) {
     return regions_.emplace(name, pack(source->second)).first->second;
   }
+  // A picture read through the loader is not kept: the loader reads it again when the
+  // textures have to be made again.
   Bitmap bitmap;
   if (!loader_ || !loader_(name, bitmap) || bitmap.empty()) {
     missing_.push_back(name);
     return regions_.emplace(name, white()).first->second;
   }
-  return add(name, bitmap);
+  return regions_.emplace(name, pack(bitmap)).first->second;
+}
+
+std::size_t TextureCache::keptSourceBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [name, bitmap] : added_) bytes += bitmap.rgba.size();
+  return bytes;
 }
 
 void TextureCache::release() {

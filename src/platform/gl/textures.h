@@ -28,9 +28,10 @@ struct TextureRegion {
   int opaqueInset = 0;
 };
 
-// The sprites by name, each loaded once on first use and kept. Small sprites share atlas
-// pages (so a run of them is one draw call); large ones get a texture of their own. A
-// name with no picture draws as plain white (tinted by its colour), as does the empty name.
+// The sprites by name, each loaded once on first use and kept on the GPU; the pixels read
+// through the loader are not kept beside them (only those given by `add` are). Small sprites share
+// atlas pages (so a run of them is one draw call); large ones get a texture of their own. A name
+// with no picture draws as plain white (tinted by its colour), as does the empty name.
 class TextureCache {
  public:
   static constexpr int kPageSize = 2048;
@@ -58,6 +59,8 @@ class TextureCache {
 
   std::size_t pageCount() const { return pages_.size(); }
   std::size_t spriteCount() const { return regions_.size(); }
+  // The bytes of pixels the cache keeps to make sprites again from (those given by `add`).
+  std::size_t keptSourceBytes() const;
   // Names that were asked for but had no picture.
   const std::vector<std::string>& missing() const { return missing_; }
   // Deletes every texture; sprites asked for again are made again from their sources.
