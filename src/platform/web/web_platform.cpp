@@ -67,15 +67,17 @@ EM_JS(void, mahjong_frame_visible, (int visible), {
   var frame = document.getElementById("webview");
   if (frame) frame.style.display = visible ? "block" : "none";
 });
+// The margins, in pixels of the screen as it is now, become shares of the screen: the page lays
+// the frame out on the game's 16:9 picture with them (see #webview in index.html), so that it
+// keeps its place beside the game's buttons however the phone is turned later.
 EM_JS(void, mahjong_frame_margins, (int left, int top, int right, int bottom), {
-  var frame = document.getElementById("webview");
-  if (!frame) return;
-  var ratio = window.devicePixelRatio || 1;
-  var l = left / ratio, t = top / ratio, r = right / ratio, b = bottom / ratio;
-  frame.style.left = l + "px";
-  frame.style.top = t + "px";
-  frame.style.width = "calc(100vw - " + (l + r) + "px)";
-  frame.style.height = "calc(100vh - " + (t + b) + "px)";
+  var frame = document.getElementById("webview"), canvas = Module["canvas"];
+  if (!frame || !canvas) return;
+  var w = Math.max(1, canvas.width), h = Math.max(1, canvas.height);
+  frame.style.setProperty("--left", left / w);
+  frame.style.setProperty("--top", top / h);
+  frame.style.setProperty("--right", right / w);
+  frame.style.setProperty("--bottom", bottom / h);
 });
 EM_JS(int, mahjong_online, (), { return navigator.onLine ? 1 : 0; });
 // The page unpacks the assets after the title's once asked (asset_packages.js); at once when
