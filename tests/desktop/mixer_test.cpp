@@ -53,20 +53,31 @@ std::vector<unsigned char> wav(int bits, int channels, int rate, int frames, flo
   return wav(bits, channels, rate, frames, [value](int) { return value; });
 }
 
+// A clip keeps the file's own frames and plays as stereo at the mix rate: a mono clip on both
+// sides, one at half the rate for twice as many frames, in between its samples linearly.
 TEST(Mixer, DecodesWavToStereoAtTheMixRate) {
   struct Case {
     int bits, channels, rate, frames;
-    std::size_t expectFrames;
+    std::size_t expectLength;
   };
   for (const Case c : {Case{16, 1, 22050, 1000, 2000}, Case{16, 2, 44100, 500, 500},
                        Case{8, 1, 44100, 300, 300}}) {
     Clip clip;
     ASSERT_TRUE(platform::sdl::decodeWav(wav(c.bits, c.channels, c.rate, c.frames, 0.5f),
                                          Mixer::kRate, clip));
-    EXPECT_EQ(clip.frames(), c.expectFrames) << c.bits << " bits, " << c.channels << " ch";
-    EXPECT_NEAR(clip.samples[10], 0.5f, 0.01f);
-    EXPECT_NEAR(clip.samples[11], 0.5f, 0.01f);  // mono goes to both sides
+    EXPECT_EQ(clip.frames(), static_cast<std::size_t>(c.frames));
+    EXPECT_EQ(clip.bytes(), static_cast<std::size_t>(c.frames * c.channels) * 2u);
+    EXPECT_EQ(clip.length, c.expectLength) << c.bits << " bits, " << c.channels << " ch";
+    EXPECT_NEAR(clip.sample(10, 0), 0.5f, 0.01f);
+    EXPECT_NEAR(clip.sample(10, 1), 0.5f, 0.01f);
   }
+  Clip ramp;
+  ASSERT_TRUE(platform::sdl::decodeWav(
+      wav(16, 1, 22050, 100, [](int i) { return static_cast<float>(i) / 100.0f; }), Mixer::kRate,
+      ramp));
+  EXPECT_NEAR(ramp.sample(20, 0), 0.10f, 0.001f);
+  EXPECT_NEAR(ramp.sample(21, 0), 0.105f, 0.001f);
+  EXPECT_NEAR(ramp.sample(21, 1), 0.105f, 0.001f);
 }
 
 TEST(Mixer, RefusesDataThatIsNotSound) {
@@ -150,6 +161,29 @@ TEST_F(MixerTest, MissingBrokenOrOutsideClipsPlaySilence) {
   EXPECT_EQ(mixer.voices(), 0u);
   EXPECT_EQ(mixFirst(mixer), 0.0f);
   EXPECT_EQ(log.lines().size(), 4u);  // each name reported once
+}
+
+// The short sounds are all decoded when the folder opens, each once: playing them, again and
+// again, reads no file and keeps no more. A broken one is left to its play, which reports it.
+TEST_F(MixerTest, ShortSoundsAreDecodedOnceWhenTheFolderOpens) {
+  Mixer mixer(folder.string(), &log);
+  EXPECT_EQ(mixer.decodeShortSounds(), 2u);
+  EXPECT_EQ(mixer.clipCount(), 2u);
+  const std::size_t bytes = mixer.clipBytes();
+  EXPECT_EQ(bytes, (100u + 64u) * 2u);
+  std::filesystem::remove(folder / "tick.wav");
+  std::filesystem::remove(folder / "drone.wav");
+  for (int round = 0; round < 3; ++round) {
+    mixer.playOnce("tick", 1.0f);
+    mixer.playLoop("drone", 1.0f);
+    EXPECT_EQ(mixer.decodeShortSounds(), 0u);
+  }
+  EXPECT_NEAR(mixFirst(mixer), 3 * 0.25f + 0.1f, 0.01f);  // three ticks, one loop
+  EXPECT_EQ(mixer.clipCount(), 2u);
+  EXPECT_EQ(mixer.clipBytes(), bytes);
+  EXPECT_TRUE(log.lines().empty());
+  mixer.playOnce("broken", 1.0f);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
 // Six loud voices at once over a quiet loop: their sum would reach 5.5 times full scale. The

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/assets.h"
 
@@ -22,26 +24,18 @@ std::uint16_t read16(const unsigned char* p) {
   return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
-// Resamples interleaved source frames (1 or 2 channels) to stereo at `rate`, linearly.
-void toStereo(const std::vector<float>& source, int channels, int sourceRate, int rate, Clip& out) {
-  const std::size_t frames = source.size() / static_cast<std::size_t>(channels);
-  out.samples.clear();
-  if (frames == 0) return;
-  const double step = static_cast<double>(sourceRate) / rate;
-  const auto outFrames = static_cast<std::size_t>(static_cast<double>(frames) / step);
-  out.samples.resize(outFrames * 2);
-  for (std::size_t i = 0; i < outFrames; ++i) {
-    const double at = static_cast<double>(i) * step;
-    const auto a = std::min(static_cast<std::size_t>(at), frames - 1);
-    const std::size_t b = std::min(a + 1, frames - 1);
-    const auto t = static_cast<float>(at - static_cast<double>(a));
-    for (int c = 0; c < 2; ++c) {
-      const int from = std::min(c, channels - 1);
-      const float va = source[a * channels + from];
-      const float vb = source[b * channels + from];
-      out.samples[i * 2 + c] = va + (vb - va) * t;
-    }
-  }
+// Gives the clip its samples and how it is to be mixed at `rate`.
+void keep(std::vector<std::int16_t> samples, int channels, int sourceRate, int rate, Clip& out) {
+  out.samples = std::move(samples);
+  out.channels = channels;
+  out.step = static_cast<double>(sourceRate) / rate;
+  out.length = static_cast<std::size_t>(static_cast<double>(out.frames()) / out.step);
+}
+
+// A sample from -1..1 (a float WAV's, clamped) to 16 bits.
+std::int16_t toShort(float v) {
+  if (!(v >= -1.0f && v <= 1.0f)) v = v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
+  return static_cast<std::int16_t>(std::lround(std::clamp(v * 32768.0f, -32768.0f, 32767.0f)));
 }
 
 }  // namespace
@@ -80,27 +74,24 @@ bool decodeWav(const std::vector<unsigned char>& bytes, int rate, Clip& out) {
   }
   const std::size_t width = static_cast<std::size_t>(bits / 8);
   const std::size_t count = dataSize / width / channels * channels;
-  std::vector<float> samples(count);
+  std::vector<std::int16_t> samples(count);
   for (std::size_t i = 0; i < count; ++i) {
     const unsigned char* p = data + i * width;
-    float v = 0.0f;
+    std::int16_t v = 0;
     if (floats) {
-      std::uint32_t raw = read32(p);
-      std::memcpy(&v, &raw, 4);
-      if (!(v >= -1.0f && v <= 1.0f)) v = v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f);
+      const std::uint32_t raw = read32(p);
+      float f = 0.0f;
+      std::memcpy(&f, &raw, 4);
+      v = toShort(f);
     } else if (bits == 8) {
-      v = (static_cast<float>(p[0]) - 128.0f) / 128.0f;
-    } else if (bits == 16) {
-      v = static_cast<float>(static_cast<std::int16_t>(read16(p))) / 32768.0f;
-    } else if (bits == 24) {
-      const std::int32_t s = static_cast<std::int32_t>((p[0] << 8) | (p[1] << 16) | (p[2] << 24));
-      v = static_cast<float>(s) / 2147483648.0f;
+      v = static_cast<std::int16_t>((p[0] - 128) * 256);
     } else {
-      v = static_cast<float>(static_cast<std::int32_t>(read32(p))) / 2147483648.0f;
+      // 16 bits and more: the top two bytes.
+      v = static_cast<std::int16_t>(read16(p + width - 2));
     }
     samples[i] = v;
   }
-  toStereo(samples, channels, sampleRate, rate, out);
+  keep(std::move(samples), channels, sampleRate, rate, out);
   return true;
 }
 
@@ -114,41 +105,93 @@ bool decodeOgg(const std::vector<unsigned char>& bytes, int rate, Clip& out) {
     std::free(decoded);
     return false;
   }
-  // Down-mix beyond stereo to its first two channels.
-  const int keep = std::min(channels, 2);
-  std::vector<float> samples(static_cast<std::size_t>(frames) * keep);
+  // Beyond stereo, its first two channels.
+  const int keepChannels = std::min(channels, 2);
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(frames) * keepChannels);
   for (int f = 0; f < frames; ++f) {
-    for (int c = 0; c < keep; ++c) {
-      samples[static_cast<std::size_t>(f) * keep + c] =
-          static_cast<float>(decoded[static_cast<std::size_t>(f) * channels + c]) / 32768.0f;
+    for (int c = 0; c < keepChannels; ++c) {
+      samples[static_cast<std::size_t>(f) * keepChannels + c] =
+          decoded[static_cast<std::size_t>(f) * channels + c];
     }
   }
   std::free(decoded);
-  toStereo(samples, keep, sampleRate, rate, out);
+  keep(std::move(samples), keepChannels, sampleRate, rate, out);
   return true;
+}
+
+float Clip::sample(std::size_t at, int side) const {
+  const std::size_t count = frames();
+  const double where = static_cast<double>(at) * step;
+  const auto a = std::min(static_cast<std::size_t>(where), count - 1);
+  const std::size_t b = std::min(a + 1, count - 1);
+  const auto t = static_cast<float>(where - static_cast<double>(a));
+  const auto ch = static_cast<std::size_t>(channels);
+  const std::size_t from = std::min(static_cast<std::size_t>(side), ch - 1);
+  const float va = static_cast<float>(samples[a * ch + from]) / 32768.0f;
+  const float vb = static_cast<float>(samples[b * ch + from]) / 32768.0f;
+  return va + (vb - va) * t;
 }
 
 Mixer::Mixer(std::string folder, Log* log) : folder_(std::move(folder)), log_(log) {}
 
+namespace {
+
+// The clip `name` from `<folder>/<name><ext>`; null when it is not there or not sound.
+std::shared_ptr<const Clip> decodeFile(const std::string& folder, const std::string& name,
+                                       const char* ext) {
+  std::vector<unsigned char> bytes;
+  if (!readWholeFile(folder + "/" + name + ext, bytes)) return nullptr;
+  auto clip = std::make_shared<Clip>();
+  const bool wav = std::strcmp(ext, ".wav") == 0;
+  if (!(wav ? decodeWav(bytes, Mixer::kRate, *clip) : decodeOgg(bytes, Mixer::kRate, *clip))) {
+    return nullptr;
+  }
+  return clip;
+}
+
+}  // namespace
+
 std::shared_ptr<const Clip> Mixer::load(const std::string& name) {
   if (const auto found = clips_.find(name); found != clips_.end()) return found->second;
-  auto clip = std::make_shared<Clip>();
-  bool ok = false;
+  std::shared_ptr<const Clip> clip;
   // Names are asset names: nothing that could leave the sound folder.
   const bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos &&
                      name.find("..") == std::string::npos;
   for (const char* ext : {".wav", ".ogg"}) {
-    if (!plain || ok) break;
-    std::vector<unsigned char> bytes;
-    if (!readWholeFile(folder_ + "/" + name + ext, bytes)) continue;
-    ok = ext[1] == 'w' ? decodeWav(bytes, kRate, *clip) : decodeOgg(bytes, kRate, *clip);
+    if (plain && !clip) clip = decodeFile(folder_, name, ext);
   }
-  if (!ok) {
-    clip.reset();
-    if (log_ != nullptr) log_->error("audio: no sound " + name);
-  }
+  if (!clip && log_ != nullptr) log_->error("audio: no sound " + name);
   clips_[name] = clip;
   return clip;
+}
+
+std::size_t Mixer::decodeShortSounds() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folder_, error), end; !error && it != end;
+       it.increment(error)) {
+    const std::filesystem::path& path = it->path();
+    if (path.extension() == ".wav" && it->is_regular_file(error)) {
+      names.push_back(path.stem().string());
+    }
+  }
+  std::sort(names.begin(), names.end());
+  std::size_t decoded = 0;
+  for (const std::string& name : names) {
+    if (clips_.count(name) != 0) continue;
+    // One that does not decode is left to its first play, which says so.
+    if (auto clip = decodeFile(folder_, name, ".wav")) {
+      clips_.emplace(name, std::move(clip));
+      ++decoded;
+    }
+  }
+  return decoded;
+}
+
+std::size_t Mixer::clipBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [name, clip] : clips_) bytes += clip ? clip->bytes() : 0;
+  return bytes;
 }
 
 void Mixer::playOnce(const std::string& name, float volume) {
@@ -210,22 +253,21 @@ void Mixer::mix(float* out, int frames) {
   std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * 2, 0.0f);
   std::lock_guard lock(mutex_);
   for (Voice& v : voices_) {
-    const std::vector<float>& s = v.clip->samples;
-    const std::size_t length = v.clip->frames();
+    const Clip& clip = *v.clip;
     const float gain = v.volume * master_;
-    for (int f = 0; f < frames && length > 0; ++f) {
-      if (v.position >= length) {
+    for (int f = 0; f < frames && clip.length > 0; ++f) {
+      if (v.position >= clip.length) {
         if (!v.loop) break;
         v.position = 0;
       }
-      out[f * 2] += s[v.position * 2] * gain;
-      out[f * 2 + 1] += s[v.position * 2 + 1] * gain;
+      out[f * 2] += clip.sample(v.position, 0) * gain;
+      out[f * 2 + 1] += clip.sample(v.position, 1) * gain;
       ++v.position;
     }
   }
   voices_.erase(
       std::remove_if(voices_.begin(), voices_.end(),
-                     [](const Voice& v) { return !v.loop && v.position >= v.clip->frames(); }),
+                     [](const Voice& v) { return !v.loop && v.position >= v.clip->length; }),
       voices_.end());
   // The limiter: a frame over the ceiling takes the gain down to what it needs at once, so no
   // sample passes the ceiling; the gain then rises back toward 1 with the release's time

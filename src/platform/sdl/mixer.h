@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -12,21 +13,35 @@
 
 namespace platform::sdl {
 
-// A decoded sound: interleaved stereo floats at the mixer's rate.
+// A decoded sound, kept as it was recorded: 16-bit samples, interleaved, at its own rate and
+// with its own one or two channels. The mixer turns it into stereo at its rate as it plays,
+// so a voice recorded at 16 kHz mono takes an eleventh of the memory of its stereo floats.
 struct Clip {
-  std::vector<float> samples;
-  std::size_t frames() const { return samples.size() / 2; }
+  std::vector<std::int16_t> samples;
+  int channels = 1;
+  double step = 1.0;       // source frames for each frame of the mix
+  std::size_t length = 0;  // its frames at the mix rate
+  std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+  std::size_t bytes() const { return samples.size() * sizeof(std::int16_t); }
+  // The clip's sample on side `side` (0 left, 1 right) at frame `at` of the mix (below
+  // `length`), linearly between its own frames; a mono clip sounds the same on both sides.
+  float sample(std::size_t at, int side) const;
 };
 
-// Reads a WAV (PCM 8, 16, 24 or 32 bits, or 32-bit float; mono or stereo) or an Ogg Vorbis
-// file's bytes into a clip at `rate`; false for data that is not one.
+// Reads a WAV (PCM 8, 16, 24 or 32 bits, or 32-bit float, kept to 16 bits; mono or stereo) or
+// an Ogg Vorbis file's bytes (beyond two channels its first two) into a clip to be mixed at
+// `rate`; false for data that is not one.
 bool decodeWav(const std::vector<unsigned char>& bytes, int rate, Clip& out);
 bool decodeOgg(const std::vector<unsigned char>& bytes, int rate, Clip& out);
 
 // The game's sound, mixed in software: clips are read from `<folder>/<name>.wav` (else
-// `.ogg`) once, on first play, and kept; the device (SDL's callback on the desktop, an
-// audio context of the page in the browser) pulls the mix. A missing or broken clip plays silence;
-// with no device at all the game runs the same, unheard.
+// `.ogg`) once and kept; the device (SDL's callback on the desktop, an audio context of the
+// page in the browser) pulls the mix. The short sounds (the WAVs: effects and voices) are all
+// read by `decodeShortSounds`, when their files are in place: which voices a match plays
+// depends on who sits at the table, so reading them as they first play would take more memory
+// match after match. The music (Ogg: long, and slow to decode) is read when it first plays; a
+// player hears the one track the settings choose and the riichi music. A missing or broken
+// clip plays silence; with no device at all the game runs the same, unheard.
 class Mixer : public Audio {
  public:
   static constexpr int kRate = 44100;
@@ -41,6 +56,12 @@ class Mixer : public Audio {
   void setMasterVolume(float volume) override;
   float masterVolume() const override;
   void resetConfiguration() override;
+
+  // Decodes every WAV in the folder not yet held; returns how many it decoded.
+  std::size_t decodeShortSounds();
+  // The clips held and the bytes of their samples.
+  std::size_t clipCount() const { return clips_.size(); }
+  std::size_t clipBytes() const;
 
   // The loudest the mix may be (about -1 dBFS), and how fast the limiter lets the gain back
   // up once the mix is quiet again (a time constant in seconds).

@@ -104,6 +104,7 @@ std::uint32_t openDevice(Mixer* mixer, Log& log) {
 bool SdlPlatform::openAudio(const std::string& soundFolder) {
   auto mixer = std::make_unique<Mixer>(soundFolder, &log);
   mixer_ = mixer.get();
+  mixer_->decodeShortSounds();
   setAudio(std::move(mixer));
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log.error(std::string("audio: no audio, playing silent: ") + SDL_GetError());

@@ -525,6 +525,7 @@ constexpr double kOutputLeadSeconds = 0.07;
 void WebPlatform::openAudio(const std::string& soundFolder) {
   auto mixer = std::make_unique<sdl::Mixer>(soundFolder, &log);
   mixer_ = mixer.get();
+  mixer_->decodeShortSounds();
   auto audio = std::make_unique<WaitingAudio>(std::move(mixer), later_);
   audio_ = audio.get();
   setAudio(std::move(audio));

@@ -78,7 +78,12 @@ class WebPlatform : public Platform {
   // The page has unpacked the assets that come after the title's (see LaterAssets). Until
   // then a frame that needs one of them is not drawn: the game waits, its clock stopped and
   // the canvas showing the frame before, and the touches meanwhile are kept for it.
-  void laterAssetsArrived() { later_.arrive(); }
+  // The rest of the assets are in place: the short sounds among them are decoded now, as
+  // those of the title were when the sound opened.
+  void laterAssetsArrived() {
+    later_.arrive();
+    if (mixer_ != nullptr) mixer_->decodeShortSounds();
+  }
   bool laterAssetsIn() const { return later_.arrived(); }
   // How many times the game has waited for them.
   int waits() const { return waits_; }
