@@ -18,6 +18,9 @@ void Log::add(std::string line, bool error) {
     std::fprintf(file_.get(), "%s\n", line.c_str());
     std::fflush(file_.get());
   }
+  if (lines_.size() == 2 * kKeptLines) {
+    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(kKeptLines));
+  }
   lines_.push_back(std::move(line));
 }
 

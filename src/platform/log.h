@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,10 +12,13 @@ namespace platform {
 // own trace (what it and its services do, for whoever develops or debugs it) or an error the
 // player should see (no window or sound, a damaged file, a page that cannot be shown). The
 // backends print the errors; every line is printed only when asked (the desktop's --verbose)
-// and goes to a log file when one is set.
+// and goes to a log file when one is set. The lines kept are the latest: a game left playing
+// for days keeps no more of them than one just started (at least kKeptLines, at most twice
+// that).
 class Log {
  public:
   enum class Echo { None, Errors, All };
+  static constexpr std::size_t kKeptLines = 1000;
 
   void write(std::string line);
   void error(std::string line);

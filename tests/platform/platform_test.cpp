@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <memory>
@@ -562,6 +563,34 @@ TEST(Log, KeepsLines) {
   log.write("ad loaded");
   log.write("ad failed");
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"ad loaded", "ad failed"}));
+}
+
+// However long the game runs, the log keeps its latest lines and no more; its file gets all.
+TEST(Log, KeepsTheLatestLinesAndNoMore) {
+  const std::string file = ::testing::TempDir() + "mahjong-log-kept.txt";
+  std::remove(file.c_str());
+  Log log;
+  ASSERT_TRUE(log.setFile(file));
+  std::size_t most = 0;
+  constexpr int kWritten = 10 * static_cast<int>(Log::kKeptLines) + 7;
+  for (int i = 0; i < kWritten; ++i) {
+    log.write("line " + std::to_string(i));
+    most = std::max(most, log.lines().size());
+    ASSERT_EQ(log.lines().back(), "line " + std::to_string(i));
+  }
+  EXPECT_EQ(most, 2 * Log::kKeptLines);
+  ASSERT_GE(log.lines().size(), Log::kKeptLines);
+  const std::size_t kept = log.lines().size();
+  for (std::size_t i = 0; i < kept; ++i) {
+    ASSERT_EQ(log.lines()[i], "line " + std::to_string(kWritten - kept + i));
+  }
+  std::FILE* written = std::fopen(file.c_str(), "r");
+  ASSERT_NE(written, nullptr);
+  int count = 0;
+  for (int c; (c = std::fgetc(written)) != EOF;) count += c == '\n';
+  std::fclose(written);
+  std::remove(file.c_str());
+  EXPECT_EQ(count, kWritten);
 }
 
 // What a stream holds from the start.
