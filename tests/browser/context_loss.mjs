@@ -7,7 +7,7 @@ import { argument, check, openPhone, sceneOf } from "./harness.mjs";
 
 const pageDir = argument("--page", "build/web/page");
 const { page, url, errors, close } = await openPhone(pageDir);
-const { until, handTiles, riverTiles, toFreeMatchTurn, toPage } =
+const { until, discardByTap, toFreeMatchTurn } =
   sceneOf(page, "mahjong-browser-context-failed.png");
 const drawn = () => page.evaluate(() => window.mahjongTest.drawn());
 const lost = () => page.evaluate(() => document.getElementById("canvas").getContext("webgl").isContextLost());
@@ -84,11 +84,7 @@ try {
         `the table is drawn again as it was: ${d.any} pixels differ, ${d.large} by more than a shade`);
 
   // Input still works: a tap on a hand tile discards it.
-  const river = await riverTiles();
-  const tile = (await handTiles()).sort((a, b) => a.image.x - b.image.x)[0];
-  const at = await toPage(tile.image.cx, tile.image.cy);
-  await page.touchscreen.tap(at.x, at.y);
-  await until("the discard in the river", async () => (await riverTiles()) > river);
+  await discardByTap(0);
   check(errors.length === 0, `no page errors: ${errors.join("; ")}`);
   console.log("ok");
 } finally {

@@ -96,6 +96,15 @@ export function sceneOf(page, failedShot) {
     if (await shown("cancel_back")) await tap("cancel_back");
     return (await handTiles()).length === 14;
   }, 120000);
+  // In the one-tap style: a tap on the hand tile `index` from the left (13: the drawn tile),
+  // then the wait for a tile more in the human's river.
+  async function discardByTap(index) {
+    const river = await riverTiles();
+    const tile = (await handTiles()).sort((a, b) => a.image.x - b.image.x)[index];
+    const at = await toPage(tile.image.cx, tile.image.cy);
+    await page.touchscreen.tap(at.x, at.y);
+    await until("the discard in the river", async () => (await riverTiles()) > river);
+  }
   // A touch in the middle of the object's touch area, once it shows.
   async function tap(name) {
     await until(`${name} to show`, () => shown(name));
@@ -120,8 +129,8 @@ export function sceneOf(page, failedShot) {
     await tap("member (1)");
     await untilHumansTurn(tap);
   }
-  return { object, list, shown, until, toPage, handTiles, riverTiles, untilHumansTurn, tap,
-           toOpponents, toFreeMatchTurn };
+  return { object, list, shown, until, toPage, handTiles, riverTiles, untilHumansTurn, discardByTap,
+           tap, toOpponents, toFreeMatchTurn };
 }
 
 // The pictures of the page shown now that did not load: their addresses, and how many there are.

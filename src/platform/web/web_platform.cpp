@@ -152,6 +152,13 @@ EM_JS(void, mahjong_audio_queue, (const float* left, const float* right, int fra
   source.start(out.end);
   out.end += frames / rate;
 });
+// While the page is hidden its sound is held; it plays on once the page shows again.
+EM_JS(void, mahjong_audio_hold, (int hold), {
+  var out = Module["audioOut"];
+  if (!out) return;
+  if (hold) out.context.suspend();
+  else out.context.resume();
+});
 // After something else held the page's sound (an advertisement), the context plays again.
 EM_JS(void, mahjong_audio_resume, (), {
   var out = Module["audioOut"];
@@ -195,6 +202,11 @@ EM_BOOL contextEvent(int type, const void*, void* data) {
   } else {
     self->contextRestored();
   }
+  return EM_TRUE;
+}
+
+EM_BOOL visibilityEvent(int, const EmscriptenVisibilityChangeEvent* event, void* data) {
+  static_cast<WebPlatform*>(data)->setHidden(event->hidden != 0);
   return EM_TRUE;
 }
 
@@ -355,6 +367,7 @@ void WebPlatform::drawableSize(int& width, int& height) const {
 }
 
 void WebPlatform::stop() {
+  stopped_ = true;
   emscripten_cancel_main_loop();
   mahjong_page_status("終了しました");
 }
@@ -389,6 +402,7 @@ bool WebPlatform::open(const std::string& assetFolder) {
   emscripten_set_mouseup_callback("#canvas", this, false, mouseEvent);
   emscripten_set_webglcontextlost_callback("#canvas", this, false, contextEvent);
   emscripten_set_webglcontextrestored_callback("#canvas", this, false, contextEvent);
+  emscripten_set_visibilitychange_callback(this, false, visibilityEvent);
   g_platform = this;
   return true;
 }
@@ -499,6 +513,23 @@ void WebPlatform::contextRestored() {
   redraw_.invalidate();
   stillFrames_ = 0;
   paceFrames(true);
+}
+
+void WebPlatform::setHidden(bool hidden) {
+  if (hidden == hidden_ || stopped_) return;
+  hidden_ = hidden;
+  log.write(hidden ? "page: hidden; the game and its sound wait" : "page: shown again");
+  if (output_) mahjong_audio_hold(hidden ? 1 : 0);
+  if (hidden) {
+    emscripten_pause_main_loop();
+    return;
+  }
+  // The time away is not the game's: its clock takes up where it stopped.
+  last_ = -1.0;
+  stillFrames_ = 0;
+  redraw_.invalidate();
+  paceFrames(true);
+  emscripten_resume_main_loop();
 }
 
 void WebPlatform::paceFrames(bool everyDisplayFrame) {

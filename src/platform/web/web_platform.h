@@ -73,6 +73,10 @@ class WebPlatform : public Platform {
   void contextLost();
   // The context is back: every GL object is made again and the next frame is drawn.
   void contextRestored();
+  // The page went to the background (another app or tab in front, the screen off) or came
+  // back. A hidden page's timers still fire, and a page that sounds is not slowed down: while
+  // it is hidden the frame loop stops, and with it the game's clock, and its sound is held.
+  void setHidden(bool hidden);
   // Game frames run on each frame the browser draws (1 to 32): the clock runs that much faster.
   void setClockRate(int framesPerDraw);
   // The page has unpacked the assets that come after the title's (see LaterAssets). Until
@@ -100,6 +104,8 @@ class WebPlatform : public Platform {
   int stillFrames_ = 0;
   bool everyDisplayFrame_ = true;
   bool contextLost_ = false;
+  bool hidden_ = false;
+  bool stopped_ = false;  // the game was quit
   void paceFrames(bool everyDisplayFrame);
   double last_ = -1.0;
   int clockRate_ = 1;
