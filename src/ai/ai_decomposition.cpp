@@ -2,10 +2,12 @@
 // level, the reduction of the hand to sets, partial shapes and pairs, the table of discard
 // candidates with the tiles that would improve the hand, and the first choice of a discard.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
-#include <unordered_map>
 
 #include "state/game_controller.h"
 #include "state/tiles.h"
@@ -15,6 +17,28 @@ namespace mahjong {
 namespace {
 
 constexpr int kNoOffset = -5;
+
+// What the counting pass found for a suit's counts (a key of 0 to 5^9 - 1), in a table of
+// fixed size: each key has one slot, which a later key of the same slot takes over.
+class SuitPassTable {
+ public:
+  const std::uint32_t* find(int key) const {
+    const Entry& e = entries_[slot(key)];
+    return e.key == key ? &e.value : nullptr;
+  }
+  void put(int key, std::uint32_t value) { entries_[slot(key)] = Entry{key, value}; }
+
+ private:
+  static constexpr int kSlotBits = 14;
+  struct Entry {
+    int key = -1;
+    std::uint32_t value = 0;
+  };
+  static std::size_t slot(int key) {
+    return (static_cast<std::uint32_t>(key) * 2654435761u) >> (32 - kSlotBits);
+  }
+  std::array<Entry, std::size_t{1} << kSlotBits> entries_{};
+};
 
 // One run of the decomposition. The working tables live only for that run.
 class Decomposition {
@@ -402,14 +426,17 @@ class Decomposition {
 
   // The counting pass of one suit depends on the suit's counts alone: what it finds (sets,
   // pairs and partial shapes) and the counts it leaves are kept by the suit's counts in base 5,
-  // as they are asked for.
+  // as they are asked for, in a table of a fixed size (a new entry takes the place of the one
+  // in its slot): however long the game plays, it holds no more.
   void countSuit(int s) {
     base_ = 10 * s;
     const int key = suitKey(cnt_);
-    thread_local std::unordered_map<int, std::uint32_t> known;
+    // On the heap: a thread that never plays (the sound's, the driver's) carries none.
+    thread_local const std::unique_ptr<SuitPassTable> table = std::make_unique<SuitPassTable>();
+    SuitPassTable& known = *table;
     if (key >= 0) {
-      if (const auto it = known.find(key); it != known.end()) {
-        const std::uint32_t found = it->second;
+      if (const std::uint32_t* entry = known.find(key); entry != nullptr) {
+        const std::uint32_t found = *entry;
         const int sets = static_cast<int>(found & 7u);
         g_.comp_futa = sets;
         g_.comp_toitu += static_cast<int>((found >> 3) & 15u);
@@ -428,10 +455,10 @@ class Decomposition {
     const int left = suitKey(cnt_);
     if (key >= 0 && left >= 0 && g_.comp_futa >= 0 && g_.comp_futa <= 7 && pairs >= 0 &&
         pairs <= 15 && partial >= 0 && partial <= 15) {
-      known.emplace(key, static_cast<std::uint32_t>(g_.comp_futa) |
-                             static_cast<std::uint32_t>(pairs) << 3 |
-                             static_cast<std::uint32_t>(partial) << 7 |
-                             static_cast<std::uint32_t>(left) << 11);
+      known.put(key, static_cast<std::uint32_t>(g_.comp_futa) |
+                         static_cast<std::uint32_t>(pairs) << 3 |
+                         static_cast<std::uint32_t>(partial) << 7 |
+                         static_cast<std::uint32_t>(left) << 11);
     }
   }
 
