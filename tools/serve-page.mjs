@@ -29,55 +29,69 @@ function accepted(header) {
   return allowed;
 }
 
-function statFile(file) {
+// A regular file that is inside the folder `base` (a real path) once every symbolic link on
+// its way is followed: { file, stat } with its real path, or null.
+function findFile(name, base) {
   try {
+    const file = fs.realpathSync(name);
+    if (!file.startsWith(base + path.sep)) return null;
     const stat = fs.statSync(file);
-    return stat.isFile() ? stat : null;
+    return stat.isFile() ? { file, stat } : null;
   } catch {
     return null;
   }
 }
 
 // Starts the server; resolves to { server, url } once it listens. `cert` and `key` (PEM text)
-// make it HTTPS. `onSent({ path, status, bytes, encoding })` hears of every answer once its
-// body has gone out, so a test can count what a visit downloads.
+// make it HTTPS. `onSent({ path, status, bytes, encoding })` hears of every answer as it starts
+// to go out, before the browser can have any of it, so a test that has seen the browser act on
+// an answer finds it counted.
 export function servePage(root, { host = "127.0.0.1", port = 0, cert, key, onSent } = {}) {
-  const base = path.resolve(root);
+  const base = fs.realpathSync(path.resolve(root));
   const handle = (request, answer) => {
-    let name;
+    let name = null;
+    // Every answer: its status, headers, and the body's file and size (none without one).
+    const reply = (status, headers = {}, body = null, encoding = "identity") => {
+      const bytes = body && request.method !== "HEAD" ? body.stat.size : 0;
+      onSent?.({ path: name, status, bytes, encoding });
+      answer.writeHead(status, headers);
+      if (bytes === 0) {
+        answer.end();
+        return;
+      }
+      fs.createReadStream(body.file).on("error", () => answer.destroy()).pipe(answer);
+    };
     try {
       name = decodeURIComponent(new URL(request.url, "http://x").pathname);
     } catch {
-      answer.writeHead(400).end();
+      reply(400);
       return;
     }
-    let bytes = 0;
-    let encoding = "identity";
-    const asked = name;
-    answer.on("finish", () => onSent?.({ path: asked, status: answer.statusCode, bytes, encoding }));
     if (request.method !== "GET" && request.method !== "HEAD") {
-      answer.writeHead(405, { Allow: "GET, HEAD" }).end();
+      reply(405, { Allow: "GET, HEAD" });
       return;
     }
-    if (name.endsWith("/")) name += "index.html";
-    const file = path.resolve(base, "." + name);
-    // Only files inside the page folder are served, and never the compressed copies by name.
-    if (file !== base && !file.startsWith(base + path.sep)) {
-      answer.writeHead(403).end();
+    const file = path.resolve(base, "." + (name.endsWith("/") ? name + "index.html" : name));
+    // Only files inside the page folder are served (a link that leads out of it is not), and
+    // never the compressed copies by name.
+    if (name.includes("\0") || (file !== base && !file.startsWith(base + path.sep))) {
+      reply(403);
       return;
     }
-    const stat = statFile(file);
-    if (!stat || encodings.some((e) => file.endsWith(e.extension))) {
-      answer.writeHead(404).end();
+    const found = findFile(file, base);
+    if (!found || encodings.some((e) => file.endsWith(e.extension))) {
+      reply(404);
       return;
     }
+    const { stat } = found;
     const allowed = accepted(request.headers["accept-encoding"]);
-    let body = { file, stat };
+    let body = found;
+    let encoding = "identity";
     for (const e of encodings) {
-      const copy = statFile(file + e.extension);
+      const copy = findFile(file + e.extension, base);
       // A copy older than its file is left over from an earlier build.
-      if (allowed.has(e.name) && copy && copy.mtimeMs >= stat.mtimeMs) {
-        body = { file: file + e.extension, stat: copy };
+      if (allowed.has(e.name) && copy && copy.stat.mtimeMs >= stat.mtimeMs) {
+        body = copy;
         encoding = e.name;
         break;
       }
@@ -92,17 +106,11 @@ export function servePage(root, { host = "127.0.0.1", port = 0, cert, key, onSen
     };
     if (encoding !== "identity") headers["Content-Encoding"] = encoding;
     if (request.headers["if-none-match"] === tag) {
-      answer.writeHead(304, headers).end();
+      reply(304, headers, null, encoding);
       return;
     }
     headers["Content-Length"] = body.stat.size;
-    answer.writeHead(200, headers);
-    if (request.method === "HEAD") {
-      answer.end();
-      return;
-    }
-    bytes = body.stat.size;
-    fs.createReadStream(body.file).on("error", () => answer.destroy()).pipe(answer);
+    reply(200, headers, body, encoding);
   };
   const server = cert && key ? https.createServer({ cert, key }, handle) : http.createServer(handle);
   const scheme = cert && key ? "https" : "http";
