@@ -29,7 +29,9 @@ for (let i = 0; i < runs; ++i) {
   await page.close();
   await again.goto(url);
   await titleShows(again);
-  await again.waitForTimeout(1000);
+  // Once the page's own check for a new build has been answered.
+  await again.waitForFunction(() => window.mahjongTest.offlineCache() === "checked", null,
+                              { timeout: 120000, polling: 50 });
   later.push(bytes);
   await close();
 }

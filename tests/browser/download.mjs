@@ -1,7 +1,10 @@
 // What the page downloads, counted at its server: a first visit sends each of the game's files
 // once (the service worker takes what the page fetched from the browser's HTTP cache); a later
 // start with the same build sends none of them; after a new build is deployed, only the files
-// that changed are sent, and the older cache is dropped.
+// that changed are sent, and the older cache is dropped. A new build installed while no game page
+// has loaded under it (here from a rules page) waits; the next game page loads wholly from the
+// older build and then lets it take over. A new build found by a game page's own check takes
+// over once that page has loaded.
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
@@ -36,16 +39,51 @@ function take() {
   sent = [];
   return { bodies, bytes };
 }
+// Opens the game to its title; resolves to the page's `until` (see sceneOf).
 async function start(page) {
+  if (page !== first) page.on("pageerror", (e) => errors.push(String(e)));
   await page.goto(url);
-  await sceneOf(page, "mahjong-browser-download-failed.png").until("the title", async () =>
+  const { until } = sceneOf(page, "mahjong-browser-download-failed.png");
+  await until("the title", async () =>
     page.evaluate(() => { const o = window.mahjongTest.object("title_button1"); return !!(o && o.active); }));
+  return until;
 }
 const cacheNames = (page) => page.evaluate(() => caches.keys());
+// Waits until the page's own check for a new build has been answered.
+const checked = (page, until) => until("the page's check for a new build", async () => {
+  const now = await page.evaluate(() => window.mahjongTest.offlineCache());
+  check(now !== "failed" && now !== "off", `the page's offline cache: ${now}`);
+  return now === "checked";
+});
+// Deploys a new build in which `file` (under pages/) changed.
+function deploy(file) {
+  fs.appendFileSync(path.join(served, "pages", file), "\n<!-- a new build -->\n");
+  execFileSync(process.execPath, ["src/platform/web/pack_page.mjs", served, "src/platform/web/page/sw.js", state]);
+}
+// Waits until the page is controlled by a worker that has activated with its cache alone, not
+// `oldCache`; reports the worker's state if it never does.
+async function untilTakenOver(page, until, oldCache) {
+  try {
+    await until("the new build's cache alone", async () => {
+      const names = await cacheNames(page);
+      const active = await page.evaluate(() => navigator.serviceWorker.controller?.state);
+      return active === "activated" && names.length === 1 && names[0] !== oldCache;
+    }, 150000);
+  } catch (e) {
+    const worker = await page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      return { active: r?.active?.state, installing: r?.installing?.state, waiting: r?.waiting?.state,
+               caches: await caches.keys() };
+    });
+    throw new Error(`${e.message}; worker ${JSON.stringify(worker)}; sent ${JSON.stringify(sent)}`);
+  }
+}
+const changedFiles = () => [...take().bodies.keys()].filter((f) => gameFiles.includes(f));
 
 try {
-  await start(first);
+  let until = await start(first);
   await waitOfflineReady(first);
+  await checked(first, until);
   const visit = take();
   const twice = [...visit.bodies].filter(([, n]) => n > 1).map(([f]) => f);
   const never = gameFiles.filter((f) => !visit.bodies.has(f));
@@ -53,44 +91,65 @@ try {
   check(never.length === 0, `the first visit caches every file, but never sent: ${never.join(" ")}`);
   console.log(`first visit: ${visit.bytes} bytes, ${gameFiles.length} files`);
 
-  // A later start, the same build: nothing of the game's is sent.
+  // A later start, the same build: once the page has checked for a new build, nothing of the
+  // game's has been sent.
   const again = await context.newPage();
   await first.close();
-  await start(again);
-  await again.waitForTimeout(1500);
+  until = await start(again);
+  await checked(again, until);
   const later = take();
   const resent = gameFiles.filter((f) => later.bodies.has(f));
   check(resent.length === 0, `a later start sends none of the game's files, but sent: ${resent.join(" ")}`);
   console.log(`later start: ${later.bytes} bytes`);
 
-  // A new build: one page changed. The next start installs it with that one file downloaded.
+  // A new build, installed from a rules page while no game page runs: it downloads the one page
+  // that changed and waits.
   const [oldCache] = await cacheNames(again);
-  fs.appendFileSync(path.join(served, "pages", "rules.html"), "\n<!-- a new build -->\n");
-  execFileSync(process.execPath, ["src/platform/web/pack_page.mjs", served, "src/platform/web/page/sw.js", state]);
-  const updated = await context.newPage();
+  deploy("rules.html");
+  const rules = await context.newPage();
   await again.close();
-  await start(updated);
-  // The page asks for the new worker at once, but the browser (headless, driven by the test)
-  // may hold that check back for about a minute.
-  try {
-    await sceneOf(updated, "mahjong-browser-update-failed.png").until("the new build's cache alone", async () => {
-      const names = await cacheNames(updated);
-      return names.length === 1 && names[0] !== oldCache;
-    }, 150000);
-  } catch (e) {
-    const worker = await updated.evaluate(async () => {
-      const r = await navigator.serviceWorker.getRegistration();
-      return { active: r?.active?.state, installing: r?.installing?.state, waiting: r?.waiting?.state,
-               caches: await caches.keys() };
-    });
-    throw new Error(`${e.message}; worker ${JSON.stringify(worker)}; sent ${JSON.stringify(sent)}`);
-  }
-  const update = take();
-  const changed = [...update.bodies.keys()].filter((f) => gameFiles.includes(f));
+  await rules.goto(`${url}pages/yaku.html`);
+  const waiting = await rules.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    await r.update();
+    const w = r.installing || r.waiting;
+    if (w) {
+      await new Promise((resolve) => {
+        const settled = () => w.state !== "installing" && resolve();
+        w.addEventListener("statechange", settled);
+        settled();
+      });
+    }
+    return { waiting: r.waiting?.state, active: r.active?.state, caches: (await caches.keys()).length };
+  });
+  check(waiting.waiting === "installed" && waiting.active === "activated" && waiting.caches === 2,
+        `a new build installed beside a rules page waits, but: ${JSON.stringify(waiting)}`);
+  let changed = changedFiles();
   check(changed.length === 1 && changed[0] === "/pages/rules.html",
         `the new build downloads only the changed page, but sent: ${changed.join(" ")}`);
+
+  // The next game page loads under the older build, all of it from the cache, then lets the
+  // new build take over, which drops the older cache.
+  const next = await context.newPage();
+  await rules.close();
+  until = await start(next);
+  await untilTakenOver(next, until, oldCache);
+  changed = changedFiles();
+  check(changed.length === 0, `the waiting build's takeover sends none of the game's files, but: ${changed.join(" ")}`);
+
+  // Another new build, found by a game page's own check: it takes over with the one changed
+  // file downloaded.
+  const [secondCache] = await cacheNames(next);
+  deploy("yaku.html");
+  const updated = await context.newPage();
+  await next.close();
+  until = await start(updated);
+  await untilTakenOver(updated, until, secondCache);
+  changed = changedFiles();
+  check(changed.length === 1 && changed[0] === "/pages/yaku.html",
+        `the new build downloads only the changed page, but sent: ${changed.join(" ")}`);
   check(errors.length === 0, `no page errors: ${errors.join("; ")}`);
-  console.log(`new build: ${update.bytes} bytes; ok`);
+  console.log("new builds: ok");
 } finally {
   await close();
   fs.rmSync(served, { recursive: true, force: true });

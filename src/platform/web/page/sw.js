@@ -6,6 +6,12 @@
 // cache, downloads only those that changed, and drops the older cache once it takes over. The
 // page registers the worker once the game has loaded, so the code and data it fetched are taken
 // from the browser's HTTP cache rather than downloaded a second time.
+//
+// A new build's worker, once installed, waits until a page that has loaded everything it needs
+// asks it to take over ("take-over"). Installs start whenever the browser or a page checks for a
+// new build, also while another page is still loading under the older worker; taking over then
+// would answer the rest of that page's files from the new build. It would also have to wait for
+// the older worker to go idle, which a page still loading keeps from happening.
 const VERSION = "@MAHJONG_PAGE_VERSION@";
 const FILES = @MAHJONG_PAGE_FILES@;
 const CACHE = `mahjong-${VERSION}`;
@@ -79,8 +85,12 @@ self.addEventListener("install", (event) => {
     }));
     await cache.put(keyOf(LIST), new Response(JSON.stringify(FILES),
                                               { headers: { "Content-Type": "application/json" } }));
-    await self.skipWaiting();
   })());
+});
+
+// A page of this scope has everything it needs: a waiting worker takes over now.
+self.addEventListener("message", (event) => {
+  if (event.data === "take-over") event.waitUntil(self.skipWaiting());
 });
 
 self.addEventListener("activate", (event) => {
