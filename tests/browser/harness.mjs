@@ -25,6 +25,9 @@ export async function openPhone(pageDir, { width = 844, height = 390, pixelRatio
     headless: true, args, viewport: { width, height }, hasTouch: true, isMobile: true,
     deviceScaleFactor: pixelRatio,
   });
+  // A page's load waits for the game's script; on a busy machine that takes longer than
+  // playwright's 30 s. The tests wait for what they need; this is only a backstop.
+  context.setDefaultNavigationTimeout(120000);
   const page = context.pages()[0] || (await context.newPage());
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));

@@ -30,14 +30,14 @@ try {
         `the title shows before the later package, without waiting: ${JSON.stringify(now)}`);
 
   await tap("title_button1");
-  await until("the game to wait for its pictures", async () => (await assets()).waits > 0, 10000);
+  await until("the game to wait for its pictures", async () => (await assets()).waits > 0);
   const waited = await canvas();
   await page.waitForTimeout(1000);
   check((await canvas()) === waited, "the canvas stays as it was while the game waits");
   check(Number(await note()) > 0.9, "the page says that it is loading while the game waits");
 
   release();
-  await until("the later package", async () => (await assets()).in, 30000);
+  await until("the later package", async () => (await assets()).in);
   await tap("title_button9");
   await toOpponents();
   await tap("member (0)");
