@@ -13,6 +13,15 @@ namespace {
 
 constexpr int kMaxQuads = 4096;
 
+// Every program takes its vertices' attributes at the same locations, so that going from one
+// program to another enables or disables no attribute array.
+constexpr GLuint kPositionAt = 0;
+constexpr GLuint kUvAt = 1;
+constexpr GLuint kColorAt = 2;   // the batched and the canvas's vertices
+constexpr GLuint kNormalAt = 2;  // a mesh's own vertices
+constexpr unsigned kThreeAttributes = 0b111u;
+constexpr unsigned kPositionOnly = 0b001u;
+
 // Fragment shaders take high precision where the device has it: software GL runs it faster
 // than the medium precision it would convert to and from.
 const char* const kVertex3D = R"(
@@ -112,11 +121,12 @@ void main() {
 }
 )";
 
+// At the near end of the depth range.
 const char* const kVertexCover = R"(
 attribute vec2 aPosition;
 uniform vec2 uScale;
 void main() {
-  gl_Position = vec4(aPosition * uScale, 0.0, 1.0);
+  gl_Position = vec4(aPosition * uScale, -1.0, 1.0);
 }
 )";
 
@@ -139,11 +149,15 @@ GLuint compile(GLenum type, const char* source) {
 
 // The shaders' states are asked for only when the program does not link: each question waits
 // for the GL (in the browser, for the GPU process), and the start-up asked eight of them.
-GLuint link(const char* vertex, const char* fragment, Log* log) {
+// `attributes` are bound to locations 0, 1, 2 in turn.
+GLuint link(const char* vertex, const char* fragment, std::initializer_list<const char*> attributes,
+            Log* log) {
   const GLuint shaders[2] = {compile(GL_VERTEX_SHADER, vertex),
                              compile(GL_FRAGMENT_SHADER, fragment)};
   const GLuint program = glCreateProgram();
   for (const GLuint shader : shaders) glAttachShader(program, shader);
+  GLuint location = 0;
+  for (const char* name : attributes) glBindAttribLocation(program, location++, name);
   glLinkProgram(program);
   GLint ok = 0;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
@@ -255,7 +269,6 @@ void Renderer::forgetObjects() {
   font_.forgetTexture();
   meshes_.clear();
   box_ = GpuMesh{};
-  boundMesh_ = nullptr;
   batchBuffers_.clear();
   nextBatch_ = 0;
   batch3DTexture_ = 0;
@@ -266,37 +279,43 @@ void Renderer::forgetObjects() {
 }
 
 bool Renderer::createObjects() {
-  program3D_.id = link(kVertex3D, kFragment3D, log_);
-  program2D_.id = link(kVertex2D, kFragment2D, log_);
-  programBatch_.id = link(kVertexBatch, kFragmentBatch, log_);
-  programCover_.id = link(kVertexCover, kFragmentCover, log_);
+  gl_.forget();
+  program3D_.id = link(kVertex3D, kFragment3D, {"aPosition", "aUv", "aNormal"}, log_);
+  program2D_.id = link(kVertex2D, kFragment2D, {"aPosition", "aUv", "aColor"}, log_);
+  programBatch_.id = link(kVertexBatch, kFragmentBatch, {"aPosition", "aUv", "aColor"}, log_);
+  programCover_.id = link(kVertexCover, kFragmentCover, {"aPosition"}, log_);
   if (program3D_.id == 0 || program2D_.id == 0 || programBatch_.id == 0 || programCover_.id == 0) {
     return false;
   }
-  programCover_.position = glGetAttribLocation(programCover_.id, "aPosition");
-  programCover_.scale = glGetUniformLocation(programCover_.id, "uScale");
-  ProgramBatch& pb = programBatch_;
-  pb.position = glGetAttribLocation(pb.id, "aPosition");
-  pb.uv = glGetAttribLocation(pb.id, "aUv");
-  pb.color = glGetAttribLocation(pb.id, "aColor");
-  pb.viewProjection = glGetUniformLocation(pb.id, "uViewProjection");
-  pb.texture = glGetUniformLocation(pb.id, "uTexture");
+  // What never changes is set once, here: the samplers read texture unit 0, the canvas's scale,
+  // and the fixed-function state every frame takes.
+  const auto sampler = [this](GLuint program) {
+    gl_.useProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+  };
+  const auto canvasScale = [this](GLuint program) {
+    gl_.useProgram(program);
+    glUniform2f(glGetUniformLocation(program, "uScale"), 2.0f / kCanvasWidth, 2.0f / kCanvasHeight);
+  };
+  sampler(programBatch_.id);
+  programBatch_.viewProjection.location = glGetUniformLocation(programBatch_.id, "uViewProjection");
+  sampler(program3D_.id);
   Program3D& p3 = program3D_;
-  p3.position = glGetAttribLocation(p3.id, "aPosition");
-  p3.normal = glGetAttribLocation(p3.id, "aNormal");
-  p3.uv = glGetAttribLocation(p3.id, "aUv");
-  p3.mvp = glGetUniformLocation(p3.id, "uMvp");
-  p3.model = glGetUniformLocation(p3.id, "uModel");
-  p3.uvRect = glGetUniformLocation(p3.id, "uUvRect");
-  p3.color = glGetUniformLocation(p3.id, "uColor");
-  p3.texture = glGetUniformLocation(p3.id, "uTexture");
-  Program2D& p2 = program2D_;
-  p2.position = glGetAttribLocation(p2.id, "aPosition");
-  p2.uv = glGetAttribLocation(p2.id, "aUv");
-  p2.color = glGetAttribLocation(p2.id, "aColor");
-  p2.scale = glGetUniformLocation(p2.id, "uScale");
-  p2.texture = glGetUniformLocation(p2.id, "uTexture");
-  p2.alphaOnly = glGetUniformLocation(p2.id, "uAlphaOnly");
+  p3.mvp.location = glGetUniformLocation(p3.id, "uMvp");
+  p3.model.location = glGetUniformLocation(p3.id, "uModel");
+  p3.uvRect.location = glGetUniformLocation(p3.id, "uUvRect");
+  p3.color.location = glGetUniformLocation(p3.id, "uColor");
+  sampler(program2D_.id);
+  canvasScale(program2D_.id);
+  program2D_.alphaOnly.location = glGetUniformLocation(program2D_.id, "uAlphaOnly");
+  canvasScale(programCover_.id);
+  glActiveTexture(GL_TEXTURE0);
+  glClearDepthf(1.0f);
+  glDepthRangef(0.0f, 1.0f);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  // Closed meshes: faces turned away are not drawn. Outer faces are wound clockwise.
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
   box_ = upload(boxMesh());
 
   // One index buffer serves every batch of quads.
@@ -309,11 +328,11 @@ bool Renderer::createObjects() {
                     static_cast<std::uint16_t>(b + 2), static_cast<std::uint16_t>(b + 3)});
   }
   glGenBuffers(1, &quadIndexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+  gl_.bindElementBuffer(quadIndexBuffer_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(),
                GL_STATIC_DRAW);
   glGenBuffers(1, &quadVertexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer_);
+  gl_.bindArrayBuffer(quadVertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxQuads * 4 * sizeof(Vertex2D)), nullptr,
                GL_DYNAMIC_DRAW);
   glGenBuffers(1, &coverBuffer_);
@@ -323,11 +342,11 @@ bool Renderer::createObjects() {
 Renderer::GpuMesh Renderer::upload(const MeshData& data) {
   GpuMesh m;
   glGenBuffers(1, &m.vertexBuffer);
-  glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
+  gl_.bindArrayBuffer(m.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(float)),
                data.vertices.data(), GL_STATIC_DRAW);
   glGenBuffers(1, &m.indexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
+  gl_.bindElementBuffer(m.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
                data.indices.data(), GL_STATIC_DRAW);
@@ -367,14 +386,6 @@ Renderer::GpuMesh Renderer::upload(const MeshData& data) {
     m.cpu.push_back(std::move(cpu));
   }
   return m;
-}
-
-void Renderer::use3D() {
-  glUseProgram(program3D_.id);
-  glUniform1i(program3D_.texture, 0);
-  glEnableVertexAttribArray(program3D_.position);
-  glEnableVertexAttribArray(program3D_.normal);
-  glEnableVertexAttribArray(program3D_.uv);
 }
 
 bool Renderer::BatchEntry::sameAs(const BatchEntry& other) const {
@@ -448,14 +459,10 @@ bool fillBuffer(GLenum target, GLsizeiptr& capacity, const void* data, std::size
 
 void Renderer::flush3D() {
   if (pendingBatch_.empty()) return;
-  glDisableVertexAttribArray(program3D_.position);
-  glDisableVertexAttribArray(program3D_.normal);
-  glDisableVertexAttribArray(program3D_.uv);
-  const ProgramBatch& pb = programBatch_;
-  glUseProgram(pb.id);
-  glUniform1i(pb.texture, 0);
-  glUniformMatrix4fv(pb.viewProjection, 1, GL_FALSE, viewProjection_.m.data());
-  glBindTexture(GL_TEXTURE_2D, batch3DTexture_);
+  ProgramBatch& pb = programBatch_;
+  gl_.useProgram(pb.id);
+  pb.viewProjection.set(viewProjection_.m.data());
+  gl_.bindTexture(batch3DTexture_);
   if (nextBatch_ == batchBuffers_.size()) {
     BatchBuffers fresh;
     glGenBuffers(1, &fresh.vertices);
@@ -463,8 +470,8 @@ void Renderer::flush3D() {
     batchBuffers_.push_back(std::move(fresh));
   }
   BatchBuffers& buffers = batchBuffers_[nextBatch_++];
-  glBindBuffer(GL_ARRAY_BUFFER, buffers.vertices);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices);
+  gl_.bindArrayBuffer(buffers.vertices);
+  gl_.bindElementBuffer(buffers.indices);
   const bool same =
       buffers.entries.size() == pendingBatch_.size() &&
       std::equal(pendingBatch_.begin(), pendingBatch_.end(), buffers.entries.begin(),
@@ -481,23 +488,14 @@ void Renderer::flush3D() {
     ++stats_.batchesBuilt;
   }
   const GLsizei stride = sizeof(Vertex3D);
-  glEnableVertexAttribArray(pb.position);
-  glEnableVertexAttribArray(pb.uv);
-  glEnableVertexAttribArray(pb.color);
-  glVertexAttribPointer(pb.position, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glVertexAttribPointer(pb.uv, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(3 * sizeof(float)));
-  glVertexAttribPointer(pb.color, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(5 * sizeof(float)));
+  gl_.attributes(kThreeAttributes);
+  gl_.attributePointer(kPositionAt, 3, stride, 0);
+  gl_.attributePointer(kUvAt, 2, stride, 3 * sizeof(float));
+  gl_.attributePointer(kColorAt, 4, stride, 5 * sizeof(float));
   glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_SHORT, nullptr);
-  glDisableVertexAttribArray(pb.position);
-  glDisableVertexAttribArray(pb.uv);
-  glDisableVertexAttribArray(pb.color);
   ++stats_.drawCalls;
   pendingBatch_.clear();
   pendingVertices_ = 0;
-  boundMesh_ = nullptr;  // the batch took the attribute pointers
-  use3D();
 }
 
 const Renderer::GpuMesh& Renderer::mesh(const std::string& name) {
@@ -527,11 +525,14 @@ void Renderer::draw(const Scene& scene, const std::vector<DrawnObject>& drawn, i
   stats_ = Stats{};
   nextBatch_ = 0;
   const PixelBox box = letterbox(drawableWidth, drawableHeight);
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(0, 0, drawableWidth, drawableHeight);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClearDepthf(1.0f);
-  glDepthMask(GL_TRUE);
+  // A buffer deleted under the renderer (a context lost before the loss is told) leaves GL with
+  // none bound where the record says one is, and a draw would then read client memory: each
+  // frame binds its buffers and points its attributes afresh.
+  gl_.buffersUnknown();
+  gl_.scissorTest(false);
+  gl_.viewport(0, 0, drawableWidth, drawableHeight);
+  gl_.clearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  gl_.depthMask(true);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (box.width == 0 || box.height == 0) return;
 
@@ -555,10 +556,10 @@ void Renderer::draw(const Scene& scene, const std::vector<DrawnObject>& drawn, i
   }
 
   // The canvas.
-  glDisable(GL_SCISSOR_TEST);
-  glViewport(box.x, drawableHeight - box.y - box.height, box.width, box.height);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);  // mirrored images (negative scales) still show
+  gl_.scissorTest(false);
+  gl_.viewport(box.x, drawableHeight - box.y - box.height, box.width, box.height);
+  gl_.depthTest(false);
+  gl_.cullFace(false);  // mirrored images (negative scales) still show
   drawCanvas();
 }
 
@@ -569,8 +570,10 @@ void Renderer::collectScene(const std::vector<DrawnObject>& drawn) {
   meshObjects_.clear();
   placed_.resize(drawn.size());
   for (std::size_t i = 0; i < drawn.size(); ++i) collect(drawn, static_cast<std::uint32_t>(i));
+  // The pictures and glyphs made on the way bound their own textures.
+  gl_.textureUnknown();
   if (!covers_.empty()) {
-    glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
+    gl_.bindArrayBuffer(coverBuffer_);
     const std::size_t bytes = covers_.size() * sizeof(float);
     if (bytes > coverBytes_) {
       coverBytes_ = std::max(bytes, coverBytes_ * 2);
@@ -582,58 +585,37 @@ void Renderer::collectScene(const std::vector<DrawnObject>& drawn) {
 
 void Renderer::drawCovers() {
   if (covers_.empty()) return;
-  glUseProgram(programCover_.id);
-  glUniform2f(programCover_.scale, 2.0f / kCanvasWidth, 2.0f / kCanvasHeight);
-  glDisable(GL_CULL_FACE);
+  gl_.useProgram(programCover_.id);
+  gl_.cullFace(false);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_ALWAYS);
-  glDepthMask(GL_TRUE);
-  glDepthRangef(0.0f, 0.0f);
-  glBindBuffer(GL_ARRAY_BUFFER, coverBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
-  glEnableVertexAttribArray(programCover_.position);
-  glVertexAttribPointer(programCover_.position, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  gl_.depthTest(true);
+  gl_.depthFunc(GL_ALWAYS);
+  gl_.depthMask(true);
+  gl_.bindArrayBuffer(coverBuffer_);
+  gl_.bindElementBuffer(quadIndexBuffer_);
+  gl_.attributes(kPositionOnly);
+  gl_.attributePointer(kPositionAt, 2, 2 * sizeof(float), 0);
   const std::size_t quads = std::min(covers_.size() / 8, static_cast<std::size_t>(kMaxQuads));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
-  glDisableVertexAttribArray(programCover_.position);
   ++stats_.drawCalls;
-  glDepthRangef(0.0f, 1.0f);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void Renderer::drawCanvas() {
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program2D_.id);
-  glUniform2f(program2D_.scale, 2.0f / kCanvasWidth, 2.0f / kCanvasHeight);
-  glUniform1i(program2D_.texture, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindBuffer(GL_ARRAY_BUFFER, quadVertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+  gl_.useProgram(program2D_.id);
+  gl_.bindArrayBuffer(quadVertexBuffer_);
+  gl_.bindElementBuffer(quadIndexBuffer_);
   const GLsizei stride = sizeof(Vertex2D);
-  glEnableVertexAttribArray(program2D_.position);
-  glEnableVertexAttribArray(program2D_.uv);
-  glEnableVertexAttribArray(program2D_.color);
-  glVertexAttribPointer(program2D_.position, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glVertexAttribPointer(program2D_.uv, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(2 * sizeof(float)));
-  glVertexAttribPointer(program2D_.color, 4, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<const void*>(4 * sizeof(float)));
-  bool blending = false;
-  glDisable(GL_BLEND);
+  gl_.attributes(kThreeAttributes);
+  gl_.attributePointer(kPositionAt, 2, stride, 0);
+  gl_.attributePointer(kUvAt, 2, stride, 2 * sizeof(float));
+  gl_.attributePointer(kColorAt, 4, stride, 4 * sizeof(float));
   for (std::size_t i = 0; i < canvasRunCount_; ++i) {
     const CanvasRun& run = canvasRuns_[i];
     // An opaque picture's pixels replace what is under them: blending would give the same.
-    if (blending == run.opaque) {
-      blending = !run.opaque;
-      if (blending) {
-        glEnable(GL_BLEND);
-      } else {
-        glDisable(GL_BLEND);
-      }
-    }
-    glBindTexture(GL_TEXTURE_2D, run.texture);
-    glUniform1f(program2D_.alphaOnly, run.alphaOnly ? 1.0f : 0.0f);
+    gl_.blend(!run.opaque);
+    gl_.bindTexture(run.texture);
+    program2D_.alphaOnly.set(run.alphaOnly ? 1.0f : 0.0f);
     glBufferSubData(GL_ARRAY_BUFFER, 0,
                     static_cast<GLsizeiptr>(run.vertices.size() * sizeof(Vertex2D)),
                     run.vertices.data());
@@ -641,9 +623,6 @@ void Renderer::drawCanvas() {
                    GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
   }
-  glDisableVertexAttribArray(program2D_.position);
-  glDisableVertexAttribArray(program2D_.uv);
-  glDisableVertexAttribArray(program2D_.color);
 }
 
 void Renderer::drawCamera(const GameObject& cameraObject, const Camera& camera, const PixelBox& box,
@@ -653,25 +632,26 @@ void Renderer::drawCamera(const GameObject& cameraObject, const Camera& camera, 
   if (camera.cullingMask == 0) {
     // A camera that draws nothing only paints its colour behind everything, bars included.
     if (clearsColour) {
-      glDisable(GL_SCISSOR_TEST);
+      gl_.scissorTest(false);
       const Color c = clampColor(camera.background);
-      glClearColor(c.r, c.g, c.b, 1.0f);
+      gl_.clearColor(c.r, c.g, c.b, 1.0f);
+      gl_.depthMask(true);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     return;
   }
   const int bottom = drawableHeight - box.y - box.height;
-  glViewport(box.x, bottom, box.width, box.height);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(box.x, bottom, box.width, box.height);
+  gl_.viewport(box.x, bottom, box.width, box.height);
+  gl_.scissorTest(true);
+  gl_.scissor(box.x, bottom, box.width, box.height);
   GLbitfield clear = 0;
   if (clearsColour) {
     const Color c = clampColor(camera.background);
-    glClearColor(c.r, c.g, c.b, 1.0f);
+    gl_.clearColor(c.r, c.g, c.b, 1.0f);
     clear |= GL_COLOR_BUFFER_BIT;
   }
   if (clearsDepth) clear |= GL_DEPTH_BUFFER_BIT;
-  glDepthMask(GL_TRUE);
+  gl_.depthMask(true);
   if (clear != 0) glClear(clear);
   drawCovers();
 
@@ -684,17 +664,15 @@ void Renderer::drawCamera(const GameObject& cameraObject, const Camera& camera, 
                                               nearClip, farClip);
   const Mat4 viewProjection = projection * viewMatrix(cameraObject);
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  // Closed meshes: faces turned away are not drawn. Outer faces are wound clockwise.
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
-  glActiveTexture(GL_TEXTURE0);
+  gl_.depthTest(true);
+  gl_.depthFunc(GL_LEQUAL);
+  gl_.cullFace(true);
   viewProjection_ = viewProjection;
   opaque_.clear();
   seeThrough_.clear();
   for (const MeshObject& object : meshObjects_) collect3D(object);
+  // Materials' pictures made on the way bound their own textures.
+  gl_.textureUnknown();
   // Opaque groups nearest first, without blending, so that what they cover (the cloth under
   // the tiles, the frame under the cloth) fails the depth test before it is shaded. The small
   // batched groups (tiles, plates) go first, all in one draw call per atlas page. Groups at the
@@ -704,9 +682,7 @@ void Renderer::drawCamera(const GameObject& cameraObject, const Camera& camera, 
     opaqueOrder_.emplace_back(opaque_[i].depth, static_cast<std::uint32_t>(i));
   }
   std::sort(opaqueOrder_.begin(), opaqueOrder_.end());
-  glDisable(GL_BLEND);
-  use3D();
-  boundMesh_ = nullptr;
+  gl_.blend(false);
   batch3DTexture_ = 0;
   for (const auto& [depth, index] : opaqueOrder_) {
     if (const DrawItem& item = opaque_[index]; item.mesh->cpu[item.group].batched) drawItem(item);
@@ -716,13 +692,9 @@ void Renderer::drawCamera(const GameObject& cameraObject, const Camera& camera, 
     if (const DrawItem& item = opaque_[index]; !item.mesh->cpu[item.group].batched) drawItem(item);
   }
   // What shows through (a see-through tint or picture) after, in the scene's order, blended.
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl_.blend(true);
   for (const DrawItem& item : seeThrough_) drawItem(item);
   flush3D();
-  glDisableVertexAttribArray(program3D_.position);
-  glDisableVertexAttribArray(program3D_.normal);
-  glDisableVertexAttribArray(program3D_.uv);
 }
 
 const Mat4& Renderer::world(const std::vector<DrawnObject>& drawn, std::uint32_t index) {
@@ -779,26 +751,23 @@ void Renderer::drawItem(const DrawItem& item) {
     return;
   }
   const MeshData::Group& group = m.groups[item.group];
+  Program3D& p3 = program3D_;
+  gl_.useProgram(p3.id);
   const Mat4 mvp = viewProjection_ * item.world;
-  glUniformMatrix4fv(program3D_.mvp, 1, GL_FALSE, mvp.m.data());
-  glUniformMatrix4fv(program3D_.model, 1, GL_FALSE, item.world.m.data());
-  if (boundMesh_ != &m) {
-    glBindBuffer(GL_ARRAY_BUFFER, m.vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indexBuffer);
-    const GLsizei stride = MeshData::kFloatsPerVertex * sizeof(float);
-    glVertexAttribPointer(program3D_.position, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
-    glVertexAttribPointer(program3D_.normal, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(3 * sizeof(float)));
-    glVertexAttribPointer(program3D_.uv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(6 * sizeof(float)));
-    boundMesh_ = &m;
-  }
+  p3.mvp.set(mvp.m.data());
+  p3.model.set(item.world.m.data());
+  gl_.bindArrayBuffer(m.vertexBuffer);
+  gl_.bindElementBuffer(m.indexBuffer);
+  const GLsizei stride = MeshData::kFloatsPerVertex * sizeof(float);
+  gl_.attributes(kThreeAttributes);
+  gl_.attributePointer(kPositionAt, 3, stride, 0);
+  gl_.attributePointer(kNormalAt, 3, stride, 3 * sizeof(float));
+  gl_.attributePointer(kUvAt, 2, stride, 6 * sizeof(float));
   const TextureRegion& region = item.region;
-  glBindTexture(GL_TEXTURE_2D, region.texture);
+  gl_.bindTexture(region.texture);
   // Mesh coordinates have v up; the sprite's rows run down from v0.
-  glUniform4f(program3D_.uvRect, region.u0, region.v1, region.u1 - region.u0,
-              region.v0 - region.v1);
-  glUniform4f(program3D_.color, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
+  p3.uvRect.set(region.u0, region.v1, region.u1 - region.u0, region.v0 - region.v1);
+  p3.color.set(item.tint.r, item.tint.g, item.tint.b, item.tint.a);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group.count), GL_UNSIGNED_SHORT,
                  reinterpret_cast<const void*>(group.first * sizeof(std::uint16_t)));
   ++stats_.drawCalls;

@@ -8,6 +8,7 @@
 
 #include "platform/gl/font.h"
 #include "platform/gl/gl_api.h"
+#include "platform/gl/gl_state.h"
 #include "platform/gl/matrix.h"
 #include "platform/gl/mesh_data.h"
 #include "platform/gl/textures.h"
@@ -119,26 +120,23 @@ class Renderer {
   };
   struct ProgramBatch {
     GLuint id = 0;
-    GLint position = -1, uv = -1, color = -1;
-    GLint viewProjection = -1, texture = -1;
+    Uniform<16> viewProjection;
   };
   struct Vertex2D {
     float x, y, u, v, r, g, b, a;
   };
   struct Program3D {
     GLuint id = 0;
-    GLint position = -1, normal = -1, uv = -1;
-    GLint mvp = -1, model = -1, uvRect = -1, color = -1, texture = -1;
+    Uniform<16> mvp, model;
+    Uniform<4> uvRect, color;
   };
   struct Program2D {
     GLuint id = 0;
-    GLint position = -1, uv = -1, color = -1;
-    GLint scale = -1, texture = -1, alphaOnly = -1;
+    Uniform<1> alphaOnly;
   };
   // Writes depth only, at the near end: what an opaque canvas picture will cover.
   struct ProgramCover {
     GLuint id = 0;
-    GLint position = -1, scale = -1;
   };
   // A run of the canvas's quads drawn in one call: one texture, one kind, one blending. A quad
   // joins an earlier run of its kind when nothing drawn after that run overlaps it, so that
@@ -197,7 +195,6 @@ class Renderer {
   void flush3D();
   // Turns the pending batch's groups into world-space vertices and indices.
   void buildBatch();
-  void use3D();
 
   std::string assetFolder_;
   Log* log_ = nullptr;
@@ -223,7 +220,6 @@ class Renderer {
   std::vector<DrawItem> opaque_;
   std::vector<std::pair<float, std::uint32_t>> opaqueOrder_;  // depth, index into opaque_
   std::vector<DrawItem> seeThrough_;
-  const GpuMesh* boundMesh_ = nullptr;
   Font font_;
   std::unordered_map<std::string, GpuMesh> meshes_;
   GpuMesh box_;
@@ -240,6 +236,7 @@ class Renderer {
   std::vector<const GameObject*> cameras_;
   float pixelsPerCanvasUnit_ = 1.0f;
   Stats stats_;
+  GlState gl_;
 };
 
 // The colour a tint shows: each channel clamped to 0..1.
