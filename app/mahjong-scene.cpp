@@ -61,7 +61,7 @@ nlohmann::json describe(const platform::GameObject& o) {
   j["parent"] = o.parent() != nullptr ? nlohmann::json(o.parent()->name()) : nlohmann::json();
   j["active"] = o.activeSelf();
   if (const platform::Image* image = o.image()) {
-    j["image"] = image->enabled;
+    j["image"] = static_cast<bool>(image->enabled);
     j["at"] = {image->rect.x, image->rect.y};
     j["sprite"] = image->sprite;
   } else {

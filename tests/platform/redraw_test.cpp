@@ -12,7 +12,8 @@ namespace {
 
 // A small scene with one of everything the renderer draws: a camera, a 3D object with a
 // material, a canvas picture with a labelled child (centred on its own hidden picture's place),
-// and an inactive object.
+// an inactive object, and objects that draw nothing yet: one with every component switched off,
+// one with an empty text and one with no components.
 struct DrawnScene {
   Scene scene;
   GameObject& camera = scene.create("camera");
@@ -21,6 +22,9 @@ struct DrawnScene {
   GameObject& label = scene.create("label", &panel);
   GameObject& badge = scene.create("badge", &panel);
   GameObject& hidden = scene.create("hidden");
+  GameObject& unlit = scene.create("unlit");
+  GameObject& blank = scene.create("blank");
+  GameObject& bare = scene.create("bare");
   std::shared_ptr<Material> face = std::make_shared<Material>();
 
   DrawnScene() {
@@ -38,6 +42,12 @@ struct DrawnScene {
     hidden.setActive(false);
     panel.addButton();
     panel.addAudio();
+    unlit.addImage().enabled = false;
+    unlit.addText().text = "off";
+    unlit.text()->enabled = false;
+    unlit.addRenderer().enabled = false;
+    unlit.addCamera().enabled = false;
+    blank.addText();
   }
 };
 
@@ -85,6 +95,23 @@ TEST(RedrawCheck, TheFirstFrameAfterEachKindOfChangeIsDrawnAndTheNextSkipped) {
       {"new parent", [](DrawnScene& s) { s.badge.setParent(nullptr); }},
       {"created", [](DrawnScene& s) { s.scene.create("new", &s.panel).addImage(); }},
       {"cloned", [](DrawnScene& s) { s.scene.clone(s.panel); }},
+      // What drew nothing starts drawing.
+      {"image switched on", [](DrawnScene& s) { s.unlit.image()->enabled = true; }},
+      {"text switched on", [](DrawnScene& s) { s.unlit.text()->enabled = true; }},
+      {"3D switched on", [](DrawnScene& s) { s.unlit.renderer()->enabled = true; }},
+      {"camera switched on", [](DrawnScene& s) { s.unlit.camera()->enabled = true; }},
+      {"empty text filled", [](DrawnScene& s) { s.blank.text()->text = "西"; }},
+      {"image added", [](DrawnScene& s) { s.bare.addImage(); }},
+      {"text added", [](DrawnScene& s) { s.bare.addText().text = "白"; }},
+      {"3D added", [](DrawnScene& s) { s.bare.addRenderer(); }},
+      {"camera added", [](DrawnScene& s) { s.bare.addCamera(); }},
+      {"inactive parent activated",
+       [](DrawnScene& s) {
+         s.hidden.setActive(true);
+         s.badge.setParent(&s.hidden);
+         s.hidden.setActive(false);
+         s.hidden.setActive(true);
+       }},
   };
   for (const Change& change : changes) {
     DrawnScene s;
@@ -133,6 +160,10 @@ TEST(RedrawCheck, WhatIsNotDrawnChangesNothingAndARestoreOrResizeRedraws) {
   // under an inactive object, and the fields of a disabled picture, 3D object or camera or of an
   // empty text: the picture stays as it is.
   s.tile.setName("tile renamed");
+  s.panel.image()->enabled = false;  // switched off and on again before the frame
+  s.panel.image()->enabled = true;
+  s.bare.addButton();
+  s.bare.addAudio();
   s.tile.setTag("Tile");
   s.panel.button()->addListener([] {});
   s.panel.audio()->play();
@@ -166,6 +197,42 @@ TEST(RedrawCheck, WhatIsNotDrawnChangesNothingAndARestoreOrResizeRedraws) {
   check.invalidate();
   EXPECT_TRUE(check.needed(s.scene, 1920, 1080));
   EXPECT_FALSE(check.needed(s.scene, 1920, 1080));
+}
+
+// A component copied into the scene (a clone's, an append's from another scene, one put back by
+// a restore) is switched on like any other: the frame after shows it.
+TEST(RedrawCheck, ASwitchOfACopiedComponentIsSeen) {
+  const auto shownAfter = [](DrawnScene& s, RedrawCheck& check,
+                             const std::function<void()>& apply) {
+    EXPECT_FALSE(check.needed(s.scene, 1280, 720));
+    apply();
+    const bool drawn = check.needed(s.scene, 1280, 720);
+    EXPECT_FALSE(check.needed(s.scene, 1280, 720));
+    return drawn;
+  };
+  DrawnScene s;
+  RedrawCheck check;
+  check.needed(s.scene, 1280, 720);
+  GameObject& copy = s.scene.clone(s.unlit);
+  check.needed(s.scene, 1280, 720);
+  EXPECT_TRUE(shownAfter(s, check, [&] { copy.image()->enabled = true; })) << "clone";
+
+  Scene other;
+  other.create("elsewhere").addImage().enabled = false;
+  GameObject& appended = s.scene.at(s.scene.append(other));
+  check.needed(s.scene, 1280, 720);
+  EXPECT_FALSE(shownAfter(s, check, [&] { other.at(0).image()->enabled = true; })) << "source";
+  EXPECT_TRUE(shownAfter(s, check, [&] { appended.image()->enabled = true; })) << "appended";
+
+  // The bare object without a picture, then with a switched-off one: a restore of the second
+  // state makes the picture anew.
+  const SceneState without = s.scene.save();
+  s.bare.addImage().enabled = false;
+  const SceneState with = s.scene.save();
+  s.scene.restore(without);
+  s.scene.restore(with);
+  check.needed(s.scene, 1280, 720);
+  EXPECT_TRUE(shownAfter(s, check, [&] { s.bare.image()->enabled = true; })) << "restored";
 }
 
 TEST(RedrawCheck, TheRecordFollowsWhatIsDrawnNotTheObjectsAddresses) {

@@ -517,11 +517,10 @@ const Renderer::GpuMesh& Renderer::mesh(const std::string& name) {
 
 void Renderer::draw(const Scene& scene, int drawableWidth, int drawableHeight) {
   walk_.update(scene, drawableWidth, drawableHeight);
-  draw(scene, walk_.objects(), drawableWidth, drawableHeight);
+  draw(walk_.objects(), drawableWidth, drawableHeight);
 }
 
-void Renderer::draw(const Scene& scene, const std::vector<DrawnObject>& drawn, int drawableWidth,
-                    int drawableHeight) {
+void Renderer::draw(const std::vector<DrawnObject>& drawn, int drawableWidth, int drawableHeight) {
   stats_ = Stats{};
   nextBatch_ = 0;
   const PixelBox box = letterbox(drawableWidth, drawableHeight);
@@ -536,15 +535,17 @@ void Renderer::draw(const Scene& scene, const std::vector<DrawnObject>& drawn, i
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (box.width == 0 || box.height == 0) return;
 
+  // The enabled cameras of active objects are all in the list; they film by depth, those of
+  // equal depth in the order they were made.
   cameras_.clear();
-  for (std::size_t i = 0; i < scene.size(); ++i) {
-    const GameObject& object = scene.at(i);
-    if (object.camera() != nullptr && object.camera()->enabled && object.activeInHierarchy()) {
-      cameras_.push_back(&object);
+  for (const DrawnObject& entry : drawn) {
+    if (entry.object->camera() != nullptr && entry.object->camera()->enabled) {
+      cameras_.push_back(entry.object);
     }
   }
-  std::stable_sort(cameras_.begin(), cameras_.end(), [](const GameObject* a, const GameObject* b) {
-    return a->camera()->depth < b->camera()->depth;
+  std::sort(cameras_.begin(), cameras_.end(), [](const GameObject* a, const GameObject* b) {
+    if (a->camera()->depth != b->camera()->depth) return a->camera()->depth < b->camera()->depth;
+    return a->creationIndex() < b->creationIndex();
   });
   pixelsPerCanvasUnit_ = static_cast<float>(box.height) / kCanvasHeight;
   collectScene(drawn);

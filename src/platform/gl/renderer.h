@@ -57,8 +57,7 @@ class Renderer {
   void draw(const Scene& scene, int drawableWidth, int drawableHeight);
   // Draws the scene from the objects a walk over it listed (DrawnState::objects, taken from
   // the scene as it is now), without walking it again.
-  void draw(const Scene& scene, const std::vector<DrawnObject>& drawn, int drawableWidth,
-            int drawableHeight);
+  void draw(const std::vector<DrawnObject>& drawn, int drawableWidth, int drawableHeight);
   // After the GL context was lost and given back (a browser may drop it at any time): makes
   // the shaders and buffers again, and the pictures, glyphs and meshes again from their
   // sources as frames ask for them. The old objects died with the context: their names are

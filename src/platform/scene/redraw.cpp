@@ -93,7 +93,7 @@ class Writer {
 };
 
 // Markers, so that (say) an image and a text with equal fields differ, and the record reads
-// one way only: an object, its components in this order, then its children up to kEnd.
+// one way only: an object with its parent's entry, then its components in this order.
 enum Marker : std::uint32_t {
   kObject = 1,
   kImage,
@@ -103,15 +103,29 @@ enum Marker : std::uint32_t {
   kMaterial,
   kNoMaterial,
   kCamera,
-  kChildren,
-  kEnd,
 };
 
-// Records the object and what it draws, and lists it, when it draws something or holds
-// children; then its children likewise.
-void addObject(Writer& d, std::vector<DrawnObject>& objects, const GameObject& object,
-               std::uint32_t parent) {
+// Lists the object when it may draw something (a component switched on) or holds children;
+// then its children likewise.
+void listObject(std::vector<DrawnObject>& objects, const GameObject& object, std::uint32_t parent) {
   if (!object.activeSelf()) return;
+  const Image* image = object.image();
+  const Text* text = object.text();
+  const Renderer* r = object.renderer();
+  const Camera* c = object.camera();
+  const bool mayDraw = (image != nullptr && image->enabled) || (text != nullptr && text->enabled) ||
+                       (r != nullptr && r->enabled) || (c != nullptr && c->enabled);
+  const std::vector<GameObject*>& children = object.children();
+  if (!mayDraw && children.empty()) return;
+  const auto index = static_cast<std::uint32_t>(objects.size());
+  objects.push_back(DrawnObject{&object, parent});
+  for (const GameObject* child : children) listObject(objects, *child, index);
+}
+
+// Records a listed object and what it draws; an object that draws nothing after all (an empty
+// text) and holds no children is left out.
+void addObject(Writer& d, const DrawnObject& entry) {
+  const GameObject& object = *entry.object;
   const Image* image = object.image();
   const bool drawsImage = image != nullptr && image->enabled;
   const Text* text = object.text();
@@ -120,14 +134,12 @@ void addObject(Writer& d, std::vector<DrawnObject>& objects, const GameObject& o
   const bool drawsMesh = r != nullptr && r->enabled;
   const Camera* c = object.camera();
   const bool films = c != nullptr && c->enabled;
-  const std::vector<GameObject*>& children = object.children();
-  if (!drawsImage && !drawsText && !drawsMesh && !films && children.empty()) return;
-  const auto index = static_cast<std::uint32_t>(objects.size());
-  objects.push_back(DrawnObject{&object, parent});
+  if (!drawsImage && !drawsText && !drawsMesh && !films && object.children().empty()) return;
 
   // The words written between two reserves are counted beside each reserve.
-  d.reserve(1 + 9 + 12);
+  d.reserve(2 + 9 + 12);
   d.add(std::uint32_t{kObject});
+  d.add(entry.parent);
   d.add(object.localPosition);
   d.add(object.localEulerAngles);
   d.add(object.localScale);
@@ -184,26 +196,28 @@ void addObject(Writer& d, std::vector<DrawnObject>& objects, const GameObject& o
     d.add(c->depth);
     d.add(c->background);
   }
-  if (children.empty()) return;
-  d.reserve(1);
-  d.add(std::uint32_t{kChildren});
-  for (const GameObject* child : children) addObject(d, objects, *child, index);
-  d.reserve(1);
-  d.add(std::uint32_t{kEnd});
 }
 
 }  // namespace
 
 bool DrawnState::update(const Scene& scene, int drawableWidth, int drawableHeight) {
+  // The list is walked again only after a change of which objects may draw; a frame that
+  // changed none reads the listed objects alone.
+  if (!listed_ || scene.id() != sceneId_ || scene.drawnChanges() != listedAt_) {
+    objects_.clear();
+    for (std::size_t i = 0; i < scene.size(); ++i) {
+      const GameObject& object = scene.at(i);
+      if (object.parent() == nullptr) listObject(objects_, object, DrawnObject::kNoParent);
+    }
+    listed_ = true;
+    sceneId_ = scene.id();
+    listedAt_ = scene.drawnChanges();
+  }
   Writer w(words_, size_);
-  objects_.clear();
   w.reserve(2);
   w.add(drawableWidth);
   w.add(drawableHeight);
-  for (std::size_t i = 0; i < scene.size(); ++i) {
-    const GameObject& object = scene.at(i);
-    if (object.parent() == nullptr) addObject(w, objects_, object, DrawnObject::kNoParent);
-  }
+  for (const DrawnObject& entry : objects_) addObject(w, entry);
   return w.finish();
 }
 

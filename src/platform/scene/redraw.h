@@ -17,20 +17,23 @@ struct DrawnObject {
 
 // A record of everything a frame of the scene shows: the drawable's size and, for each active
 // object in drawing order (roots in creation order, each before its children) that draws
-// something or holds children, its transform and the fields the renderer reads of its enabled
-// image, drawn text, enabled 3D renderer (materials included) and enabled camera. What draws
-// nothing (an inactive object and all under it, a disabled image or renderer, an empty text)
-// is left out, its fields unread. Two equal records draw the same picture. Being read from the
-// scene itself rather than kept by its setters, it misses no way of changing it: a field
-// written directly, a clone, a restore, a reordering of children or a fade's colour all show.
-// The same walk lists the objects recorded, so that the renderer draws from the list without
-// walking the scene again.
+// something or holds children, its parent's entry, its transform and the fields the renderer
+// reads of its enabled image, drawn text, enabled 3D renderer (materials included) and enabled
+// camera. What draws nothing (an inactive object and all under it, a disabled image or renderer,
+// an empty text) is left out, its fields unread. Two equal records draw the same picture. The
+// fields are read from the scene itself rather than kept by its setters, so it misses no way of
+// changing them: a field written directly, a restore or a fade's colour all show.
+// The objects that may draw are listed by a walk over the whole scene, and that list is kept
+// while the scene counts no change of which objects draw (Scene::drawnChanges): a frame that
+// only moved or recoloured things reads the listed objects alone. The renderer draws from the
+// same list without walking the scene again.
 class DrawnState {
  public:
   // Reads the scene as drawn at this size into the record; true when that differs from what
   // the record held (always true for an empty record).
   bool update(const Scene& scene, int drawableWidth, int drawableHeight);
-  // The objects recorded by the last update, valid until the scene changes.
+  // The objects that may draw (a component switched on, or children), listed by the last
+  // update, valid until the scene changes; the renderer skips what draws nothing after all.
   const std::vector<DrawnObject>& objects() const { return objects_; }
 
  private:
@@ -38,6 +41,10 @@ class DrawnState {
   std::vector<std::uint32_t> words_;
   std::size_t size_ = 0;  // the record's length in words
   std::vector<DrawnObject> objects_;
+  // The scene and its count of changes the list was made at.
+  bool listed_ = false;
+  std::uint64_t sceneId_ = 0;
+  std::uint64_t listedAt_ = 0;
 };
 
 // Decides, frame by frame, whether the scene needs drawing again: the first frame, any

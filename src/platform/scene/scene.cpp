@@ -1,6 +1,7 @@
 #include "platform/scene/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace platform {
@@ -33,10 +34,24 @@ void GameObject::setName(std::string name) {
   if (scene_ != nullptr && old != name_) scene_->renamed(*this, old);
 }
 
+void GameObject::changed() const {
+  if (scene_ != nullptr) ++scene_->changes_;
+}
+
+void GameObject::componentsChanged() {
+  std::uint64_t* changes = scene_ != nullptr ? &scene_->changes_ : nullptr;
+  if (image_) image_->enabled.changes_ = changes;
+  if (text_) text_->enabled.changes_ = changes;
+  if (renderer_) renderer_->enabled.changes_ = changes;
+  if (camera_) camera_->enabled.changes_ = changes;
+  changed();
+}
+
 void GameObject::setParent(GameObject* parent) {
   for (GameObject* p = parent; p != nullptr; p = p->parent_) {
     if (p == this) return;  // would make a cycle
   }
+  changed();
   if (parent_ != nullptr) parent_->release(*this);
   parent_ = parent;
   if (parent_ != nullptr) {
@@ -78,6 +93,7 @@ void GameObject::setSiblingIndex(std::size_t index) {
   auto& siblings = parent_->children_;
   const std::size_t from = slot_;
   index = std::min(index, siblings.size() - 1);
+  if (index != from) changed();
   // Only the children between the old place and the new one move.
   const auto at = [&](std::size_t i) { return siblings.begin() + static_cast<std::ptrdiff_t>(i); };
   if (index < from) {
@@ -106,9 +122,10 @@ GameObject* GameObject::findChild(const std::string& name) const {
 
 namespace {
 template <class T>
-T& ensure(std::unique_ptr<T>& slot) {
-  if (!slot) slot = std::make_unique<T>();
-  return *slot;
+bool ensure(std::unique_ptr<T>& slot) {
+  if (slot) return false;
+  slot = std::make_unique<T>();
+  return true;
 }
 template <class T>
 std::unique_ptr<T> copyOf(const std::unique_ptr<T>& slot) {
@@ -117,22 +134,28 @@ std::unique_ptr<T> copyOf(const std::unique_ptr<T>& slot) {
 }  // namespace
 
 Image& GameObject::addImage() {
-  return ensure(image_);
+  if (ensure(image_)) componentsChanged();
+  return *image_;
 }
 Text& GameObject::addText() {
-  return ensure(text_);
+  if (ensure(text_)) componentsChanged();
+  return *text_;
 }
 Button& GameObject::addButton() {
-  return ensure(button_);
+  if (ensure(button_)) componentsChanged();
+  return *button_;
 }
 Renderer& GameObject::addRenderer() {
-  return ensure(renderer_);
+  if (ensure(renderer_)) componentsChanged();
+  return *renderer_;
 }
 Camera& GameObject::addCamera() {
-  return ensure(camera_);
+  if (ensure(camera_)) componentsChanged();
+  return *camera_;
 }
 AudioSource& GameObject::addAudio() {
-  return ensure(audio_);
+  if (ensure(audio_)) componentsChanged();
+  return *audio_;
 }
 
 GameObject& Scene::create(std::string name, GameObject* parent) {
@@ -140,6 +163,7 @@ GameObject& Scene::create(std::string name, GameObject* parent) {
   GameObject& object = *objects_.back();
   object.scene_ = this;
   object.order_ = objects_.size() - 1;
+  ++changes_;
   if (firstByName_.try_emplace(object.name_, &object).second) ++names_;
   if (parent != nullptr) object.setParent(parent);
   return object;
@@ -217,6 +241,7 @@ void Scene::copyData(const GameObject& original, GameObject& copy) {
   }
   copy.camera_ = copyOf(original.camera_);
   copy.audio_ = copyOf(original.audio_);
+  copy.componentsChanged();
 }
 
 std::size_t Scene::append(const Scene& source) {
@@ -282,6 +307,7 @@ SceneState Scene::save() const {
 }
 
 void Scene::restore(const SceneState& state) {
+  ++changes_;
   if (objects_.size() > state.objects.size()) objects_.resize(state.objects.size());
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     GameObject& o = *objects_[i];
@@ -303,12 +329,18 @@ void Scene::restore(const SceneState& state) {
     putBack(o.renderer_, kept.renderer);
     putBack(o.camera_, kept.camera);
     putBack(o.audio_, kept.audio);
+    o.componentsChanged();
     if (o.behaviours_.size() > kept.behaviours) o.behaviours_.resize(kept.behaviours);
   }
   if (names_ != state.names) {
     firstByName_ = state.firstByName;
     names_ = state.names;
   }
+}
+
+std::uint64_t Scene::nextId() {
+  static std::atomic<std::uint64_t> next{0};
+  return ++next;
 }
 
 GameObject& Scene::cloneInto(const GameObject& original, GameObject* parent) {

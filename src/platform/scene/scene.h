@@ -29,6 +29,29 @@ class Behaviour {
   GameObject* gameObject_ = nullptr;
 };
 
+// A component's on/off flag, read and written as a bool. Turning it over counts as a change of
+// what its object's scene draws (Scene::drawnChanges); a copy of a component is a flag alone,
+// tied to no scene until an object takes it.
+class Switch {
+ public:
+  Switch(bool on = true) : on_(on) {}  // implicit both ways: a bool's stand-in
+  Switch(const Switch& other) : on_(other.on_) {}
+  Switch& operator=(const Switch& other) { return *this = other.on_; }
+  Switch& operator=(bool on) {
+    if (on != on_) {
+      on_ = on;
+      if (changes_ != nullptr) ++*changes_;
+    }
+    return *this;
+  }
+  operator bool() const { return on_; }
+
+ private:
+  friend class GameObject;
+  bool on_;
+  std::uint64_t* changes_ = nullptr;
+};
+
 // A material: the picture it draws and the colour it tints it with.
 struct Material {
   std::string name;
@@ -39,7 +62,7 @@ struct Material {
 // A 2D picture on the canvas. Only an enabled image of an active object is drawn
 // and takes pointer input.
 struct Image {
-  bool enabled = true;
+  Switch enabled = true;
   Color color;
   Rect rect;
   // The point of the picture that sits at (rect.x, rect.y), as fractions of its size from the
@@ -50,7 +73,7 @@ struct Image {
 };
 
 struct Text {
-  bool enabled = true;
+  Switch enabled = true;
   std::string text;
   Color color;
   int fontSize = 24;
@@ -77,14 +100,14 @@ class Button {
 // Draws a 3D object: the named mesh (meshes/<mesh>.obj, one group per material slot) with
 // its list of materials, tinted with `color`.
 struct Renderer {
-  bool enabled = true;
+  Switch enabled = true;
   std::string mesh;  // the mesh's name; empty for a unit box
   std::vector<std::shared_ptr<Material>> materials;
   Color color;
 };
 
 struct Camera {
-  bool enabled = true;
+  Switch enabled = true;
   bool orthographic = false;
   float orthographicSize = 5.0f;
   float nearClip = 0.3f;
@@ -129,7 +152,11 @@ class GameObject {
   bool activeSelf() const { return active_; }
   // Active in the hierarchy: this object and every ancestor are active.
   bool activeInHierarchy() const;
-  void setActive(bool active) { active_ = active; }
+  void setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    changed();
+  }
 
   Vec3 localPosition;
   Vec3 localEulerAngles;  // degrees, applied z, then x, then y
@@ -137,6 +164,8 @@ class GameObject {
   // Marks an object that never moves (the table), so a renderer may batch it.
   bool isStatic = false;
 
+  // The object's place in its scene's creation order (0 for an object made on its own).
+  std::size_t creationIndex() const { return order_; }
   GameObject* parent() const { return parent_; }
   // Moves this object under `parent` (or to the root with nullptr), as its last child.
   void setParent(GameObject* parent);
@@ -195,6 +224,11 @@ class GameObject {
   std::size_t order_ = 0;
   std::string tag_;
   bool active_ = true;
+  // Counts a change of what the scene draws (Scene::drawnChanges).
+  void changed() const;
+  // After components were added or replaced: ties their on/off flags to the scene, and counts
+  // the change.
+  void componentsChanged();
   // Takes a child out of the list, leaving a gap that the next read of the list closes.
   void release(GameObject& child);
   void compact() const;
@@ -268,6 +302,16 @@ class Scene {
   // The object created `index`-th (0-based), for walks that must not allocate.
   GameObject& at(std::size_t index) const { return *objects_[index]; }
 
+  // Which scene this is: no two scenes of a run share it, so a record of one scene's walk is
+  // never taken for another's.
+  std::uint64_t id() const { return id_; }
+  // Moves on every change that can alter which objects a frame draws or in which order: an
+  // object created, activated or deactivated, given another parent or place among its siblings,
+  // given a component, a component switched on or off (Switch), a clone, an append and every
+  // restore. The fields of what is drawn (transforms, colours, pictures, texts) are not counted:
+  // a walk reads them each frame.
+  std::uint64_t drawnChanges() const { return changes_; }
+
   // What every object holds now: name, tag, flags, transform, parent and children in order,
   // and a copy of each component's data (button listeners included; materials are kept by
   // pointer). Game components are not copied, only counted.
@@ -283,6 +327,9 @@ class Scene {
   void renamed(GameObject& object, const std::string& old);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::uint64_t id_ = nextId();
+  std::uint64_t changes_ = 0;
+  static std::uint64_t nextId();
   // The first object in creation order of each name, kept up to date on creation and renaming.
   std::unordered_map<std::string, GameObject*> firstByName_;
   // Moves on each change of firstByName_, so a restore copies the names back only when needed.

@@ -207,7 +207,7 @@ bool SdlPlatform::step(float deltaSeconds, bool present) {
     drawableSize(w, h);
     // A frame that would show the picture already on screen is neither drawn nor swapped.
     if (redraw_.needed(scene, w, h)) {
-      renderer_->draw(scene, redraw_.drawnObjects(), w, h);
+      renderer_->draw(redraw_.drawnObjects(), w, h);
       SDL_GL_SwapWindow(window_);
       // A window's swap waits for the frame it shows; an offscreen surface's shows nothing and
       // waits for nothing, so the frame is waited for here. Left to run ahead, the software GL

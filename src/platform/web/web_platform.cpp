@@ -459,7 +459,7 @@ void WebPlatform::step(double nowSeconds) {
     }
   }
   if (changed) {
-    renderer_.draw(scene, redraw_.drawnObjects(), w, h);
+    renderer_.draw(redraw_.drawnObjects(), w, h);
     // Once the title is on the canvas, the rest of the assets may take the page's time.
     if (!askedForLater_) {
       EM_ASM(performance.mark("mahjong-drawn"));
