@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,13 @@ TEST(Mixer, DecodesWavToStereoAtTheMixRate) {
   EXPECT_NEAR(ramp.sample(20, 0), 0.10f, 0.001f);
   EXPECT_NEAR(ramp.sample(21, 0), 0.105f, 0.001f);
   EXPECT_NEAR(ramp.sample(21, 1), 0.105f, 0.001f);
+  // The mix adds the same values, at its gain, from any frame on.
+  std::vector<float> mixed(2 * 30, 0.0f);
+  ramp.addTo(mixed.data(), 10, 30, 0.5f);
+  for (std::size_t f = 0; f < 30; ++f) {
+    EXPECT_NEAR(mixed[f * 2], 0.5f * ramp.sample(10 + f, 0), 1e-6f);
+    EXPECT_NEAR(mixed[f * 2 + 1], 0.5f * ramp.sample(10 + f, 1), 1e-6f);
+  }
 }
 
 TEST(Mixer, RefusesDataThatIsNotSound) {

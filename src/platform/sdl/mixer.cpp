@@ -28,8 +28,9 @@ std::uint16_t read16(const unsigned char* p) {
 void keep(std::vector<std::int16_t> samples, int channels, int sourceRate, int rate, Clip& out) {
   out.samples = std::move(samples);
   out.channels = channels;
-  out.step = static_cast<double>(sourceRate) / rate;
-  out.length = static_cast<std::size_t>(static_cast<double>(out.frames()) / out.step);
+  const double step = static_cast<double>(sourceRate) / rate;
+  out.stride = static_cast<std::uint64_t>(std::llround(step * 0x1p32));
+  out.length = static_cast<std::size_t>(static_cast<double>(out.frames()) / step);
 }
 
 // A sample from -1..1 (a float WAV's, clamped) to 16 bits.
@@ -119,17 +120,56 @@ bool decodeOgg(const std::vector<unsigned char>& bytes, int rate, Clip& out) {
   return true;
 }
 
+namespace {
+
+// Where the mix's frames fall in a clip of `count` frames, as a position counted in 2^-32
+// frames of the clip: the frame before it, the one after it (the last frame for the last) and
+// how far between them.
+struct Between {
+  std::size_t a;
+  std::size_t b;
+  float t;
+};
+Between between(std::uint64_t position, std::size_t count) {
+  const std::size_t last = count - 1;
+  const std::size_t a = std::min(static_cast<std::size_t>(position >> 32), last);
+  const auto t = static_cast<float>(static_cast<std::uint32_t>(position)) * 0x1p-32f;
+  return Between{a, a < last ? a + 1 : last, t};
+}
+
+float lerp(std::int16_t a, std::int16_t b, float t) {
+  const auto va = static_cast<float>(a);
+  return va + (static_cast<float>(b) - va) * t;
+}
+
+}  // namespace
+
 float Clip::sample(std::size_t at, int side) const {
-  const std::size_t count = frames();
-  const double where = static_cast<double>(at) * step;
-  const auto a = std::min(static_cast<std::size_t>(where), count - 1);
-  const std::size_t b = std::min(a + 1, count - 1);
-  const auto t = static_cast<float>(where - static_cast<double>(a));
+  const Between p = between(at * stride, frames());
   const auto ch = static_cast<std::size_t>(channels);
   const std::size_t from = std::min(static_cast<std::size_t>(side), ch - 1);
-  const float va = static_cast<float>(samples[a * ch + from]) / 32768.0f;
-  const float vb = static_cast<float>(samples[b * ch + from]) / 32768.0f;
-  return va + (vb - va) * t;
+  return lerp(samples[p.a * ch + from], samples[p.b * ch + from], p.t) / 32768.0f;
+}
+
+void Clip::addTo(float* out, std::size_t from, std::size_t count, float gain) const {
+  const std::size_t n = frames();
+  const float scale = gain / 32768.0f;
+  const std::int16_t* s = samples.data();
+  std::uint64_t position = from * stride;
+  if (channels == 1) {
+    for (std::size_t i = 0; i < count; ++i, position += stride) {
+      const Between p = between(position, n);
+      const float v = lerp(s[p.a], s[p.b], p.t) * scale;
+      out[i * 2] += v;
+      out[i * 2 + 1] += v;
+    }
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i, position += stride) {
+    const Between p = between(position, n);
+    out[i * 2] += lerp(s[p.a * 2], s[p.b * 2], p.t) * scale;
+    out[i * 2 + 1] += lerp(s[p.a * 2 + 1], s[p.b * 2 + 1], p.t) * scale;
+  }
 }
 
 Mixer::Mixer(std::string folder, Log* log) : folder_(std::move(folder)), log_(log) {}
@@ -255,14 +295,16 @@ void Mixer::mix(float* out, int frames) {
   for (Voice& v : voices_) {
     const Clip& clip = *v.clip;
     const float gain = v.volume * master_;
-    for (int f = 0; f < frames && clip.length > 0; ++f) {
+    for (int f = 0; f < frames && clip.length > 0;) {
       if (v.position >= clip.length) {
         if (!v.loop) break;
         v.position = 0;
       }
-      out[f * 2] += clip.sample(v.position, 0) * gain;
-      out[f * 2 + 1] += clip.sample(v.position, 1) * gain;
-      ++v.position;
+      const std::size_t run =
+          std::min(static_cast<std::size_t>(frames - f), clip.length - v.position);
+      clip.addTo(out + static_cast<std::ptrdiff_t>(f) * 2, v.position, run, gain);
+      v.position += run;
+      f += static_cast<int>(run);
     }
   }
   voices_.erase(

@@ -19,13 +19,16 @@ namespace platform::sdl {
 struct Clip {
   std::vector<std::int16_t> samples;
   int channels = 1;
-  double step = 1.0;       // source frames for each frame of the mix
-  std::size_t length = 0;  // its frames at the mix rate
+  std::uint64_t stride = std::uint64_t{1} << 32;  // its frames for each of the mix, in 2^-32
+  std::size_t length = 0;                         // its frames at the mix rate
   std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
   std::size_t bytes() const { return samples.size() * sizeof(std::int16_t); }
   // The clip's sample on side `side` (0 left, 1 right) at frame `at` of the mix (below
   // `length`), linearly between its own frames; a mono clip sounds the same on both sides.
   float sample(std::size_t at, int side) const;
+  // Adds `count` frames of the mix from frame `from` (up to `length`), times `gain`, to the
+  // interleaved stereo `out`.
+  void addTo(float* out, std::size_t from, std::size_t count, float gain) const;
 };
 
 // Reads a WAV (PCM 8, 16, 24 or 32 bits, or 32-bit float, kept to 16 bits; mono or stereo) or
