@@ -127,8 +127,15 @@ EM_JS(int, mahjong_audio_open, (int rate), {
     if (!Context) return 0;
     var context;
     try { context = new Context({ sampleRate: rate }); } catch (e) { context = new Context(); }
-    Module["audioOut"] = { context: context, end: 0 };
-    if (context.state !== "running") context.resume();
+    var out = Module["audioOut"] = { context: context, end: 0, held: false };
+    // A browser starts a page's sound only in answer to the player, and not every browser counts
+    // the start of a touch (this call's moment): the end of a touch, a click or a key asks again
+    // while the sound does not play (nor after a phone call or another app took the sound).
+    var ask = function() { if (!out.held && context.state !== "running") context.resume(); };
+    ["touchend", "mouseup", "click", "keydown"].forEach(function(e) {
+      document.addEventListener(e, ask, true);
+    });
+    ask();
     return 1;
   } catch (e) { return 0; }
 });
@@ -156,6 +163,7 @@ EM_JS(void, mahjong_audio_queue, (const float* left, const float* right, int fra
 EM_JS(void, mahjong_audio_hold, (int hold), {
   var out = Module["audioOut"];
   if (!out) return;
+  out.held = hold != 0;
   if (hold) out.context.suspend();
   else out.context.resume();
 });
