@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -164,6 +165,69 @@ TEST_F(RendererTest, ABatchRebuiltNoLargerThanBeforeKeepsItsBufferStorage) {
     EXPECT_EQ(engine->renderer().stats().buffersGrown, 0);
     EXPECT_EQ(pixelAt(shot, 320 - 120, 180 - static_cast<int>(left.localPosition.y * 45)).r > 150,
               shown);
+  }
+}
+
+// A tile added to the table (a discard), taken away, moved behind the others, brought back or
+// turned over rewrites its own vertices only, where they were or in a free place of their size,
+// and each frame is the one a batch laid out afresh draws (with the GL objects made anew).
+TEST_F(RendererTest, ATileAddedTakenOrMovedRewritesItsOwnVerticesAndDrawsAsARebuiltBatch) {
+  struct Table {
+    std::vector<GameObject*> tiles;
+    GameObject* discard = nullptr;
+  };
+  const auto lay = [this] {
+    open(320, 180);
+    cameras();
+    Table table;
+    for (int i = 0; i < 8; ++i) {
+      table.tiles.push_back(&tile(Vec3{-3.0f + 2.0f * static_cast<float>(i % 4),
+                                       i < 4 ? -0.8f : 0.8f, 0.3f * static_cast<float>(i)},
+                                  Vec3{0.0f, 20.0f * static_cast<float>(i), 0.0f}));
+    }
+    frame();
+    return table;
+  };
+  struct Step {
+    const char* what;
+    std::function<void(Table&)> change;
+    int tilesBuilt;
+  };
+  const Step steps[] = {
+      {"a tile added between the others' depths",
+       [this](Table& t) {
+         t.discard = &tile(Vec3{-2.0f, 0.0f, 0.8f}, Vec3{0.0f, 45.0f, 0.0f});
+       },
+       1},
+      {"a tile taken away", [](Table& t) { t.tiles[2]->renderer()->enabled = false; }, 0},
+      {"a tile moved behind the others", [](Table& t) { t.tiles[5]->localPosition.z = 4.0f; }, 1},
+      {"the tile taken away brought back", [](Table& t) { t.tiles[2]->renderer()->enabled = true; },
+       1},
+      {"a tile turned over", [](Table& t) { t.discard->localEulerAngles.y = 225.0f; }, 1},
+  };
+
+  Table table = lay();
+  const int groupsPerTile = engine->renderer().stats().groupsBuilt / 8;
+  ASSERT_GT(groupsPerTile, 0);
+  std::vector<platform::gl::Bitmap> partial;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change(table);
+    partial.push_back(frame());
+    EXPECT_EQ(engine->renderer().stats().batchesBuilt, 1);
+    EXPECT_EQ(engine->renderer().stats().groupsBuilt, step.tilesBuilt * groupsPerTile);
+    if (&step != &steps[0]) {
+      EXPECT_EQ(engine->renderer().stats().buffersGrown, 0);
+    }
+  }
+  EXPECT_GT(pixelAt(partial[0], 84, 90).r, 150) << "the added tile shows its face";
+
+  table = lay();
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(steps[i].what);
+    steps[i].change(table);
+    ASSERT_TRUE(engine->renderer().recreate());
+    EXPECT_EQ(partial[i].rgba, frame().rgba);
   }
 }
 

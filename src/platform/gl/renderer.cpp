@@ -89,6 +89,9 @@ void main() {
 // The light the 3D objects take: a fixed sun above and in front of the player, and ambient.
 constexpr float kLight[3] = {-0.3f, 1.0f, -0.6f};
 constexpr std::size_t kMaxBatchedVertices = 8192;
+// A batch's vertices are numbered by 16-bit indices.
+constexpr std::size_t kMaxBatchVertices = 65535;
+constexpr std::uint32_t kNoSlot = 0xffffffffu;
 
 const char* const kVertex2D = R"(
 attribute vec2 aPosition;
@@ -222,7 +225,7 @@ bool Renderer::init(const std::string& assetFolder, Log* log, const std::string&
   log_ = log;
   batchBuffers_.reserve(16);
   pendingBatch_.reserve(4096);
-  batch3DVertices_.reserve(65536);
+  pendingSlots_.reserve(4096);
   opaque_.reserve(4096);
   seeThrough_.reserve(1024);
   batch3DIndices_.reserve(65536 * 3);
@@ -395,65 +398,164 @@ bool Renderer::BatchEntry::sameAs(const BatchEntry& other) const {
          region.v1 == other.region.v1 && tint == other.tint;
 }
 
-void Renderer::batch3D(const CpuGroup& group, const Mat4& world, const TextureRegion& region,
-                       const Color& tint) {
+void Renderer::batch3D(const void* owner, const CpuGroup& group, const Mat4& world,
+                       const TextureRegion& region, const Color& tint) {
   const std::size_t count = group.vertices.size() / MeshData::kFloatsPerVertex;
-  if (region.texture != batch3DTexture_ || pendingVertices_ + count > 65535) {
+  if (region.texture != batch3DTexture_ || pendingVertices_ + count > kMaxBatchVertices) {
     flush3D();
     batch3DTexture_ = region.texture;
   }
-  pendingBatch_.push_back(BatchEntry{&group, world, region, tint});
+  pendingBatch_.push_back(BatchEntry{owner, &group, world, region, tint});
   pendingVertices_ += count;
 }
 
-void Renderer::buildBatch() {
-  batch3DVertices_.clear();
-  batch3DIndices_.clear();
+void Renderer::writeSlot(BatchBuffers& buffers, const BatchSlot& slot) {
   const float lightLength =
       std::sqrt(kLight[0] * kLight[0] + kLight[1] * kLight[1] + kLight[2] * kLight[2]);
+  const BatchEntry& entry = slot.entry;
+  const std::vector<float>& vertices = entry.group->vertices;
+  const Mat4& world = entry.world;
+  const TextureRegion& region = entry.region;
+  const Color& tint = entry.tint;
+  Vertex3D* out = &buffers.vertexData[slot.first];
+  for (std::uint32_t i = 0; i < slot.count; ++i) {
+    const float* v = &vertices[i * MeshData::kFloatsPerVertex];
+    const Vec3 p = world.transformPoint(Vec3{v[0], v[1], v[2]});
+    const Vec3 n = world.transformDirection(Vec3{v[3], v[4], v[5]});
+    const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+    const float facing = length > 0.0f ? (n.x * kLight[0] + n.y * kLight[1] + n.z * kLight[2]) /
+                                             (length * lightLength)
+                                       : 1.0f;
+    const float light = 0.62f + 0.38f * std::max(facing, 0.0f);
+    out[i] = Vertex3D{p.x,
+                      p.y,
+                      p.z,
+                      region.u0 + v[6] * (region.u1 - region.u0),
+                      region.v1 + v[7] * (region.v0 - region.v1),
+                      std::min(tint.r * light, 1.0f),
+                      std::min(tint.g * light, 1.0f),
+                      std::min(tint.b * light, 1.0f),
+                      tint.a};
+  }
+  dirtyVertices_.emplace_back(slot.first, slot.count);
+  ++stats_.groupsBuilt;
+}
+
+void Renderer::rebuildBatch(BatchBuffers& buffers) {
+  buffers.slots.clear();
+  buffers.slotOf.clear();
+  buffers.freeVertices = 0;
+  pendingSlots_.clear();
+  dirtyVertices_.clear();
+  std::uint32_t first = 0;
   for (const BatchEntry& entry : pendingBatch_) {
-    const CpuGroup& group = *entry.group;
-    const Mat4& world = entry.world;
-    const TextureRegion& region = entry.region;
-    const Color& tint = entry.tint;
-    const std::size_t count = group.vertices.size() / MeshData::kFloatsPerVertex;
-    const auto base = static_cast<std::uint16_t>(batch3DVertices_.size());
-    for (std::size_t i = 0; i < count; ++i) {
-      const float* v = &group.vertices[i * MeshData::kFloatsPerVertex];
-      const Vec3 p = world.transformPoint(Vec3{v[0], v[1], v[2]});
-      const Vec3 n = world.transformDirection(Vec3{v[3], v[4], v[5]});
-      const float length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-      const float facing = length > 0.0f ? (n.x * kLight[0] + n.y * kLight[1] + n.z * kLight[2]) /
-                                               (length * lightLength)
-                                         : 1.0f;
-      const float light = 0.62f + 0.38f * std::max(facing, 0.0f);
-      batch3DVertices_.push_back(
-          Vertex3D{p.x, p.y, p.z, region.u0 + v[6] * (region.u1 - region.u0),
-                   region.v1 + v[7] * (region.v0 - region.v1), std::min(tint.r * light, 1.0f),
-                   std::min(tint.g * light, 1.0f), std::min(tint.b * light, 1.0f), tint.a});
+    const auto count =
+        static_cast<std::uint32_t>(entry.group->vertices.size() / MeshData::kFloatsPerVertex);
+    const auto index = static_cast<std::uint32_t>(buffers.slots.size());
+    buffers.slots.push_back(BatchSlot{entry, first, count, buffers.updates, true});
+    buffers.slotOf[SlotKey{entry.owner, entry.group}] = index;
+    pendingSlots_.push_back(index);
+    first += count;
+  }
+  buffers.vertexData.resize(first);
+  for (const BatchSlot& slot : buffers.slots) writeSlot(buffers, slot);
+}
+
+void Renderer::updateBatch(BatchBuffers& buffers) {
+  ++buffers.updates;
+  dirtyVertices_.clear();
+  pendingSlots_.assign(pendingBatch_.size(), kNoSlot);
+  // The groups drawn before keep their places, rewritten where they changed.
+  std::size_t newcomers = 0;
+  for (std::size_t i = 0; i < pendingBatch_.size(); ++i) {
+    const BatchEntry& entry = pendingBatch_[i];
+    const auto found = buffers.slotOf.find(SlotKey{entry.owner, entry.group});
+    if (found == buffers.slotOf.end() || buffers.slots[found->second].drawn == buffers.updates) {
+      ++newcomers;
+      continue;
     }
-    for (const std::uint16_t index : group.indices) {
-      batch3DIndices_.push_back(static_cast<std::uint16_t>(base + index));
+    BatchSlot& slot = buffers.slots[found->second];
+    slot.drawn = buffers.updates;
+    pendingSlots_[i] = found->second;
+    if (!slot.entry.sameAs(entry)) {
+      slot.entry = entry;
+      writeSlot(buffers, slot);
     }
+  }
+  // Mostly new (a new hand, a first frame): laid out afresh.
+  if (newcomers * 2 > pendingBatch_.size()) {
+    rebuildBatch(buffers);
+    return;
+  }
+  // The places of groups no longer drawn are freed.
+  std::uint32_t usedVertices = 0;
+  for (std::uint32_t s = 0; s < buffers.slots.size(); ++s) {
+    BatchSlot& slot = buffers.slots[s];
+    if (!slot.used) continue;
+    if (slot.drawn == buffers.updates) {
+      usedVertices += slot.count;
+      continue;
+    }
+    slot.used = false;
+    buffers.freeVertices += slot.count;
+    const auto mapped = buffers.slotOf.find(SlotKey{slot.entry.owner, slot.entry.group});
+    if (mapped != buffers.slotOf.end() && mapped->second == s) buffers.slotOf.erase(mapped);
+  }
+  // Newcomers take a free place of their size, else room at the end.
+  for (std::size_t i = 0; i < pendingBatch_.size() && newcomers > 0; ++i) {
+    if (pendingSlots_[i] != kNoSlot) continue;
+    --newcomers;
+    const BatchEntry& entry = pendingBatch_[i];
+    const auto count =
+        static_cast<std::uint32_t>(entry.group->vertices.size() / MeshData::kFloatsPerVertex);
+    auto index = static_cast<std::uint32_t>(buffers.slots.size());
+    for (std::uint32_t s = 0; s < buffers.slots.size(); ++s) {
+      if (!buffers.slots[s].used && buffers.slots[s].count == count) {
+        index = s;
+        break;
+      }
+    }
+    if (index == buffers.slots.size()) {
+      const std::size_t end = buffers.vertexData.size();
+      // Holes that take more room than the groups drawn, or no room left for 16-bit indices:
+      // laid out afresh, without holes.
+      if (end + count > kMaxBatchVertices || buffers.freeVertices > std::max(usedVertices, 4096u)) {
+        rebuildBatch(buffers);
+        return;
+      }
+      buffers.slots.push_back(BatchSlot{entry, static_cast<std::uint32_t>(end), count, 0, false});
+      buffers.vertexData.resize(end + count);
+    } else {
+      buffers.freeVertices -= count;
+    }
+    BatchSlot& slot = buffers.slots[index];
+    slot.entry = entry;
+    slot.drawn = buffers.updates;
+    slot.used = true;
+    usedVertices += count;
+    buffers.slotOf[SlotKey{entry.owner, entry.group}] = index;
+    pendingSlots_[i] = index;
+    writeSlot(buffers, slot);
   }
 }
 
 namespace {
 
-// Puts `bytes` of `data` at the start of the bound buffer, whose storage holds `capacity` bytes,
-// growing the storage only when it lacks room (true then). Storage made afresh at a new size on
-// every changed frame leaves the driver's heap in pieces it cannot reuse, which the process
-// keeps: resident memory grew match after match.
-bool fillBuffer(GLenum target, GLsizeiptr& capacity, const void* data, std::size_t bytes) {
+// Makes room for `bytes` in the bound buffer, whose storage holds `capacity` bytes, growing the
+// storage only when it lacks room (true then: what it held is gone). Storage made afresh at a
+// new size on every changed frame leaves the driver's heap in pieces it cannot reuse, which the
+// process keeps: resident memory grew match after match.
+bool reserveBuffer(GLenum target, GLsizeiptr& capacity, std::size_t bytes) {
   const auto size = static_cast<GLsizeiptr>(bytes);
-  const bool grown = size > capacity;
-  if (grown) {
-    capacity = std::max(size, capacity + capacity / 2);
-    glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
-  }
-  if (size > 0) glBufferSubData(target, 0, size, data);
-  return grown;
+  if (size <= capacity) return false;
+  capacity = std::max(size, capacity + capacity / 2);
+  glBufferData(target, capacity, nullptr, GL_DYNAMIC_DRAW);
+  return true;
 }
+
+// More separate stretches of changed vertices than this are uploaded as one, from the first to
+// the last: each upload is a call through WebGL.
+constexpr std::size_t kMaxUploads = 4;
 
 }  // namespace
 
@@ -477,13 +579,53 @@ void Renderer::flush3D() {
       std::equal(pendingBatch_.begin(), pendingBatch_.end(), buffers.entries.begin(),
                  [](const BatchEntry& a, const BatchEntry& b) { return a.sameAs(b); });
   if (!same) {
-    buildBatch();
-    stats_.buffersGrown += fillBuffer(GL_ARRAY_BUFFER, buffers.vertexBytes, batch3DVertices_.data(),
-                                      batch3DVertices_.size() * sizeof(Vertex3D));
-    stats_.buffersGrown +=
-        fillBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBytes, batch3DIndices_.data(),
-                   batch3DIndices_.size() * sizeof(std::uint16_t));
-    buffers.indexCount = static_cast<GLsizei>(batch3DIndices_.size());
+    updateBatch(buffers);
+    const std::vector<Vertex3D>& vertices = buffers.vertexData;
+    if (reserveBuffer(GL_ARRAY_BUFFER, buffers.vertexBytes, vertices.size() * sizeof(Vertex3D))) {
+      ++stats_.buffersGrown;
+      dirtyVertices_.assign(1, {0u, static_cast<std::uint32_t>(vertices.size())});
+    }
+    std::sort(dirtyVertices_.begin(), dirtyVertices_.end());
+    // Stretches that touch are one.
+    std::size_t stretches = 0;
+    for (const auto& [first, count] : dirtyVertices_) {
+      if (stretches > 0) {
+        auto& last = dirtyVertices_[stretches - 1];
+        if (first <= last.first + last.second) {
+          last.second = std::max(last.second, first + count - last.first);
+          continue;
+        }
+      }
+      dirtyVertices_[stretches++] = {first, count};
+    }
+    dirtyVertices_.resize(stretches);
+    if (stretches > kMaxUploads) {
+      const auto& last = dirtyVertices_.back();
+      dirtyVertices_.assign(1, {dirtyVertices_.front().first,
+                                last.first + last.second - dirtyVertices_.front().first});
+    }
+    for (const auto& [first, count] : dirtyVertices_) {
+      glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(Vertex3D)),
+                      static_cast<GLsizeiptr>(count * sizeof(Vertex3D)), &vertices[first]);
+    }
+    // The drawing order, nearest first, in the index buffer.
+    batch3DIndices_.clear();
+    for (const std::uint32_t s : pendingSlots_) {
+      const BatchSlot& slot = buffers.slots[s];
+      for (const std::uint16_t index : slot.entry.group->indices) {
+        batch3DIndices_.push_back(static_cast<std::uint16_t>(slot.first + index));
+      }
+    }
+    const std::size_t indexBytes = batch3DIndices_.size() * sizeof(std::uint16_t);
+    const bool grown = reserveBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indexBytes, indexBytes);
+    stats_.buffersGrown += grown;
+    if (grown || batch3DIndices_ != buffers.indexData) {
+      if (indexBytes > 0) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes),
+                        batch3DIndices_.data());
+      }
+      buffers.indexData.swap(batch3DIndices_);
+    }
     buffers.entries.assign(pendingBatch_.begin(), pendingBatch_.end());
     ++stats_.batchesBuilt;
   }
@@ -492,7 +634,8 @@ void Renderer::flush3D() {
   gl_.attributePointer(kPositionAt, 3, stride, 0);
   gl_.attributePointer(kUvAt, 2, stride, 3 * sizeof(float));
   gl_.attributePointer(kColorAt, 4, stride, 5 * sizeof(float));
-  glDrawElements(GL_TRIANGLES, buffers.indexCount, GL_UNSIGNED_SHORT, nullptr);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(buffers.indexData.size()), GL_UNSIGNED_SHORT,
+                 nullptr);
   ++stats_.drawCalls;
   pendingBatch_.clear();
   pendingVertices_ = 0;
@@ -724,6 +867,7 @@ void Renderer::collect3D(const MeshObject& object) {
       material = r->materials[index].get();
     }
     DrawItem item;
+    item.owner = r;
     item.mesh = &m;
     item.group = g;
     item.world = world;
@@ -748,7 +892,7 @@ void Renderer::collect3D(const MeshObject& object) {
 void Renderer::drawItem(const DrawItem& item) {
   const GpuMesh& m = *item.mesh;
   if (m.cpu[item.group].batched) {
-    batch3D(m.cpu[item.group], item.world, item.region, item.tint);
+    batch3D(item.owner, m.cpu[item.group], item.world, item.region, item.tint);
     return;
   }
   const MeshData::Group& group = m.groups[item.group];

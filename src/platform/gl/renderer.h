@@ -41,8 +41,9 @@ class Renderer {
     int drawCalls = 0;
     int meshes = 0;
     int quads = 0;
-    int batchesBuilt = 0;  // 3D batches whose vertices were built and uploaded this frame
+    int batchesBuilt = 0;  // 3D batches whose buffers were brought up to date this frame
     int buffersGrown = 0;  // of those, buffers whose storage was made anew, larger
+    int groupsBuilt = 0;   // groups in those batches whose vertices were made anew
   };
 
   Renderer() = default;
@@ -89,6 +90,7 @@ class Renderer {
   };
   // One material group of one object, waiting to be drawn.
   struct DrawItem {
+    const void* owner = nullptr;  // the scene's renderer that draws it
     const GpuMesh* mesh = nullptr;
     std::size_t group = 0;
     Mat4 world;
@@ -100,22 +102,49 @@ class Renderer {
   // drawn in its place last frame is drawn again from its buffers, neither rebuilt nor
   // re-uploaded: a still table costs no vertex work on the CPU.
   struct BatchEntry {
+    const void* owner = nullptr;
     const CpuGroup* group = nullptr;
     Mat4 world;
     TextureRegion region;
     Color tint;
     bool sameAs(const BatchEntry& other) const;
   };
+  struct Vertex3D {
+    float x, y, z, u, v, r, g, b, a;
+  };
+  // A group's vertices keep their place in the batch's vertex buffer from frame to frame, kept
+  // for the object and group that drew them: a tile added, taken away or moved rewrites its own
+  // vertices only, not those of every tile drawn after it. The draw order (nearest first) lives
+  // in the index buffer alone, made again whenever the batch changes.
+  struct BatchSlot {
+    BatchEntry entry;
+    std::uint32_t first = 0;  // its first vertex in the buffer
+    std::uint32_t count = 0;
+    std::uint64_t drawn = 0;  // the batch's last update that drew it
+    bool used = false;        // false: a free place of `count` vertices
+  };
+  struct SlotKey {
+    const void* owner = nullptr;
+    const CpuGroup* group = nullptr;
+    bool operator==(const SlotKey&) const = default;
+  };
+  struct SlotKeyHash {
+    std::size_t operator()(const SlotKey& k) const {
+      return std::hash<const void*>()(k.owner) * 31u + std::hash<const void*>()(k.group);
+    }
+  };
   struct BatchBuffers {
     GLuint vertices = 0;
     GLuint indices = 0;
-    GLsizei indexCount = 0;
     GLsizeiptr vertexBytes = 0;  // the buffers' storage, grown only when a batch needs more
     GLsizeiptr indexBytes = 0;
-    std::vector<BatchEntry> entries;
-  };
-  struct Vertex3D {
-    float x, y, z, u, v, r, g, b, a;
+    std::vector<BatchEntry> entries;       // as drawn last, in drawing order
+    std::vector<Vertex3D> vertexData;      // what the vertex buffer holds
+    std::vector<std::uint16_t> indexData;  // what the index buffer holds
+    std::vector<BatchSlot> slots;
+    std::unordered_map<SlotKey, std::uint32_t, SlotKeyHash> slotOf;  // the used slots
+    std::uint32_t freeVertices = 0;                                  // in the slots not used
+    std::uint64_t updates = 0;
   };
   struct ProgramBatch {
     GLuint id = 0;
@@ -189,11 +218,16 @@ class Renderer {
   // Marks in the depth buffer where opaque canvas pictures will go, so that the 3D under them
   // fails the depth test instead of being shaded and then covered.
   void drawCovers();
-  void batch3D(const CpuGroup& group, const Mat4& world, const TextureRegion& region,
-               const Color& tint);
+  void batch3D(const void* owner, const CpuGroup& group, const Mat4& world,
+               const TextureRegion& region, const Color& tint);
   void flush3D();
-  // Turns the pending batch's groups into world-space vertices and indices.
-  void buildBatch();
+  // Brings the batch's buffers up to the pending entries: each group keeps its place where it
+  // can, and only the vertices of groups new to the batch or changed are made and uploaded.
+  void updateBatch(BatchBuffers& buffers);
+  // Lays every pending group out afresh, one after the other, and uploads the lot.
+  void rebuildBatch(BatchBuffers& buffers);
+  // Writes the slot's vertices, in world space, into the batch's copy of its vertex buffer.
+  void writeSlot(BatchBuffers& buffers, const BatchSlot& slot);
 
   std::string assetFolder_;
   Log* log_ = nullptr;
@@ -209,8 +243,9 @@ class Renderer {
   std::size_t nextBatch_ = 0;
   std::vector<BatchEntry> pendingBatch_;
   std::size_t pendingVertices_ = 0;
-  std::vector<Vertex3D> batch3DVertices_;
+  std::vector<std::uint32_t> pendingSlots_;  // by pending entry: its slot, or kNoSlot
   std::vector<std::uint16_t> batch3DIndices_;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> dirtyVertices_;  // first, count
   GLuint batch3DTexture_ = 0;
   Mat4 viewProjection_;
   std::vector<MeshObject> meshObjects_;
