@@ -90,8 +90,11 @@ EM_JS(void, mahjong_page_waiting, (int waiting), {
   var note = document.getElementById("waiting");
   if (note) note.className = waiting ? "shown" : "";
 });
-EM_JS(void, mahjong_page_status, (const char* text), {
-  if (Module.setStatus) Module.setStatus(UTF8ToString(text));
+// The game was quit: the page says so and offers to start it again (a page cannot close its
+// tab, nor a phone's home-screen app).
+EM_JS(void, mahjong_page_ended, (), {
+  var ended = document.getElementById("ended");
+  if (ended) ended.style.display = "flex";
 });
 // The canvas's size is read from the layout only after the window or the canvas was resized
 // (a read of the layout every frame costs a tenth of a millisecond of script).
@@ -377,7 +380,7 @@ void WebPlatform::drawableSize(int& width, int& height) const {
 void WebPlatform::stop() {
   stopped_ = true;
   emscripten_cancel_main_loop();
-  mahjong_page_status("終了しました");
+  mahjong_page_ended();
 }
 
 bool WebPlatform::open(const std::string& assetFolder) {

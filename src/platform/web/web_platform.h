@@ -66,7 +66,7 @@ class WebPlatform : public Platform {
   void setFirstTouch(std::function<void()> action) { firstTouch_ = std::move(action); }
   void pointer(int kind, int id, double cssX, double cssY);
   void drawableSize(int& width, int& height) const;
-  // Stops the frame loop for good (the game was quit).
+  // Stops the frame loop for good (the game was quit); the page offers to start it again.
   void stop();
   // The browser dropped the WebGL context (a phone does when the page goes to the background
   // or runs short of memory): nothing is drawn until it is given back; the game goes on.
@@ -137,7 +137,7 @@ class WebPlatform : public Platform {
 class WebPlatform;
 
 // The browser's application: addresses open in a new tab, quitting stops the frame loop and
-// says so on the page, the screen is the canvas's drawable.
+// says so on the page (with a button to play again), the screen is the canvas's drawable.
 class WebApp : public App {
  public:
   explicit WebApp(WebPlatform& platform) : platform_(platform) {}
