@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -141,6 +142,18 @@ EMSCRIPTEN_KEEPALIVE const char* mahjong_test_find(const char* name) {
 EMSCRIPTEN_KEEPALIVE void mahjong_test_clock_rate(int framesPerDraw) {
   using namespace platform::web;
   if (g_platform != nullptr) g_platform->setClockRate(framesPerDraw);
+}
+
+// Seeds the random streams again, as `mahjong --seed` seeds them at start: the deals and the
+// computer players' choices from then on repeat from run to run. A seed that is no whole
+// number from 0 to 2^53 leaves the streams as they are.
+EMSCRIPTEN_KEEPALIVE void mahjong_test_seed(double seed) {
+  using namespace platform::web;
+  if (g_platform == nullptr || !(seed >= 0.0 && seed <= 9007199254740992.0) ||
+      seed != static_cast<double>(static_cast<std::uint64_t>(seed))) {
+    return;
+  }
+  g_platform->seed(static_cast<std::uint64_t>(seed));
 }
 
 // Whether the assets after the title's are in, how many times the game waited for them, and

@@ -13,7 +13,8 @@ namespace platform::web {
 // the number of game frames run and `mahjongTest.drawn()` with the number of those drawn on the
 // canvas. It reads only; input goes through the page's real events.
 // `mahjongTest.clockRate(n)` runs n game frames on each frame the browser draws, so a
-// test can play a long match in a shorter time.
+// test can play a long match in a shorter time; `mahjongTest.seed(n)` seeds the random streams
+// again, so that the deals from then on are those of a run started with that seed.
 void exposeTestHook(WebPlatform& platform);
 
 // The game's own answers for `mahjongTest.game()` (a JSON view of what the player sees) and
