@@ -12,8 +12,10 @@
 //           series' conditions notice and its table
 //   match   a seeded free match played to its end: the call offers, a riichi declared, a won
 //           hand, the kan offers, every result screen, the advertisement card between hands,
-//           the final ranking and the after-match offer watched to its reward
-//   series  a series match played to its end (lost), the loss screen and what follows it
+//           the final ranking and the after-match offer watched to its reward; then a kan
+//           offered on the human's own turn
+//   series  a series match played to its end (lost), the loss screen and what follows it;
+//           then a free match to a self-drawn win
 // The deals are seeded through the page's test hook, so that each road meets the same hands
 // on every run, however fast the page runs.
 import { argument, check, openPhone, scriptPlayer } from "./harness.mjs";
@@ -70,11 +72,21 @@ async function measureAt(screen, name, next = name) {
 }
 const untilGone = (what, name) => player.until(what, async () => !(await touchable(name)));
 
-// The opponent screen shown now: the opponents at random, and the start.
+// The opponent screen shown now: the second, third and fourth characters picked, and the start.
 async function startMatch(screen) {
-  await measureAt(screen, "member_cg[1]", "member_cg[0]");
-  await player.click("member_cg[1]", screen);
+  await measureAt(screen, "member_cg[1]", "model[2]");
+  for (const name of ["model[3]", "model[4]", "member_cg[1]"]) await player.click(name, screen);
 }
+
+// A free match for four from the title, its deals seeded.
+async function freeMatch(seed) {
+  await page.evaluate((s) => window.mahjongTest.seed(s), seed);
+  await player.click("title_button[1]", "title");
+  await player.click("title_button[9]", "the mode panel");
+  await startMatch("opponents");
+}
+// The button of that name the view offers, if any.
+const offered = (view, name) => view.images.find((i) => i.touch && i.acts && i.name === name);
 
 // From the table at the human's turn: the pause menu, its quit question answered yes. With
 // `look` false the table's screens are passed through unmeasured.
@@ -99,7 +111,6 @@ async function playOn(stop, { okButtons = ["button_kakunin", "button_ok", "butto
   const met = new Set();
   const buttonNames = (view) => view.images.filter((i) => i.touch && i.acts && !catchAreas.test(i.name))
     .map((i) => i.name).sort().join(" ");
-  const on = (view, name) => view.images.find((i) => i.touch && i.acts && i.name === name);
   const end = Date.now() + realSeconds * 1000;
   for (;;) {
     const view = await player.game();
@@ -114,13 +125,13 @@ async function playOn(stop, { okButtons = ["button_kakunin", "button_ok", "butto
       seen.add(key);
       await measure(label, view, { some: false });
     }
-    const win = on(view, "button_ten5");
+    const win = offered(view, "button_ten5");
     if ((view.offer || view.turn) && win) {
       await player.touchAt(win.cx, win.cy);
     } else if (view.offer) {
       const pass = await player.find("cancel_back");
       if (pass?.touch) await player.touchAt(pass.cx, pass.cy);
-    } else if (view.turn && on(view, "button_ten1")) {
+    } else if (view.turn && offered(view, "button_ten1")) {
       await riichi(view);
     } else if (view.turn && view.hand[view.drawn - 1]?.touch) {
       await player.act({ number: 0, text: `tap ${view.drawn}` });
@@ -241,9 +252,7 @@ const routes = {
   async match() {
     await savedSettings({ rule11: 0 });
     await toTitle(34);
-    await player.click("title_button[1]", "title");
-    await player.click("title_button[9]", "the mode panel");
-    await startMatch("opponents");
+    await freeMatch(34);
     await player.clockRate(16);
     const met = await playOn((v) => v.screen === 61,
                              { okButtons: ["button_kakunin", "button_ok", "button_kakunin_dialog", "ad_card_close"] });
@@ -261,6 +270,11 @@ const routes = {
     await measureAt("the reward's notice", "button_kakunin_dialog");
     await player.until("the title", () => touchable("title_button[1]"));
     await measure("the title after a match");
+    // A deal with four of a kind in the human's hand: the kan offered on his own turn.
+    await freeMatch(168);
+    await playOn((v) => v.turn && offered(v, "button_ten4"));
+    await measure("a kan offered on the human's turn");
+    await quitMatch("after the kan offer");
   },
 
   async series() {
@@ -273,6 +287,12 @@ const routes = {
     await playOn((v) => v.screen === 31 && v.images.some((i) => i.touch && i.name === "button_kakunin_dialog"));
     await measureAt("the series lost", "button_kakunin_dialog");
     await player.until("the title", () => touchable("title_button[1]"));
+    // A free match whose fifth hand the human wins by his own draw after a riichi.
+    await freeMatch(67);
+    await playOn((v) => v.turn && offered(v, "button_ten5"));
+    await measureAt("a self-drawn win offered", "button_ten5");
+    await player.until("the won hand's result", async () => (await player.game()).screen === 5);
+    await measure("the won hand's result");
   },
 };
 
