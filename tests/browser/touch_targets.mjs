@@ -14,8 +14,8 @@
 //           hand, the kan offers, every result screen, the advertisement card between hands,
 //           the final ranking and the after-match offer watched to its reward; then a kan
 //           offered on the human's own turn
-//   series  a series match played to its end (lost), the loss screen and what follows it;
-//           then a free match to a self-drawn win
+//   series  a series match played to its end (lost) with the last gold, the loss screen; the
+//           empty gold's offer watched to its refill; then a free match to a self-drawn win
 // The deals are seeded through the page's test hook, so that each road meets the same hands
 // on every run, however fast the page runs.
 import { argument, check, openPhone, scriptPlayer } from "./harness.mjs";
@@ -278,7 +278,8 @@ const routes = {
   },
 
   async series() {
-    await savedSettings({});
+    // One gold left: the match takes it.
+    await savedSettings({ rule18: 1 });
     await toTitle(5);
     await player.click("title_button[1]", "title");
     await player.click("title_button[11]", "the mode panel");
@@ -286,6 +287,15 @@ const routes = {
     await player.clockRate(16);
     await playOn((v) => v.screen === 31 && v.images.some((i) => i.touch && i.name === "button_kakunin_dialog"));
     await measureAt("the series lost", "button_kakunin_dialog");
+    await player.until("the title", () => touchable("title_button[1]"));
+    // No gold left: a mode's start offers the card for more, watched to its reward.
+    await player.click("title_button[1]", "title");
+    await player.click("title_button[9]", "the mode panel");
+    await measureAt("the empty gold's offer", "button_miru");
+    await player.until("the rewarded card", () => touchable("ad_card_close"));
+    await player.waitFor(() => false, 11);
+    await player.click("ad_card_close", "the rewarded card");
+    await measureAt("the gold refilled", "button_kakunin_dialog");
     await player.until("the title", () => touchable("title_button[1]"));
     // A free match whose fifth hand the human wins by his own draw after a riichi.
     await freeMatch(67);
