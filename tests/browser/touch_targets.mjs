@@ -14,8 +14,9 @@
 //           hand, the kan offers, every result screen, the advertisement card between hands,
 //           the final ranking and the after-match offer watched to its reward; then a kan
 //           offered on the human's own turn
-//   series  a series match played to its end (lost) with the last gold, the loss screen; the
-//           empty gold's offer watched to its refill; then a free match to a self-drawn win
+//   series  seeded series matches: one won with the last gold, its win screen and the next
+//           opponent's table; the empty gold's offer watched to its refill; one lost, its loss
+//           screen and the after-match offer declined; then a free match to a self-drawn win
 // The deals are seeded through the page's test hook, so that each road meets the same hands
 // on every run, however fast the page runs.
 import { argument, check, openPhone, scriptPlayer } from "./harness.mjs";
@@ -87,6 +88,17 @@ async function freeMatch(seed) {
 }
 // The button of that name the view offers, if any.
 const offered = (view, name) => view.images.find((i) => i.touch && i.acts && i.name === name);
+
+// A series match from the title, its deals seeded, past its conditions notice, played until the
+// screen `end` offers `button`.
+async function seriesMatch(seed, end, button) {
+  await page.evaluate((s) => window.mahjongTest.seed(s), seed);
+  await player.click("title_button[1]", "title");
+  await player.click("title_button[11]", "the mode panel");
+  await player.click("button_kakunin_dialog", "the series' conditions");
+  await player.clockRate(16);
+  await playOn((v) => v.screen === end && offered(v, button));
+}
 
 // From the table at the human's turn: the pause menu, its quit question answered yes. With
 // `look` false the table's screens are passed through unmeasured.
@@ -278,16 +290,13 @@ const routes = {
   },
 
   async series() {
-    // One gold left: the match takes it.
+    // One gold left: the first match takes it.
     await savedSettings({ rule18: 1 });
-    await toTitle(5);
-    await player.click("title_button[1]", "title");
-    await player.click("title_button[11]", "the mode panel");
-    await player.click("button_kakunin_dialog", "the series' conditions");
-    await player.clockRate(16);
-    await playOn((v) => v.screen === 31 && v.images.some((i) => i.touch && i.name === "button_kakunin_dialog"));
-    await measureAt("the series lost", "button_kakunin_dialog");
-    await player.until("the title", () => touchable("title_button[1]"));
+    await toTitle(6);
+    // A series match won: the win screen, on to the next opponent's table, quit there.
+    await seriesMatch(6, 30, "button_tuginotaisen");
+    await measureAt("the series won", "button_tuginotaisen");
+    await quitMatch("the series' next match");
     // No gold left: a mode's start offers the card for more, watched to its reward.
     await player.click("title_button[1]", "title");
     await player.click("title_button[9]", "the mode panel");
@@ -296,6 +305,12 @@ const routes = {
     await player.waitFor(() => false, 11);
     await player.click("ad_card_close", "the rewarded card");
     await measureAt("the gold refilled", "button_kakunin_dialog");
+    await player.until("the title", () => touchable("title_button[1]"));
+    // A series match lost over more than one hand: the loss screen, then the after-match offer
+    // declined.
+    await seriesMatch(13, 31, "button_kakunin_dialog");
+    await measureAt("the series lost", "button_kakunin_dialog");
+    await measureAt("the after-match offer", "button_minai");
     await player.until("the title", () => touchable("title_button[1]"));
     // A free match whose fifth hand the human wins by his own draw after a riichi.
     await freeMatch(67);
