@@ -12,12 +12,25 @@ bool contains(const Rect& r, Vec2 p) {
   return std::fabs(p.x - r.x) <= r.width / 2.0f && std::fabs(p.y - r.y) <= r.height / 2.0f;
 }
 
+// A picture drawn nearly opaque that lets touches through: a backdrop that dims the screen
+// below a menu. `after` counts the touch areas drawn before it.
+struct Backdrop {
+  std::size_t after;
+  Rect rect;
+};
+
 // Visits the object and then its children, in drawing order, and lists those that take
-// pointer input with their pictures' areas.
-void collect(const GameObject& object, std::vector<TouchArea>& out) {
+// pointer input with their pictures' areas, and the backdrops.
+void collect(const GameObject& object, std::vector<TouchArea>& out,
+             std::vector<Backdrop>& backdrops) {
   if (!object.activeSelf()) return;
-  if (Input::takesPointer(object)) out.push_back({&object, Input::area(object)});
-  for (const GameObject* child : object.children()) collect(*child, out);
+  if (Input::takesPointer(object)) {
+    out.push_back({&object, Input::area(object)});
+  } else if (const Image* image = object.image(); image != nullptr && image->enabled &&
+                                                  !image->raycastTarget && image->color.a >= 0.9f) {
+    backdrops.push_back({out.size(), Input::area(object)});
+  }
+  for (const GameObject* child : object.children()) collect(*child, out, backdrops);
 }
 
 bool acts(const GameObject& object) {
@@ -70,30 +83,46 @@ struct Span {
   }
 };
 
+// Pictures closer than this to each other touch: a shared edge (up to rounding) is no overlap.
+constexpr float kTouching = 0.01f;
+
+// How a small acting picture grows past one of its neighbours.
+enum class Past : char {
+  Halfway,  // both grow: each up to halfway between the pictures
+  Picture,  // up to the neighbour's picture, leaving it only the room on its other side
+  Settled,  // the neighbour's area is settled: up to that area
+};
+
 // The touch area of the small acting picture `all[own]` among the other acting pictures a
-// player can reach.
+// player can reach; `past[i]` says how it grows past a neighbour that grows too, `settled[i]`
+// that neighbour's area where it is settled.
 Rect grown(std::size_t own, const std::vector<TouchArea>& all, const std::vector<char>& neighbour,
-           const std::vector<char>& grows) {
+           const std::vector<char>& grows, const std::vector<Past>& past,
+           const std::vector<Rect>& settled) {
   const Rect& a = all[own].rect;
   Span x(a.x - a.width / 2, a.x + a.width / 2);
   Span y(a.y - a.height / 2, a.y + a.height / 2);
   for (std::size_t i = 0; i < all.size(); ++i) {
-    const Rect& b = all[i].rect;
-    if (i == own || !neighbour[i] || holds(a, b) || holds(b, a)) continue;
+    if (i == own || !neighbour[i]) continue;
+    const bool asSettled = grows[i] && past[i] == Past::Settled;
+    const Rect& picture = all[i].rect;
+    if (holds(a, picture) || holds(picture, a)) continue;
+    const Rect& b = asSettled ? settled[i] : picture;
     const float gapX = std::fabs(a.x - b.x) - (a.width + b.width) / 2;
     const float gapY = std::fabs(a.y - b.y) - (a.height + b.height) / 2;
     // A picture drawn before it that it partly covers (a menu's button over the screen below)
-    // is under it there already: it grows over that one too.
-    if (i < own && gapX < 0 && gapY < 0) continue;
+    // is under it there already: it grows over that one too, unless that one is a small
+    // button growing as well (two such pictures that touch keep to their own sides).
+    if (i < own && !grows[i] && gapX < -kTouching && gapY < -kTouching) continue;
     const bool alongX = gapX >= gapY;
     const float gap = alongX ? gapX : gapY;
     const float mine = alongX ? a.x : a.y;
     const float theirs = alongX ? b.x : b.y;
     const float half = (alongX ? b.width : b.height) / 2;
     Span& span = alongX ? x : y;
-    // Halfway between when both grow, else up to the neighbour's picture. Where the pictures
-    // overlap that is inside both: neither grows towards the other.
-    const float keep = grows[i] ? gap / 2 : 0.0f;
+    // Halfway between when both grow, else up to the neighbour's picture or settled area.
+    // Where the pictures overlap that is inside both: neither grows towards the other.
+    const float keep = grows[i] && past[i] == Past::Halfway ? gap / 2 : 0.0f;
     if (theirs >= mine) {
       span.most = std::min(span.most, theirs - half - keep);
     } else {
@@ -105,17 +134,32 @@ Rect grown(std::size_t own, const std::vector<TouchArea>& all, const std::vector
   return Rect{(x.low + x.high) / 2, (y.low + y.high) / 2, x.high - x.low, y.high - y.low};
 }
 
+bool shortOf(const Rect& area) {
+  return area.width < Input::kMinimumTouch - kTouching ||
+         area.height < Input::kMinimumTouch - kTouching;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return std::fabs(a.x - b.x) * 2 < a.width + b.width - kTouching &&
+         std::fabs(a.y - b.y) * 2 < a.height + b.height - kTouching;
+}
+
 }  // namespace
 
 std::vector<TouchArea> Input::touchAreas() const {
   std::vector<TouchArea> all;
-  for (const GameObject* root : scene_.roots()) collect(*root, all);
-  // A picture wholly under a later one that takes the touch is out of the player's reach:
-  // it neither grows nor holds back the others.
+  std::vector<Backdrop> backdrops;
+  for (const GameObject* root : scene_.roots()) collect(*root, all, backdrops);
+  // A picture wholly under a backdrop drawn after it is out of the player's sight, and one
+  // wholly under a later one that takes the touch out of his reach: neither grows nor holds
+  // back the others.
   std::vector<char> neighbour(all.size());
   std::vector<char> grows(all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
-    if (!acts(*all[i].object)) continue;
+    for (const Backdrop& b : backdrops) {
+      if (b.after > i && holds(b.rect, all[i].rect)) all[i].hidden = true;
+    }
+    if (!acts(*all[i].object) || all[i].hidden) continue;
     bool covered = false;
     for (std::size_t j = i + 1; j < all.size() && !covered; ++j) {
       covered = holds(all[j].rect, all[i].rect) && !acts(*all[j].object);
@@ -123,10 +167,43 @@ std::vector<TouchArea> Input::touchAreas() const {
     neighbour[i] = !covered;
     grows[i] = !covered && small(all[i].rect);
   }
-  std::vector<TouchArea> out = all;
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (grows[i]) out[i].rect = grown(i, all, neighbour, grows);
+  // First each grows halfway towards the small neighbours growing too. One that falls short
+  // where a neighbour has room on its other side then grows up to that neighbour's picture,
+  // when that gives it the least size; its area is then settled, and the neighbours it grew
+  // towards grow again, away from it (and so on along a row). Each is settled at most once.
+  const std::size_t n = all.size();
+  std::vector<std::vector<Past>> past(n);
+  std::vector<Rect> area(n);
+  std::vector<char> settled(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    area[i] = all[i].rect;
+    if (!grows[i]) continue;
+    past[i].assign(n, Past::Halfway);
+    area[i] = grown(i, all, neighbour, grows, past[i], area);
   }
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!grows[i] || settled[i] || !shortOf(area[i])) continue;
+      std::vector<Past> wider = past[i];
+      for (std::size_t j = 0; j < n; ++j) {
+        if (wider[j] == Past::Halfway) wider[j] = settled[j] ? Past::Settled : Past::Picture;
+      }
+      const Rect wide = grown(i, all, neighbour, grows, wider, area);
+      if (shortOf(wide)) continue;
+      settled[i] = 1;
+      past[i] = std::move(wider);
+      area[i] = wide;
+      changed = true;
+      for (std::size_t j = 0; j < n; ++j) {
+        if (j == i || !grows[j] || settled[j] || !overlaps(area[j], wide)) continue;
+        past[j][i] = Past::Settled;
+        area[j] = grown(j, all, neighbour, grows, past[j], area);
+      }
+    }
+  }
+  std::vector<TouchArea> out = all;
+  for (std::size_t i = 0; i < n; ++i) out[i].rect = area[i];
   return out;
 }
 

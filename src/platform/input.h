@@ -34,6 +34,9 @@ struct Touch {
 struct TouchArea {
   const GameObject* object;
   Rect rect;  // about its middle
+  // Under a backdrop drawn after it (a nearly opaque picture that lets touches through, as a
+  // menu's dims the screen below it): out of the player's sight. It still takes the touch.
+  bool hidden = false;
 };
 
 // Pointer input on the 2D canvas (reference 1280 x 720, origin at the centre, y up).
@@ -76,12 +79,15 @@ class Input {
   // that acts on a touch (a button or a pointer handler) and is smaller than kMinimumTouch
   // either way grows to it about its middle, but never over a neighbour: it stops at a
   // neighbour's picture when that one is large enough, and halfway between them when both
-  // grow, and grows further on its other side instead. The areas grow apart along the axis
-  // on which their pictures lie further apart; where the pictures overlap, the one drawn later
-  // grows over the other (it is on top there already), and the other not towards it. An area never
-  // shrinks below its picture. An image whose picture holds the other's (a background area behind
-  // buttons) is no neighbour of it, nor is one wholly under a later picture that takes the touch
-  // (out of the player's reach; it does not grow).
+  // grow, and grows further on its other side instead. One that halfway leaves short grows up
+  // to the small neighbour's picture instead, when that gives it the least size, and the
+  // neighbour then grows away from it, into the room on its other side. The areas grow apart
+  // along the axis on which their pictures lie further apart; where a picture overlaps a large
+  // one drawn before it, it grows over that one (it is on top there already); two small ones
+  // that overlap do not grow towards each other. An area never shrinks below its picture. An
+  // image whose picture holds the other's (a background area behind buttons) is no neighbour
+  // of it, nor is one wholly under a later picture that takes the touch (out of the player's
+  // reach; it does not grow), nor one hidden under a backdrop.
   std::vector<TouchArea> touchAreas() const;
   // The object's touch area now; its picture's area when it takes no pointer input.
   Rect touchArea(const GameObject& object) const;

@@ -50,7 +50,7 @@ TouchCheck checkTouchAreas(const platform::Platform& engine, const GameControlle
     const bool acts =
         object.button() != nullptr || object.getComponent<platform::PointerHandler>() != nullptr;
     if (!acts || catchesAnywhere(object) || std::fabs(rect.x) >= 640.0f ||
-        std::fabs(rect.y) >= 360.0f) {
+        std::fabs(rect.y) >= 360.0f || areas[i].hidden) {
       continue;
     }
     bool onTop = true;

@@ -123,8 +123,8 @@ TEST_F(InputTest, AimedEventsAreRefusedOnObjectsThatTakeNoInput) {
 
 // A small button's touch area grows to the least touch size about its middle, never over a
 // neighbour: halfway when the neighbour grows too, up to the picture of one large enough, and
-// over a background area that holds it or a picture drawn before it that it covers in part.
-// What grows is the area, never the picture.
+// over a background area that holds it or a large picture drawn before it that it covers in
+// part; not towards a small one it overlaps. What grows is the area, never the picture.
 TEST_F(InputTest, SmallButtonsTouchAreasGrowApartToTheLeastSize) {
   const float m = platform::Input::kMinimumTouch;
   struct Case {
@@ -146,10 +146,14 @@ TEST_F(InputTest, SmallButtonsTouchAreasGrowApartToTheLeastSize) {
        {0, 25 - m / 2, m, m}},
       {"a background that holds it is no neighbour", {0, 0, 600, 400}, true, {0, 0, m, m}},
       {"a picture that takes no action is no neighbour", {50, 0, 40, 30}, false, {0, 0, m, m}},
-      {"a picture drawn before it that it partly covers: grown over it",
-       {30, 10, 40, 30},
+      {"a large picture drawn before it that it partly covers: grown over it",
+       {110, 10, 240, 100},
        true,
        {0, 0, m, m}},
+      {"a small button drawn before it whose picture it touches: grown away from it",
+       {0, 29.5f, 40, 30},
+       true,
+       {0, 15 - m / 2, m, m}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -177,6 +181,85 @@ TEST_F(InputTest, SmallButtonsTouchAreasGrowApartToTheLeastSize) {
           << "the areas overlap";
     }
   }
+}
+
+bool areasOverlap(const Rect& a, const Rect& b) {
+  return std::fabs(a.x - b.x) * 2 < a.width + b.width - 1e-3f &&
+         std::fabs(a.y - b.y) * 2 < a.height + b.height - 1e-3f;
+}
+
+// A button that halfway would leave short, squeezed against a large picture, takes the room it
+// needs from a small neighbour, which grows away from it; along a column of small buttons each
+// passes the squeeze on to the next, and every one ends with the least size, none over another.
+TEST_F(InputTest, AButtonSqueezedOnOneSideTakesItsRoomFromANeighbourThatCanGrowAway) {
+  const float m = platform::Input::kMinimumTouch;
+  struct Case {
+    const char* what;
+    Rect fixed;                // a large picture that acts
+    std::vector<Rect> column;  // the small buttons, drawn in this order after it
+  };
+  const Case cases[] = {
+      {"an action button 5 below the hand's area, a pass strip 25 below it",
+       {0, 40, 760, 260},
+       {{-100, -122, 100, 54}, {0, -196, 300, 44}}},
+      {"the side column: pause, camera, rank and layout buttons",
+       {596, 560, 400, 400},
+       {{596, 281, 66, 66}, {596, 221, 56, 56}, {597, 137, 60, 60}, {597, 55, 60, 60}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform::headless::HeadlessPlatform platform;
+    GameObject& large = platform.scene.create("large");
+    large.addImage().rect = c.fixed;
+    large.addComponent<Recorder>(log);
+    std::vector<GameObject*> buttons;
+    for (const Rect& r : c.column) {
+      GameObject& b = platform.scene.create("b" + std::to_string(buttons.size()));
+      b.addImage().rect = r;
+      b.addComponent<Recorder>(log);
+      buttons.push_back(&b);
+    }
+    std::vector<Rect> areas;
+    for (GameObject* b : buttons) areas.push_back(platform.input.touchArea(*b));
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      EXPECT_GE(areas[i].width, m - 1e-3f) << i;
+      EXPECT_GE(areas[i].height, m - 1e-3f) << i;
+      EXPECT_FALSE(areasOverlap(areas[i], c.fixed)) << i;
+      for (std::size_t j = i + 1; j < areas.size(); ++j) {
+        // The pause and camera pictures overlap by a unit: their areas only there.
+        const Rect& a = c.column[i];
+        const Rect& b = c.column[j];
+        const float shared = std::max(0.0f, (a.height + b.height) / 2 - std::fabs(a.y - b.y));
+        const float over =
+            (areas[i].height + areas[j].height) / 2 - std::fabs(areas[i].y - areas[j].y);
+        EXPECT_LE(over, shared + 1e-3f) << i << " and " << j;
+      }
+      // A touch at the middle of each picture finds that button.
+      EXPECT_EQ(platform.input.hit({c.column[i].x, c.column[i].y}), buttons[i]) << i;
+    }
+  }
+}
+
+// A button hidden under a backdrop drawn after it (a menu's, nearly opaque, letting touches
+// through) holds back no button of the menu, and still takes a touch at its picture.
+TEST_F(InputTest, AButtonUnderAMenusBackdropHoldsBackNoneOfTheMenusButtons) {
+  GameObject& under = image("under", {0, -50, 100, 54});
+  GameObject& backdrop = engine.scene.create("backdrop");
+  backdrop.addImage().rect = {0, 0, 1300, 728};
+  backdrop.image()->raycastTarget = false;
+  backdrop.image()->color = {0, 0, 0, 0.965f};
+  GameObject& menu = image("menu", {0, 20, 264, 72});
+  const Rect area = engine.input.touchArea(menu);
+  EXPECT_NEAR(area.height, platform::Input::kMinimumTouch, 1e-3f);
+  EXPECT_NEAR(area.y, 20, 1e-3f);
+  EXPECT_EQ(engine.input.touchArea(under), platform::Input::area(under));
+  EXPECT_EQ(engine.input.hit({0, -60}), &under);
+  // Seen through a backdrop drawn faint, the button below is a button again: it grows, and
+  // the menu's button keeps off its area.
+  backdrop.image()->color.a = 0.5f;
+  const Rect shown = engine.input.touchArea(under);
+  EXPECT_GT(shown.height, platform::Input::area(under).height);
+  EXPECT_FALSE(areasOverlap(shown, engine.input.touchArea(menu)));
 }
 
 TEST_F(InputTest, APictureDrawnOverAGrownAreaStillTakesTheTouch) {
