@@ -214,7 +214,7 @@ void GameController::Click_homebar_button(int kind) {
     engine.store().set("rule27", layout);
     engine.store().save();
     hide2D(entry(homebar, kind));
-    show2D(entry(homebar, 1 - kind), homebar_x, homebar_layout_y);
+    show2D(entry(homebar, 1 - kind), homebar_x, homebarLayoutY(*this));
     homebar_kind = layout;
     fromn_routine();
     // The hand row is redrawn only while a hand is on the table.

@@ -156,7 +156,7 @@ void GameController::YMDORA(int kind) {
     show2D(cume0, cume0_x, cume0_y);
     if (GAME_MODE == MODE_DANKYUISEN) show2D(entry(homebar, 2), homebar_x, homebar_y);
     // The layout button of the current layout, in its own place.
-    show2D(entry(homebar, homebar_kind == 1 ? 1 : 0), homebar_x, homebar_layout_y);
+    show2D(entry(homebar, homebar_kind == 1 ? 1 : 0), homebar_x, homebarLayoutY(*this));
     show2D(entry(tenbou, 0), tenbouhyouji_x, tenbouhyouji_y);
     show2D(entry(tenbou, 1), tenbouhyouji_x, tenbouhyouji_y - 60.0f);
     for (int k = 0; k <= 1; ++k) drawOver(entry(tenbou, k), {leftwaku, leftwaku_in});

@@ -15,7 +15,7 @@ struct LayoutConstants {
   float PAI_POSI_TEHAI_FURO_Y = -303.0f, rule_posi_x = -460.0f, rule_posi_y = 270.0f,
         rule_posi_b_x = -200.0f, rule_posi_b_y = 237.0f, rule_posi_b_difficult_x = -222.0f,
         rule_during_x = 175.0f, rule_during_y = 120.0f, rule_during_difficult_x = 134.5f,
-        cume0_x = 596.0f, cume0_y = 221.0f, homebar_x = 597.0f, homebar_y = 138.0f,
+        cume0_x = 596.0f, cume0_y = 221.0f, homebar_x = 597.0f, homebar_y = 137.0f,
         leftwaku_x = -592.0f, leftwaku_y = 147.0f, tenbouhyouji_x = -606.0f,
         tenbouhyouji_y = 312.0f, dorahyouji_x = -592.0f, dorahyouji_y = 181.0f,
         PAI_TE_FRONT_X = -585.0f, PAI_TE_FRONT_Y = -332.7f, PAI_TE_FRONT_SIZE = 92.1f,

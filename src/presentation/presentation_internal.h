@@ -81,6 +81,12 @@ inline void scale2D(platform::GameObject* o, float s) {
   if (o != nullptr) o->localScale = platform::Vec3{s, s, 1.0f};
 }
 
+// Where the home-bar layout button of the current mode stands.
+inline float homebarLayoutY(const GameController& g) {
+  return g.GAME_MODE == GameController::MODE_DANKYUISEN ? g.homebar_rank_layout_y
+                                                        : g.homebar_layout_y;
+}
+
 // An angle in degrees in [0, 360).
 inline float degrees360(float a) {
   const float r = std::fmod(a, 360.0f);

@@ -60,8 +60,9 @@ struct PresentationState {
   // Position of the orbiting touch at the last frame of the table view.
   platform::Vec2 idou_last{};
   bool idou_tracking = false;
-  // Place of the two home-bar layout buttons, below the rank-mode conditions button.
-  float homebar_layout_y = 78.0f;
+  // Place of the two home-bar layout buttons below the camera button, and in rank mode below
+  // the rank-mode conditions button, far enough for both to take touches over the least size.
+  float homebar_layout_y = 78.0f, homebar_rank_layout_y = 55.0f;
   // 3D meld-tile records per view seat (pose, display code, copy; the fourth only cleared).
   Ints<41> furo_front_p{}, furo_front_k{}, furo_front_u{}, furo_front_e{};
   Ints<41> furo_right_p{}, furo_right_k{}, furo_right_u{}, furo_right_e{};

@@ -130,7 +130,7 @@ TEST_F(GameFixture, ConstructorSetsTheStartingValues) {
       VALUE(backgroundColor.r, 0), VALUE(ok_button_y, -163), VALUE(gold_x, 501), VALUE(gold_y, 215),
       VALUE(koukoku_right_x, 504), VALUE(koukoku_right_y, 274), VALUE(kakunin_button_x, 430),
       VALUE(kakunin_button_y, -270), VALUE(button_ten_y, -146),
-      VALUE(PAI_POSI_TEHAI_FURO_Y, -303.0f), VALUE(rule_posi_x, -460), VALUE(homebar_y, 138.0f),
+      VALUE(PAI_POSI_TEHAI_FURO_Y, -303.0f), VALUE(rule_posi_x, -460), VALUE(homebar_y, 137.0f),
       VALUE(PAI_TE_FRONT_Y, -332.7f), VALUE(u_tehai_scale, 0.56f), VALUE(syoukaku_scale, 1.35f),
       VALUE(jyoken_scale, 1.0f), VALUE(tentou_scale, 0.77f), VALUE(tentou_agari_scale, 1.45f),
       VALUE(right_button_scale, 1.5f), VALUE(compname_syusi_scale, 1.05f),
