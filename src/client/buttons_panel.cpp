@@ -16,10 +16,19 @@ void showButton(GameController& g, const std::string& name, float x, float y, fl
   if (button == nullptr) return;
   if (platform::GameObject* canvas = g.engine.scene.find("Canvas")) {
     button->setParent(canvas);
-    // Offered while the pause menu is open, the button waits under the menu's backdrop.
+    // Offered while the pause menu (or a page opened from it) or the rank-mode conditions
+    // window is open, the button waits under the menu's backdrop or the window, the lower.
+    const platform::GameObject* cover = nullptr;
     if (g.cyudan_flag && g.cyudan_back != nullptr && g.cyudan_back->parent() == canvas) {
-      button->setSiblingIndex(g.cyudan_back->siblingIndex());
+      cover = g.cyudan_back;
     }
+    const platform::GameObject* window = g.jyoken_frame;
+    if (window != nullptr && window->parent() == canvas && window->activeSelf() &&
+        window->image() != nullptr && window->image()->enabled &&
+        (cover == nullptr || window->siblingIndex() < cover->siblingIndex())) {
+      cover = window;
+    }
+    if (cover != nullptr) button->setSiblingIndex(cover->siblingIndex());
   }
   placeImage(button, x, y);
   button->localScale = platform::Vec3{scale, scale, scale};

@@ -158,6 +158,17 @@ GameObject* offerChi(platform::Scene& scene, GameController& game) {
   return chi;
 }
 
+// A call offered at the table (entry of the offer's kinds), through the action panel: its
+// button, shown.
+const GameObject* offerCall(platform::Scene& scene, GameController& game, int entry,
+                            const char* button) {
+  game.JyanTaku->NakiKind[static_cast<std::size_t>(entry)] = 1;
+  game.Tentou_routine();
+  const GameObject* shown = scene.find(button);
+  EXPECT_TRUE(isShown(shown)) << button;
+  return shown;
+}
+
 TEST_F(BootFixture, ThePauseMenuCoversTheActionButtonsOfferedBeforeAndWhileItIsOpen) {
   GameObject* chi = offerChi(engine.scene, game);
   ASSERT_NE(chi, nullptr);
@@ -171,19 +182,13 @@ TEST_F(BootFixture, ThePauseMenuCoversTheActionButtonsOfferedBeforeAndWhileItIsO
     }
   }
   // A pon offered while the menu is open waits under it.
-  game.JyanTaku->NakiKind[2] = 1;
-  game.Tentou_routine();
-  const GameObject* pon = engine.scene.find("button_ten3");
-  ASSERT_TRUE(isShown(pon));
+  const GameObject* pon = offerCall(engine.scene, game, 2, "button_ten3");
   const auto later = drawOrder(engine.scene);
   EXPECT_LT(later.at(pon), later.at(game.cyudan_back));
   // The environment page opened from the menu covers both, and so does a kan offered while the
   // page is open; the page's own buttons still take the touches at their places.
   game.Click_button_config(0);
-  game.JyanTaku->NakiKind[3] = 1;
-  game.Tentou_routine();
-  const GameObject* kan = engine.scene.find("button_ten4");
-  ASSERT_TRUE(isShown(kan));
+  const GameObject* kan = offerCall(engine.scene, game, 3, "button_ten4");
   const auto page = drawOrder(engine.scene);
   for (const GameObject* offered : {static_cast<const GameObject*>(chi), pon, kan}) {
     EXPECT_LT(page.at(offered), page.at(game.r_back)) << offered->name();
@@ -217,6 +222,17 @@ TEST_F(BootFixture, TheRankConditionsWindowCoversTheTableAndHoldsItsTextsAndButt
       EXPECT_EQ(engine.input.hit({area.x, area.y}), b) << b->name();
     }
   }
+  // A kan offered while the window is open waits under it: it neither covers the window nor
+  // crowds the window's OK button, whose touch area keeps the least size.
+  const GameObject* kan = offerCall(engine.scene, game, 3, "button_ten4");
+  const auto order = drawOrder(engine.scene);
+  EXPECT_LT(order.at(kan), order.at(game.jyoken_frame));
+  const platform::Rect ok = engine.input.touchArea(*game.button_jyoken_kakunin);
+  EXPECT_GE(ok.width, platform::Input::kMinimumTouch - 0.01f);
+  EXPECT_GE(ok.height, platform::Input::kMinimumTouch - 0.01f);
+  game.Click_button_jyoken_kakunin(0);
+  const platform::Rect area = platform::Input::area(*kan);
+  EXPECT_EQ(engine.input.hit({area.x, area.y}), kan);
 }
 
 TEST_F(BootFixture, TheTopRankEndingShowsItsAnnouncementOverFireworksAndNoTile) {
