@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "screens/screen_names.h"
 #include "screens/script_view.h"
+#include "screens/touch_check.h"
 
 namespace mahjong::sim {
 
@@ -239,6 +240,13 @@ bool TouchWalk::walk(int steps, int stallLimit, const ActionHook& onAction, std:
     runner_.step(action, refused);  // a refused until-turn or tap is play as usual
     const std::uint64_t now = viewPrint();
     if (std::find(recent.begin(), recent.end(), now) == recent.end()) {
+      // A view new lately: its buttons' touch areas are checked (a view seen lately was).
+      if (const screens::TouchCheck check = screens::checkTouchAreas(engine_, game_);
+          !check.faults.empty()) {
+        error = "after '" + action + "' on screen " + std::to_string(game_.SCREEN_PROCESS) + ": " +
+                check.faults.front();
+        return false;
+      }
       recent.push_back(now);
       if (recent.size() > kRecentViews) recent.pop_front();
       nowhere = 0;

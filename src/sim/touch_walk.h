@@ -9,7 +9,8 @@
 // Every seed first sets a tap style on the environment page and picks a table size and a mode
 // on the title, so that a run of consecutive seeds covers every mode, both table sizes and
 // both tap styles. The walk stops at a dead end: many actions in a row that show the player
-// (the clock aside) only views he has seen lately.
+// (the clock aside) only views he has seen lately; and at a button whose touch area is too
+// small or lies over a neighbour's (screens::checkTouchAreas), after any action.
 
 #include <cstdint>
 #include <functional>
@@ -40,8 +41,8 @@ class TouchWalk {
   using ActionHook = std::function<void(const std::string&)>;
 
   // Plays the set-up actions, then up to `steps` random ones; `onAction` hears every action
-  // before it is played. Returns false with `error` at a dead end, or when a set-up action
-  // is refused.
+  // before it is played. Returns false with `error` at a dead end, at a touch area's fault, or
+  // when a set-up action is refused.
   bool run(int steps, int stallLimit, const ActionHook& onAction, std::string& error);
   // The two halves: the set-up from the title, and the random steps from wherever the game is.
   bool setUp(const ActionHook& onAction, std::string& error);
