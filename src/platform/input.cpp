@@ -93,17 +93,28 @@ enum class Past : char {
   Settled,  // the neighbour's area is settled: up to that area
 };
 
+// The pictures that take touches, in drawing order, and what each is to the others.
+struct Pictures {
+  std::vector<TouchArea> all;
+  std::vector<char> neighbour;  // holds back the others of its layer
+  std::vector<char> grows;      // a small acting one a player can reach
+  // How many backdrops drawn after it hold it: the buttons of a menu drawn over a backdrop
+  // and those of the screen below it grow each among their own.
+  std::vector<int> layer;
+};
+
 // The touch area of the small acting picture `all[own]` among the other acting pictures a
 // player can reach; `past[i]` says how it grows past a neighbour that grows too, `settled[i]`
 // that neighbour's area where it is settled.
-Rect grown(std::size_t own, const std::vector<TouchArea>& all, const std::vector<char>& neighbour,
-           const std::vector<char>& grows, const std::vector<Past>& past,
+Rect grown(std::size_t own, const Pictures& p, const std::vector<Past>& past,
            const std::vector<Rect>& settled) {
+  const std::vector<TouchArea>& all = p.all;
+  const std::vector<char>& grows = p.grows;
   const Rect& a = all[own].rect;
   Span x(a.x - a.width / 2, a.x + a.width / 2);
   Span y(a.y - a.height / 2, a.y + a.height / 2);
   for (std::size_t i = 0; i < all.size(); ++i) {
-    if (i == own || !neighbour[i]) continue;
+    if (i == own || !p.neighbour[i] || p.layer[i] != p.layer[own]) continue;
     const bool asSettled = grows[i] && past[i] == Past::Settled;
     const Rect& picture = all[i].rect;
     if (holds(a, picture) || holds(picture, a)) continue;
@@ -147,21 +158,27 @@ bool overlaps(const Rect& a, const Rect& b) {
 }  // namespace
 
 std::vector<TouchArea> Input::touchAreas() const {
-  std::vector<TouchArea> all;
+  Pictures p;
+  std::vector<TouchArea>& all = p.all;
   std::vector<Backdrop> backdrops;
   for (const GameObject* root : scene_.roots()) collect(*root, all, backdrops);
-  // A picture wholly under a backdrop drawn after it is out of the player's sight, and one
-  // wholly under a later one that takes the touch out of his reach: neither grows nor holds
-  // back the others.
-  std::vector<char> neighbour(all.size());
-  std::vector<char> grows(all.size());
-  for (std::size_t i = 0; i < all.size(); ++i) {
+  // A picture wholly under a backdrop drawn after it is out of the player's sight; the buttons
+  // over the backdrop and under it grow each among their own. One wholly under a later picture
+  // that takes the touch is out of his reach: it neither grows nor holds back the others.
+  const std::size_t n = all.size();
+  std::vector<char>& neighbour = p.neighbour;
+  std::vector<char>& grows = p.grows;
+  neighbour.assign(n, 0);
+  grows.assign(n, 0);
+  p.layer.assign(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
     for (const Backdrop& b : backdrops) {
-      if (b.after > i && holds(b.rect, all[i].rect)) all[i].hidden = true;
+      if (b.after > i && holds(b.rect, all[i].rect)) ++p.layer[i];
     }
-    if (!acts(*all[i].object) || all[i].hidden) continue;
+    all[i].hidden = p.layer[i] > 0;
+    if (!acts(*all[i].object)) continue;
     bool covered = false;
-    for (std::size_t j = i + 1; j < all.size() && !covered; ++j) {
+    for (std::size_t j = i + 1; j < n && !covered; ++j) {
       covered = holds(all[j].rect, all[i].rect) && !acts(*all[j].object);
     }
     neighbour[i] = !covered;
@@ -171,7 +188,6 @@ std::vector<TouchArea> Input::touchAreas() const {
   // where a neighbour has room on its other side then grows up to that neighbour's picture,
   // when that gives it the least size; its area is then settled, and the neighbours it grew
   // towards grow again, away from it (and so on along a row). Each is settled at most once.
-  const std::size_t n = all.size();
   std::vector<std::vector<Past>> past(n);
   std::vector<Rect> area(n);
   std::vector<char> settled(n);
@@ -179,7 +195,7 @@ std::vector<TouchArea> Input::touchAreas() const {
     area[i] = all[i].rect;
     if (!grows[i]) continue;
     past[i].assign(n, Past::Halfway);
-    area[i] = grown(i, all, neighbour, grows, past[i], area);
+    area[i] = grown(i, p, past[i], area);
   }
   for (bool changed = true; changed;) {
     changed = false;
@@ -189,7 +205,7 @@ std::vector<TouchArea> Input::touchAreas() const {
       for (std::size_t j = 0; j < n; ++j) {
         if (wider[j] == Past::Halfway) wider[j] = settled[j] ? Past::Settled : Past::Picture;
       }
-      const Rect wide = grown(i, all, neighbour, grows, wider, area);
+      const Rect wide = grown(i, p, wider, area);
       if (shortOf(wide)) continue;
       settled[i] = 1;
       past[i] = std::move(wider);
@@ -198,7 +214,7 @@ std::vector<TouchArea> Input::touchAreas() const {
       for (std::size_t j = 0; j < n; ++j) {
         if (j == i || !grows[j] || settled[j] || !overlaps(area[j], wide)) continue;
         past[j][i] = Past::Settled;
-        area[j] = grown(j, all, neighbour, grows, past[j], area);
+        area[j] = grown(j, p, past[j], area);
       }
     }
   }

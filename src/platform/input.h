@@ -35,7 +35,8 @@ struct TouchArea {
   const GameObject* object;
   Rect rect;  // about its middle
   // Under a backdrop drawn after it (a nearly opaque picture that lets touches through, as a
-  // menu's dims the screen below it): out of the player's sight. It still takes the touch.
+  // menu's dims the screen below it): out of the player's sight. It still takes the touch, and
+  // its area grows among the screen's below the backdrop as if no menu were over them.
   bool hidden = false;
 };
 
@@ -87,7 +88,8 @@ class Input {
   // that overlap do not grow towards each other. An area never shrinks below its picture. An
   // image whose picture holds the other's (a background area behind buttons) is no neighbour
   // of it, nor is one wholly under a later picture that takes the touch (out of the player's
-  // reach; it does not grow), nor one hidden under a backdrop.
+  // reach; it does not grow). The buttons over a backdrop and those hidden under it grow each
+  // among their own: neither holds back the other.
   std::vector<TouchArea> touchAreas() const;
   // The object's touch area now; its picture's area when it takes no pointer input.
   Rect touchArea(const GameObject& object) const;

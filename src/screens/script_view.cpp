@@ -14,25 +14,28 @@ namespace {
 class TouchAreas {
  public:
   explicit TouchAreas(const platform::Input& input) {
-    for (const platform::TouchArea& t : input.touchAreas()) areas_.emplace(t.object, t.rect);
+    for (const platform::TouchArea& t : input.touchAreas()) areas_.emplace(t.object, t);
   }
-  platform::Rect of(const platform::GameObject& object) const {
+  platform::TouchArea of(const platform::GameObject& object) const {
     const auto it = areas_.find(&object);
-    return it != areas_.end() ? it->second : platform::Input::area(object);
+    return it != areas_.end() ? it->second
+                              : platform::TouchArea{&object, platform::Input::area(object)};
   }
 
  private:
-  std::unordered_map<const platform::GameObject*, platform::Rect> areas_;
+  std::unordered_map<const platform::GameObject*, platform::TouchArea> areas_;
 };
 
 nlohmann::json touchOf(const platform::GameObject& object, const TouchAreas& areas) {
-  const platform::Rect area = areas.of(object);
+  const platform::TouchArea touch = areas.of(object);
+  const platform::Rect& area = touch.rect;
   const platform::Rect picture = platform::Input::area(object);
   // A button or a touch component acts on a touch; other images only catch it.
   const bool acts =
       object.button() != nullptr || object.getComponent<platform::PointerHandler>() != nullptr;
   return {{"touch", platform::Input::takesPointer(object)},
           {"acts", acts},
+          {"hidden", touch.hidden},
           {"cx", area.x},
           {"cy", area.y},
           {"cw", area.width},

@@ -29,12 +29,13 @@ platform::GameObject* handSlotObject(const GameController& game, int slot);
 
 // One JSON object of what the player sees now: the clock, the screen ids, the pause flag, the
 // human's turn and call offer, the tap style, every enabled image (its place, the middle and size
-// of its touch area, whether it takes a touch) and text, named as a script names them, and the hand
-// slots.
+// of its touch area, whether it takes a touch, whether a backdrop hides it) and text, named as a
+// script names them, and the hand slots.
 std::string scriptView(const platform::Platform& engine, const GameController& game);
-// One object as a script names it: {"found", "touch", "acts", "cx", "cy", "cw", "ch",
+// One object as a script names it: {"found", "touch", "acts", "hidden", "cx", "cy", "cw", "ch",
 // "picture"}: its touch area's middle, width and height in canvas units, and its picture's
-// [middle x, middle y, width, height].
+// [middle x, middle y, width, height]; "hidden" when a backdrop drawn over it (a menu's) hides
+// it from the player (platform::TouchArea::hidden).
 std::string scriptObjectView(platform::Platform& engine, const GameController& game,
                              const std::string& name);
 

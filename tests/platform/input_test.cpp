@@ -241,8 +241,9 @@ TEST_F(InputTest, AButtonSqueezedOnOneSideTakesItsRoomFromANeighbourThatCanGrowA
 }
 
 // A button hidden under a backdrop drawn after it (a menu's, nearly opaque, letting touches
-// through) holds back no button of the menu, and still takes a touch at its picture.
-TEST_F(InputTest, AButtonUnderAMenusBackdropHoldsBackNoneOfTheMenusButtons) {
+// through) and the menu's buttons over it grow each among their own; the hidden one still
+// takes a touch at its picture, the menu's where it is drawn over the other's area.
+TEST_F(InputTest, AButtonUnderAMenusBackdropAndTheMenusButtonsGrowEachAmongTheirOwn) {
   GameObject& under = image("under", {0, -50, 100, 54});
   GameObject& backdrop = engine.scene.create("backdrop");
   backdrop.addImage().rect = {0, 0, 1300, 728};
@@ -252,8 +253,12 @@ TEST_F(InputTest, AButtonUnderAMenusBackdropHoldsBackNoneOfTheMenusButtons) {
   const Rect area = engine.input.touchArea(menu);
   EXPECT_NEAR(area.height, platform::Input::kMinimumTouch, 1e-3f);
   EXPECT_NEAR(area.y, 20, 1e-3f);
-  EXPECT_EQ(engine.input.touchArea(under), platform::Input::area(under));
-  EXPECT_EQ(engine.input.hit({0, -60}), &under);
+  const Rect below = engine.input.touchArea(under);
+  EXPECT_NEAR(below.height, platform::Input::kMinimumTouch, 1e-3f);
+  EXPECT_NEAR(below.y, -50, 1e-3f);
+  EXPECT_TRUE(engine.input.touchAreas()[0].hidden);
+  EXPECT_EQ(engine.input.hit({0, -50}), &under);
+  EXPECT_EQ(engine.input.hit({0, -15}), &menu);
   // Seen through a backdrop drawn faint, the button below is a button again: it grows, and
   // the menu's button keeps off its area.
   backdrop.image()->color.a = 0.5f;
