@@ -340,6 +340,30 @@ TEST(ScriptFlowTest, ATouchOnThePassAreaWithNoCallOfferedAnswersNothing) {
   }
 }
 
+// Plays a script file of tests/screens/scripts and checks the touch areas of every screen it
+// passes through; the number of buttons checked.
+int checkTouchAreasAlong(sim::ScriptRunner& runner, const platform::Platform& engine,
+                         const GameController& game, const char* name) {
+  std::ifstream in(std::filesystem::path(MAHJONG_SOURCE_DIR) / "tests/screens/scripts" / name);
+  EXPECT_TRUE(in.good()) << name;
+  int checked = 0;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (line.empty() || line[0] == '#') continue;
+    std::string error;
+    if (!runner.step(line, error)) {
+      ADD_FAILURE() << name << ":" << number << ": " << error;
+      break;
+    }
+    const screens::TouchCheck check = screens::checkTouchAreas(engine, game);
+    for (const std::string& fault : check.faults) {
+      ADD_FAILURE() << name << ":" << number << " " << fault;
+    }
+    checked += check.buttons;
+  }
+  return checked;
+}
+
 // On a phone 390 CSS pixels high held sideways every button a player can reach, on every screen
 // the scripts pass through, takes touches over at least 44 x 44 CSS pixels, and no two such
 // touch areas overlap beyond where their pictures already do.
@@ -347,21 +371,22 @@ TEST_F(ScriptTest, EveryReachableButtonOfEveryScreenHasATouchAreaOfTheLeastSizeA
   int checked = 0;
   for (const char* name : {"four_player_pause_settings.script", "three_player_match_to_end.script",
                            "records_erase.script"}) {
-    std::ifstream in(std::filesystem::path(MAHJONG_SOURCE_DIR) / "tests/screens/scripts" / name);
-    ASSERT_TRUE(in.good()) << name;
     game.TITLEN();
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
-      if (line.empty() || line[0] == '#') continue;
-      std::string error;
-      ASSERT_TRUE(runner.step(line, error)) << name << ":" << number << ": " << error;
-      const screens::TouchCheck check = screens::checkTouchAreas(engine, game);
-      for (const std::string& fault : check.faults)
-        ADD_FAILURE() << name << ":" << number << " " << fault;
-      checked += check.buttons;
-    }
+    checked += checkTouchAreasAlong(runner, engine, game, name);
   }
   EXPECT_GT(checked, 100);
+}
+
+// The same over the rank mode's screens (its first visit, the table's side column of camera,
+// conditions and layout buttons in both hand layouts, the conditions window at the table) and
+// the series mode's (its conditions notice, its table), each from a fresh start.
+TEST(ScriptTouchAreas, TheRankAndSeriesModesScreensHaveTouchAreasOfTheLeastSizeApart) {
+  for (const char* name : {"rank_mode_side_column.script", "series_mode_start.script"}) {
+    SCOPED_TRACE(name);
+    BootedGame booted(BootSettings{});
+    sim::ScriptRunner runner(booted.engine, booted.game);
+    EXPECT_GT(checkTouchAreasAlong(runner, booted.engine, booted.game, name), 40);
+  }
 }
 
 }  // namespace
