@@ -123,14 +123,16 @@ EM_JS(void, mahjong_canvas_size, (int* width, int* height, int* cssWidth, int* c
 });
 // The sound output: the mix in chunks of planar stereo, each played by its own buffer source,
 // queued end to end on the audio context's clock. A frame that queues nothing costs one read
-// of the clock.
+// of the clock. The chunks' buffers are made once and taken in turn: one comes round again
+// eight chunks (a third of a second) later, long after the source that played it ended, as
+// never more than the lead and one chunk are queued.
 EM_JS(int, mahjong_audio_open, (int rate), {
   try {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return 0;
     var context;
     try { context = new Context({ sampleRate: rate }); } catch (e) { context = new Context(); }
-    var out = Module["audioOut"] = { context: context, end: 0, held: false };
+    var out = Module["audioOut"] = { context: context, end: 0, held: false, buffers: [], next: 0 };
     // A browser starts a page's sound only in answer to the player, and not every browser counts
     // the start of a touch (this call's moment): the end of a touch, a click or a key asks again
     // while the sound does not play (nor after a phone call or another app took the sound).
@@ -150,7 +152,11 @@ EM_JS(double, mahjong_audio_ahead, (), {
 EM_JS(void, mahjong_audio_queue, (const float* left, const float* right, int frames, int rate,
                                   double restartSeconds), {
   var out = Module["audioOut"], context = out.context;
-  var buffer = context.createBuffer(2, frames, rate);
+  var buffer = out.buffers[out.next];
+  if (!buffer || buffer.length != frames || buffer.sampleRate != rate) {
+    buffer = out.buffers[out.next] = context.createBuffer(2, frames, rate);
+  }
+  out.next = (out.next + 1) % 8;
   buffer.copyToChannel(HEAPF32.subarray(left >> 2, (left >> 2) + frames), 0);
   buffer.copyToChannel(HEAPF32.subarray(right >> 2, (right >> 2) + frames), 1);
   var source = context.createBufferSource();
