@@ -626,7 +626,9 @@ void Renderer::flush3D() {
       }
       buffers.indexData.swap(batch3DIndices_);
     }
-    buffers.entries.assign(pendingBatch_.begin(), pendingBatch_.end());
+    // What it was built from, kept by swapping rather than copying: the pending list is
+    // emptied below either way.
+    buffers.entries.swap(pendingBatch_);
     ++stats_.batchesBuilt;
   }
   const GLsizei stride = sizeof(Vertex3D);
