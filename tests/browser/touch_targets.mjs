@@ -8,7 +8,7 @@
 //           their erase question, the character choice), the mode panels and the three-player
 //           notice, the opponent screen, the table, the pause menu and the quit question; the
 //           rank mode's first visit (the welcome, the level picker, the top-rank ending, its
-//           erase question answered yes), its conditions window and its opponents; the
+//           erase question answered yes), its conditions window, its opponents and its table; the
 //           series' conditions notice and its table
 //   match   a seeded free match played to its end: the call offers, a riichi declared, a won
 //           hand, the kan offers, every result screen, the advertisement card between hands,
@@ -37,12 +37,14 @@ async function measure(screen, view, { some = true } = {}) {
   const corner = await player.toPage(-640, 360);
   const far = await player.toPage(640, -360);
   const scale = (far.x - corner.x) / 1280;
-  // The view lists the images in drawing order: a button a player reaches lies on top at the
-  // middle of its area (no later image that takes touches holds that point) and on the canvas.
+  // The view lists the images in drawing order: a button a player reaches is in his sight (not
+  // wholly under a backdrop drawn after it, as the pause menu's), lies on top at the middle of
+  // its area (no later image that takes touches holds that point) and on the canvas.
   const holds = (o, x, y) => Math.abs(x - o.cx) <= o.cw / 2 && Math.abs(y - o.cy) <= o.ch / 2;
   const onTop = (i, k) => Math.abs(i.cx) < 640 && Math.abs(i.cy) < 360 &&
     !view.images.slice(k + 1).some((o) => o.touch && holds(o, i.cx, i.cy));
-  const buttons = view.images.filter((i, k) => i.touch && i.acts && !catchAreas.test(i.name) && onTop(i, k))
+  const buttons = view.images.filter((i, k) => i.touch && i.acts && !i.hidden && !catchAreas.test(i.name) &&
+                                              onTop(i, k))
     .map((i) => ({ name: i.name, x: i.cx * scale, y: i.cy * scale, w: i.cw * scale, h: i.ch * scale,
                    picture: { x: i.picture[0], y: i.picture[1], w: i.picture[2], h: i.picture[3] } }));
   check(buttons.length > 0 || !some, `${screen}: buttons to measure`);
@@ -99,8 +101,7 @@ async function rankMatch(seed, end, button) {
   await player.click("button_jyoken_kakunin", "the rank's conditions");
   await startMatch("rank-mode opponents");
   await player.clockRate(16);
-  // The rank mode's table is left out: its right-hand column's buttons are still too small.
-  await playOn((v) => v.screen === end && offered(v, button), { table: false });
+  await playOn((v) => v.screen === end && offered(v, button));
 }
 
 // A series match from the title, its deals seeded, past its conditions notice, played until the
@@ -114,25 +115,23 @@ async function seriesMatch(seed, end, button) {
   await playOn((v) => v.screen === end && offered(v, button));
 }
 
-// From the table at the human's turn: the pause menu, its quit question answered yes. With
-// `look` false the table's screens are passed through unmeasured.
-async function quitMatch(where, look = true) {
-  const at = look ? measureAt : (screen, name) => player.click(name, screen);
+// From the table at the human's turn: the pause menu, its quit question answered yes.
+async function quitMatch(where) {
   await player.act({ number: 0, text: "until-turn" });
-  if (look) await measure(`${where}: the human's turn`);
+  await measure(`${where}: the human's turn`);
   await player.click("right_button[1]", where);
-  await at(`${where}: the pause menu`, "button_config[3]");
-  await at(`${where}: the quit question`, "button_yes");
+  await measureAt(`${where}: the pause menu`, "button_config[3]");
+  await measureAt(`${where}: the quit question`, "button_yes");
   await player.until("the title", () => touchable("title_button[1]"));
 }
 
 // The match played on from the screen now, as the same player each time: a won hand taken at
 // once, a riichi declared whenever offered (with the first tile, from the drawn one on, that
 // leaves the hand waiting), every other call passed and every drawn tile thrown at once, every
-// OK touched, until `stop(view)`. Every new set of buttons on the way is measured once (with
-// `table` false those shown with the table's right-hand column, cume0, are not); the names of the buttons met are returned.
+// OK touched, until `stop(view)`. Every new set of buttons on the way is measured once; the
+// names of the buttons met are returned.
 async function playOn(stop, { okButtons = ["button_kakunin", "button_ok", "button_kakunin_dialog"],
-                              realSeconds = 200, table = true } = {}) {
+                              realSeconds = 200 } = {}) {
   const seen = new Set();
   const met = new Set();
   const buttonNames = (view) => view.images.filter((i) => i.touch && i.acts && !catchAreas.test(i.name))
@@ -147,7 +146,7 @@ async function playOn(stop, { okButtons = ["button_kakunin", "button_ok", "butto
     // The hand's tiles change with every draw: the other buttons tell one set from another.
     const key = `${view.screen} ${view.offer} ${view.turn} ${names.replace(/\btehaikun\S*/g, "")}`;
     const label = view.offer ? "a call offer" : view.turn ? "the human's turn" : `screen ${view.screen}`;
-    if (!seen.has(key) && names !== "" && (table || !offered(view, "cume0"))) {
+    if (!seen.has(key) && names !== "") {
       seen.add(key);
       await measure(label, view, { some: false });
     }
@@ -158,7 +157,7 @@ async function playOn(stop, { okButtons = ["button_kakunin", "button_ok", "butto
       const pass = await player.find("cancel_back");
       if (pass?.touch) await player.touchAt(pass.cx, pass.cy);
     } else if (view.turn && offered(view, "button_ten1")) {
-      await riichi(view, table);
+      await riichi(view);
     } else if (view.turn && view.hand[view.drawn - 1]?.touch) {
       await player.act({ number: 0, text: `tap ${view.drawn}` });
     } else {
@@ -172,12 +171,11 @@ async function playOn(stop, { okButtons = ["button_kakunin", "button_ok", "butto
 }
 
 // Riichi: its button, then the tiles from the drawn one on until one goes (the others do not
-// leave the hand waiting and take no discard while riichi is prepared). With `table` false the
-// table is not measured.
-async function riichi(view, table) {
+// leave the hand waiting and take no discard while riichi is prepared).
+async function riichi(view) {
   await player.click("button_ten1", "riichi");
   await player.until("the riichi being prepared", () => touchable("button_ten0"));
-  if (table) await measure("riichi being prepared");
+  await measure("riichi being prepared");
   for (const slot of [view.drawn, ...Array.from({ length: 13 }, (_, i) => i + 1)]) {
     if (slot > 13 && slot !== view.drawn) continue;
     await player.act({ number: 0, text: `tap ${slot}` });
@@ -266,8 +264,7 @@ const routes = {
     await player.click("title_button[10]", "the mode panel");
     await measureAt("the rank's conditions", "button_jyoken_kakunin");
     await startMatch("rank-mode opponents");
-    // The rank mode's table is left out: its right-hand column's buttons are still too small.
-    await quitMatch("rank mode", false);
+    await quitMatch("rank mode");
 
     // The series: its conditions notice, its table.
     await player.click("title_button[1]", "title");
