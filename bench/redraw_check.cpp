@@ -1,6 +1,7 @@
 // What a frame with nothing new to show costs before its draw is skipped: the check of the
-// whole scene against the frame on screen, at the title and in a match (tiles dealt). The
-// desktop's idle CPU (bench/idle_cpu.mjs) is mostly this times the frame rate.
+// scene against the frame on screen, at the title and in a match (tiles dealt). The desktop's
+// idle CPU (bench/idle_cpu.mjs) is mostly this times the frame rate. And the check of a frame
+// after a picture was switched on or off, which lists the objects that may draw anew.
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +14,9 @@
 
 namespace {
 
-void unchangedFrame(benchmark::State& state, int tocyu) {
+// `relist`: each frame switches a picture over (off, then on again the next frame), so the
+// objects that may draw are listed anew from the whole scene, as after a tile shown or hidden.
+void unchangedFrame(benchmark::State& state, int tocyu, bool relist = false) {
   platform::headless::HeadlessPlatform engine;
   mahjong::startup::BootOptions options;
   options.tocyu = tocyu;
@@ -29,7 +32,14 @@ void unchangedFrame(benchmark::State& state, int tocyu) {
   }
   platform::RedrawCheck check;
   check.needed(engine.scene, 1280, 720);
-  for (auto _ : state) benchmark::DoNotOptimize(check.needed(engine.scene, 1280, 720));
+  platform::Image* flipped = nullptr;
+  for (std::size_t i = 0; relist && flipped == nullptr && i < engine.scene.size(); ++i) {
+    flipped = engine.scene.at(i).image();
+  }
+  for (auto _ : state) {
+    if (flipped != nullptr) flipped->enabled = !flipped->enabled;
+    benchmark::DoNotOptimize(check.needed(engine.scene, 1280, 720));
+  }
   mahjong::GameController::_backgroundCamera = nullptr;
 }
 
@@ -39,7 +49,11 @@ void BM_UnchangedTitleFrame(benchmark::State& state) {
 void BM_UnchangedMatchFrame(benchmark::State& state) {
   unchangedFrame(state, 1);
 }
+void BM_MatchFrameListedAnew(benchmark::State& state) {
+  unchangedFrame(state, 1, true);
+}
 BENCHMARK(BM_UnchangedTitleFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnchangedMatchFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchFrameListedAnew)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -109,14 +109,8 @@ enum Marker : std::uint32_t {
 // then its children likewise.
 void listObject(std::vector<DrawnObject>& objects, const GameObject& object, std::uint32_t parent) {
   if (!object.activeSelf()) return;
-  const Image* image = object.image();
-  const Text* text = object.text();
-  const Renderer* r = object.renderer();
-  const Camera* c = object.camera();
-  const bool mayDraw = (image != nullptr && image->enabled) || (text != nullptr && text->enabled) ||
-                       (r != nullptr && r->enabled) || (c != nullptr && c->enabled);
   const std::vector<GameObject*>& children = object.children();
-  if (!mayDraw && children.empty()) return;
+  if (!object.switchedOn() && children.empty()) return;
   const auto index = static_cast<std::uint32_t>(objects.size());
   objects.push_back(DrawnObject{&object, parent});
   for (const GameObject* child : children) listObject(objects, *child, index);

@@ -38,12 +38,21 @@ void GameObject::changed() const {
   if (scene_ != nullptr) ++scene_->changes_;
 }
 
+void Switch::switched() const {
+  owner_->switched();
+}
+
 void GameObject::componentsChanged() {
-  std::uint64_t* changes = scene_ != nullptr ? &scene_->changes_ : nullptr;
-  if (image_) image_->enabled.changes_ = changes;
-  if (text_) text_->enabled.changes_ = changes;
-  if (renderer_) renderer_->enabled.changes_ = changes;
-  if (camera_) camera_->enabled.changes_ = changes;
+  if (image_) image_->enabled.owner_ = this;
+  if (text_) text_->enabled.owner_ = this;
+  if (renderer_) renderer_->enabled.owner_ = this;
+  if (camera_) camera_->enabled.owner_ = this;
+  switched();
+}
+
+void GameObject::switched() {
+  switchedOn_ = (image_ && image_->enabled) || (text_ && text_->enabled) ||
+                (renderer_ && renderer_->enabled) || (camera_ && camera_->enabled);
   changed();
 }
 

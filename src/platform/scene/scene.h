@@ -29,9 +29,10 @@ class Behaviour {
   GameObject* gameObject_ = nullptr;
 };
 
-// A component's on/off flag, read and written as a bool. Turning it over counts as a change of
-// what its object's scene draws (Scene::drawnChanges); a copy of a component is a flag alone,
-// tied to no scene until an object takes it.
+// A component's on/off flag, read and written as a bool. Turning it over tells the object that
+// holds the component, which counts it as a change of what its scene draws
+// (Scene::drawnChanges); a copy of a component is a flag alone, tied to no object until one
+// takes it.
 class Switch {
  public:
   Switch(bool on = true) : on_(on) {}  // implicit both ways: a bool's stand-in
@@ -40,7 +41,7 @@ class Switch {
   Switch& operator=(bool on) {
     if (on != on_) {
       on_ = on;
-      if (changes_ != nullptr) ++*changes_;
+      if (owner_ != nullptr) switched();
     }
     return *this;
   }
@@ -48,8 +49,9 @@ class Switch {
 
  private:
   friend class GameObject;
+  void switched() const;
   bool on_;
-  std::uint64_t* changes_ = nullptr;
+  GameObject* owner_ = nullptr;
 };
 
 // A material: the picture it draws and the colour it tints it with.
@@ -139,6 +141,14 @@ struct AudioSource {
 // One object of the scene: a name, a tag, an active flag, a local transform,
 // a parent with an ordered list of children, and optional components.
 class GameObject {
+  // Read by every walk over the scene, so kept together at the front of the object.
+  bool active_ = true;
+  bool switchedOn_ = false;
+  mutable std::size_t gaps_ = 0;
+  // The children in order, with gaps (nullptr) where children moved away since the list was
+  // last read: moving a child costs no shift of the others.
+  mutable std::vector<GameObject*> children_;
+
  public:
   explicit GameObject(std::string name) : name_(std::move(name)) {}
   GameObject(const GameObject&) = delete;
@@ -157,6 +167,9 @@ class GameObject {
     active_ = active;
     changed();
   }
+  // Whether the object has a component that draws (image, text, 3D renderer or camera) and
+  // switched on.
+  bool switchedOn() const { return switchedOn_; }
 
   Vec3 localPosition;
   Vec3 localEulerAngles;  // degrees, applied z, then x, then y
@@ -216,6 +229,7 @@ class GameObject {
 
  private:
   friend class Scene;
+  friend class Switch;
 
   std::string name_;
   // The scene that made this object and its place in the scene's creation order (none for an
@@ -223,22 +237,19 @@ class GameObject {
   Scene* scene_ = nullptr;
   std::size_t order_ = 0;
   std::string tag_;
-  bool active_ = true;
   // Counts a change of what the scene draws (Scene::drawnChanges).
   void changed() const;
-  // After components were added or replaced: ties their on/off flags to the scene, and counts
-  // the change.
+  // After components were added or replaced: ties their on/off flags to this object, and
+  // counts the change.
   void componentsChanged();
+  // After a component was switched on or off.
+  void switched();
   // Takes a child out of the list, leaving a gap that the next read of the list closes.
   void release(GameObject& child);
   void compact() const;
   void renumberChildren() const;
 
   GameObject* parent_ = nullptr;
-  // The children in order, with gaps (nullptr) where children moved away since the list was
-  // last read: moving a child costs no shift of the others.
-  mutable std::vector<GameObject*> children_;
-  mutable std::size_t gaps_ = 0;
   std::size_t slot_ = 0;  // this object's index in its parent's children_
   std::unique_ptr<Image> image_;
   std::unique_ptr<Text> text_;
