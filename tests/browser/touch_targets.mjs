@@ -19,7 +19,8 @@
 //           and the review question
 //   series  seeded series matches: one won with the last gold, its win screen and the next
 //           opponent's table; the empty gold's offer watched to its refill; one lost, its loss
-//           screen and the after-match offer declined; then a free match to a self-drawn win
+//           screen and the after-match offer declined; then a free match to a self-drawn win, with
+//           the camera changed and the hand row raised
 // The deals are seeded through the page's test hook, so that each road meets the same hands
 // on every run, however fast the page runs.
 import { argument, check, openPhone, scriptPlayer } from "./harness.mjs";
@@ -345,9 +346,16 @@ const routes = {
     await measureAt("the series lost", "button_kakunin_dialog");
     await measureAt("the after-match offer", "button_minai");
     await player.until("the title", () => touchable("title_button[1]"));
-    // A free match whose fifth hand the human wins by his own draw after a riichi.
+    // A free match whose fifth hand the human wins by his own draw after a riichi, played with
+    // the camera changed and the hand row raised.
     await freeMatch(67);
-    await playOn((v) => v.turn && offered(v, "button_ten5"));
+    await player.act({ number: 0, text: "until-turn" });
+    await player.click("cume0", "the table");
+    await measureAt("the camera changed", "homebar[0]");
+    await player.until("the hand row raised", () => touchable("homebar[1]"));
+    await measure("the hand row raised");
+    const met = await playOn((v) => v.turn && offered(v, "button_ten5"));
+    check(met.has("button_ten3"), "a pon offered with the camera changed");
     await measureAt("a self-drawn win offered", "button_ten5");
     await player.until("the won hand's result", async () => (await player.game()).screen === 5);
     await measure("the won hand's result");
